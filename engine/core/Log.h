@@ -1,0 +1,45 @@
+#pragma once
+// Logging for the whole game. Messages go to every sink; the default sink writes to standard error.
+// Tests and the playtest driver add a sink to see errors: an error in the log fails a playtest.
+//
+//     qv::Log::Warning("[HeroController] no spline for level {}", index);
+//
+// Sinks are process-wide; ResetSinks() restores the default so one process can start the game many times.
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Write(LogLevel level, std::string_view message);
+
+    template <class... A>
+    static void Info(fmt::format_string<A...> format, A&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<A>(args)...));
+    }
+    template <class... A>
+    static void Warning(fmt::format_string<A...> format, A&&... args) {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<A>(args)...));
+    }
+    template <class... A>
+    static void Error(fmt::format_string<A...> format, A&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<A>(args)...));
+    }
+
+    /// Returns an id for RemoveSink. A sink may not add or remove sinks while it is called.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+    /// Whether the default sink prints Info lines (warnings and errors always print).
+    static void SetVerbose(bool verbose);
+    static void ResetSinks();
+};
+
+}  // namespace qv

@@ -1,0 +1,2 @@
+#pragma once
+#include "game/foundation/Model.h"
