@@ -1,0 +1,16 @@
+#include "engine/render/Image.h"
+
+namespace qv {
+
+Image::Image(int width, int height, uint32_t fillRgba)
+    : _width(width < 0 ? 0 : width), _height(height < 0 ? 0 : height) {
+    _pixels.resize(static_cast<size_t>(_width) * _height * 4);
+    for (size_t i = 0; i < _pixels.size(); i += 4) {
+        _pixels[i + 0] = static_cast<uint8_t>(fillRgba >> 24);
+        _pixels[i + 1] = static_cast<uint8_t>(fillRgba >> 16);
+        _pixels[i + 2] = static_cast<uint8_t>(fillRgba >> 8);
+        _pixels[i + 3] = static_cast<uint8_t>(fillRgba);
+    }
+}
+
+}  // namespace qv

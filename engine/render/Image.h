@@ -1,0 +1,44 @@
+#pragma once
+// A picture in memory: 8-bit RGBA rows, top row first. The renderer uploads an Image to a texture the
+// first time it is drawn and again whenever Version() rises, so UI code can draw into images (glyph atlases,
+// generated gradients) without touching the graphics API.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, uint32_t fillRgba = 0);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool Empty() const { return _width == 0 || _height == 0; }
+    /// RGBA bytes, Width() * Height() * 4, top row first.
+    const std::vector<uint8_t>& Pixels() const { return _pixels; }
+    std::vector<uint8_t>& MutablePixels() {
+        ++_version;
+        return _pixels;
+    }
+    uint8_t* PixelAt(int x, int y) { return &_pixels[(static_cast<size_t>(y) * _width + x) * 4]; }
+    const uint8_t* PixelAt(int x, int y) const { return &_pixels[(static_cast<size_t>(y) * _width + x) * 4]; }
+    /// Marks the pixels changed after writing through PixelAt.
+    void Touch() { ++_version; }
+    uint64_t Version() const { return _version; }
+    /// A name for messages and for finding the asset again ("ui/button_green").
+    std::string name;
+    /// Nearest-neighbour sampling instead of linear (pixel fonts, masks).
+    bool nearest = false;
+
+private:
+    int _width = 0, _height = 0;
+    std::vector<uint8_t> _pixels;
+    uint64_t _version = 1;
+};
+
+using ImagePtr = std::shared_ptr<const Image>;
+
+}  // namespace qv
