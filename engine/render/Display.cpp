@@ -157,6 +157,8 @@ void Display::Present() {
     SDL_GL_SwapWindow(_impl->window);
 }
 
+void Display::Finish() { glFinish(); }
+
 void Display::ReadPixels(Image& out) {
     _impl->EnsureTargets();
     _impl->Resolve();

@@ -57,6 +57,8 @@ public:
     void Resized();
     /// Shows the last drawn picture.
     void Present();
+    /// Waits until everything asked of the GPU so far is drawn (timing and benchmarks).
+    void Finish();
     /// The last drawn picture, RGBA, top row first. Resizes `out` to Size().
     void ReadPixels(Image& out);
 
