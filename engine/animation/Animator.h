@@ -9,7 +9,7 @@
 //     qv::Mat4 hat = animator->JointWorldMatrix("HatAnchor");
 //
 // Lifetime: sampled by the AnimationSystem in the animation phase of each tick, with the scaled tick times
-// `speed`. Until the first sample the pose is the rest pose. Clips are shared; the animator keeps those it
+// `speed`. The pose it writes is kept while the animator is disabled. Until the first sample the pose is the rest pose. Clips are shared; the animator keeps those it
 // holds alive. Events are raised for the clip being faded in (never for the ones fading out), once each time
 // its playhead passes them, also across a loop.
 #include "engine/animation/SkeletonData.h"
@@ -86,6 +86,7 @@ private:
         bool loop = false;
         float weight = 1;      // of this state over everything before it
         float fadeSeconds = 0;  // time to reach weight 1
+        bool fresh = true;      // not yet advanced: events at time 0 are still ahead
     };
     struct Trigger {
         std::string clip;
@@ -96,7 +97,6 @@ private:
     void OnDisable() override;
     ClipPtr Find(std::string_view name) const;
     void WritePose();
-    void RaiseEvents(const ClipData& clip, float from, float to, bool wrapped);
 
     SkeletonPtr _skeleton;
     std::vector<ClipPtr> _clips;

@@ -4,8 +4,12 @@
 //     collider.triggerEntered.Add(this, [this](qv::Collider& other) { if (other.Owner().Tag() == "Egg") Catch(); });
 //
 // A callback subscribed with an owner goes dead with it. A callback may remove itself, or any other, while
-// it is called; one added during a call is first called on the next event.
+// it is called; one added during a call is first called on the next event. An exception thrown by a callback
+// ends that callback only: it is logged and the others still run.
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+
+#include <exception>
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +51,13 @@ public:
             if (_slots[i].owned && !_slots[i].owner) _slots[i].fn = nullptr;
             if (!_slots[i].fn) continue;
             Fn fn = _slots[i].fn;  // the slot may be cleared or the vector grown while it runs
-            fn(args...);
+            try {
+                fn(args...);
+            } catch (const std::exception& e) {
+                Log::Error("callback failed: {}", e.what());
+            } catch (...) {
+                Log::Error("callback failed with an unknown exception");
+            }
         }
         if (--_depth == 0) std::erase_if(_slots, [](const Slot& s) { return !s.fn; });
     }

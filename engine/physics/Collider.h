@@ -76,7 +76,7 @@ public:
     CallbackList<Collider&> triggerEntered, triggerStayed, triggerExited;
     CallbackList<const Collision&> collided;
 
-    /// Every active and enabled collider of every world, in the order they were enabled.
+    /// Every active and enabled collider of every world, in no fixed order (contacts are ordered by EnableSerial).
     static const std::vector<Collider*>& Live();
     /// Rises whenever the shape, its size, the trigger flag or the mask change.
     uint64_t ConfigVersion() const { return _configVersion; }

@@ -7,8 +7,8 @@
 //     knee.lowerDegrees = -120; knee.upperDegrees = 0;
 //
 // The joint is built at the next physics step after both bodies exist, from the bodies' poses at that
-// moment; change its settings before then (later changes rebuild it at the next step). It breaks off
-// (silently) when either body is disabled.
+// moment, and reads its settings then: set them before. It is removed while either body or the joint is
+// disabled, and built anew when all are enabled again. The two bodies it ties never collide with each other.
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -43,11 +43,14 @@ public:
     float swingDegrees = 45, twistDegrees = 30;
 
     static const std::vector<Joint*>& Live();
+    /// Given anew at each enable; joints are built in this order.
+    uint64_t EnableSerial() const { return _enableSerial; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     int _liveIndex = -1;
+    uint64_t _enableSerial = 0;
 };
 
 }  // namespace qv

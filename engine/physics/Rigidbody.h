@@ -55,7 +55,7 @@ public:
     /// Stops all motion at once.
     void Stop();
 
-    /// Every active and enabled body of every world, in the order they were enabled.
+    /// Every active and enabled body of every world, in no fixed order.
     static const std::vector<Rigidbody*>& Live();
     uint64_t ConfigVersion() const { return _configVersion; }
 
