@@ -52,6 +52,7 @@ struct ContextFixture : ::testing::Test {
         return context;
     }
 
+    Journal journal;  // before the world: controllers write to it while the world frees them
     qv::World world{1};
 };
 

@@ -53,7 +53,6 @@ struct ProbeD : Probe {
 };
 
 struct ControllerTest : ContextFixture {
-    Journal journal;
 
     /// A context with four probe types bound NonLazy, so tests attach them as they need.
     TestContext& Ready() {
