@@ -119,7 +119,7 @@ int64_t FindLastIndex(std::span<const T> array, Predicate&& predicate) {
 /// "Type[] : a, b, c".
 template <class T>
 std::string ElementsToString(std::span<const T> array) {
-    std::string out = fmt::format("{}[] : ", SimpleTypeName<T>());
+    std::string out = fmt::format("{}[] : ", ShortTypeName<T>());
     for (size_t i = 0; i < array.size(); ++i) {
         if (i) out += ", ";
         out += detail::ElementText(array[i]);

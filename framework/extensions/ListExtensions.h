@@ -11,7 +11,7 @@
 // generator each call: seeded with `seed`, or (seed 0) with a fresh seed from the shared generator.
 #include "engine/math/Random.h"
 #include "framework/extensions/RandomExtensions.h"
-#include "framework/extensions/TypeName.h"
+#include "framework/core/TypeName.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +39,7 @@ std::string ElementText(const T& value) {
     if constexpr (fmt::is_formattable<T>::value) return fmt::format("{}", value);
     else if constexpr (requires { value.ToString(); }) return value.ToString();
     else if constexpr (std::is_enum_v<T>) return fmt::format("{}", static_cast<std::underlying_type_t<T>>(value));
-    else return std::string(SimpleTypeName<T>());
+    else return std::string(ShortTypeName<T>());
 }
 
 template <class T>
@@ -196,7 +196,7 @@ void SafeDisposeAndClear(std::vector<T>& list) {
 /// "List<Type> : a, b, c".
 template <class T>
 std::string ElementsToString(const std::vector<T>& list) {
-    std::string out = fmt::format("List<{}> : ", SimpleTypeName<T>());
+    std::string out = fmt::format("List<{}> : ", ShortTypeName<T>());
     for (size_t i = 0; i < list.size(); ++i) {
         if (i) out += ", ";
         out += detail::ElementText(list[i]);
