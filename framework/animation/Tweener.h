@@ -14,12 +14,22 @@
 // A totalTime of 0 or below ends at the first step without a call. While the time scale is 0 a scaled
 // tween holds its progress.
 //
+// Every operation has an awaitable twin, named ...Async, taking a cancellation token last. Awaiting it runs its
+// first step at once; its token is looked at only when it waits for the next tick, so a run started with a
+// cancelled token still makes its first step, then ends with OperationCanceledException. DelayedCallAsync
+// waits in scaled time, unlike the routine form.
+//
+//     co_await Tweener::TweenAlphaToZeroAsync(group, 0.3f, token);
+//
 // Lifetime: a run holds its callbacks and refers to the curve and canvas group, which must outlive it.
 // Stopping the routine (or deactivating its object) ends it where it is: nothing more is called or set.
 // An exception from a callback ends the run.
 #include "engine/routines/Routine.h"
+#include "engine/routines/Task.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/animation/AnimationCurve.h"
 #include "framework/animation/Easing.h"
+#include "framework/async/CancellationToken.h"
 
 #include <functional>
 
@@ -56,5 +66,42 @@ qv::Routine TweenValue(float startValue, float endValue, float totalTime, Easing
                        UpdateAction updateAction);
 qv::Routine TweenValueUnscaled(float startValue, float endValue, float totalTime, EasingFunction easing,
                                UpdateAction updateAction);
+
+// Canvas-group fades: alpha := r, or clamp01(1 - elapsed / totalTime) for the fades to zero. A group
+// destroyed during the run ends it.
+qv::Routine TweenAlphaToOne(qv::ui::CanvasGroup& canvasGroup, float totalTime);
+qv::Routine TweenAlphaToZero(qv::ui::CanvasGroup& canvasGroup, float totalTime);
+qv::Routine TweenAlphaToOneUnscaled(qv::ui::CanvasGroup& canvasGroup, float totalTime);
+qv::Routine TweenAlphaToZeroUnscaled(qv::ui::CanvasGroup& canvasGroup, float totalTime);
+
+// --- awaitable forms ---
+using Token = CancellationToken;
+
+qv::Task<void> DelayedCallAsync(float totalTime, Action completeAction, Token token = {});
+qv::Task<void> UpdateDuringTimeAsync(float totalTime, Action updateAction, Token token = {});
+qv::Task<void> UpdateDuringTimeUnscaledAsync(float totalTime, Action updateAction, Token token = {});
+qv::Task<void> TweenAsync(float totalTime, UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenUnscaledAsync(float totalTime, UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenAsync(float totalTime, const AnimationCurve& curve, UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenUnscaledAsync(float totalTime, const AnimationCurve& curve, UpdateAction updateAction,
+                                  Token token = {});
+qv::Task<void> TweenAsync(float totalTime, EasingFunction easing, UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenUnscaledAsync(float totalTime, EasingFunction easing, UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenValueAsync(float startValue, float endValue, float totalTime, UpdateAction updateAction,
+                               Token token = {});
+qv::Task<void> TweenValueUnscaledAsync(float startValue, float endValue, float totalTime, UpdateAction updateAction,
+                                       Token token = {});
+qv::Task<void> TweenValueAsync(float startValue, float endValue, float totalTime, const AnimationCurve& curve,
+                               UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenValueUnscaledAsync(float startValue, float endValue, float totalTime, const AnimationCurve& curve,
+                                       UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenValueAsync(float startValue, float endValue, float totalTime, EasingFunction easing,
+                               UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenValueUnscaledAsync(float startValue, float endValue, float totalTime, EasingFunction easing,
+                                       UpdateAction updateAction, Token token = {});
+qv::Task<void> TweenAlphaToOneAsync(qv::ui::CanvasGroup& canvasGroup, float totalTime, Token token = {});
+qv::Task<void> TweenAlphaToZeroAsync(qv::ui::CanvasGroup& canvasGroup, float totalTime, Token token = {});
+qv::Task<void> TweenAlphaToOneUnscaledAsync(qv::ui::CanvasGroup& canvasGroup, float totalTime, Token token = {});
+qv::Task<void> TweenAlphaToZeroUnscaledAsync(qv::ui::CanvasGroup& canvasGroup, float totalTime, Token token = {});
 
 }  // namespace Zelmo::Tweener

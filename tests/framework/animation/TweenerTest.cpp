@@ -1,6 +1,8 @@
 #include "engine/scene/World.h"
 #include "framework/animation/Tweener.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -104,6 +106,94 @@ TEST(Tweener, DelayedCallRunsInRealTimeAndStoppingLeavesTheTarget) {
     EXPECT_EQ(last, stoppedAt);
     EXPECT_EQ(calls, 6);
     EXPECT_LT(stoppedAt, 1);
+}
+
+}  // namespace
+
+namespace {
+
+qv::Task<void> AwaitAndRecord(qv::Task<void> task, std::string* outcome) {
+    try {
+        co_await std::move(task);
+        *outcome = "done";
+    } catch (const Zelmo::OperationCanceledException&) {
+        *outcome = "cancelled";
+    }
+}
+
+TEST(TweenerAsync, RunsLikeTheRoutineAndEndsCancelledAtItsWait) {
+    TweenWorld w;
+    w.SetFrameTime(0.25f);
+    w.world.Tick();
+    std::vector<float> got;
+    std::string outcome;
+    auto f = qv::StartTask(w.world.Routines(),
+                           AwaitAndRecord(Tweener::TweenValueAsync(10, 20, 1, [&](float v) { got.push_back(v); }),
+                                          &outcome));
+    EXPECT_EQ(got, std::vector<float>{12.5f});
+    w.Ticks(5);
+    EXPECT_EQ(got, (std::vector<float>{12.5f, 15, 17.5f, 20}));
+    EXPECT_EQ(outcome, "done");
+
+    // A cancelled token still gets its first step, then ends as cancelled.
+    CancellationTokenSource source;
+    source.Cancel();
+    int calls = 0;
+    std::string cancelled;
+    qv::StartTask(w.world.Routines(), AwaitAndRecord(Tweener::TweenAsync(1, [&](float) { ++calls; }, source.Token()),
+                                                     &cancelled));
+    w.Ticks(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cancelled, "cancelled");
+
+    // Cancelled mid-run: the target keeps its last value and the delayed call never runs.
+    CancellationTokenSource mid;
+    float last = -1;
+    int delayed = 0;
+    std::string midOutcome, delayOutcome;
+    qv::StartTask(w.world.Routines(),
+                  AwaitAndRecord(Tweener::TweenValueAsync(0, 1, 1, [&](float v) { last = v; }, mid.Token()), &midOutcome));
+    qv::StartTask(w.world.Routines(),
+                  AwaitAndRecord(Tweener::DelayedCallAsync(0.6f, [&] { ++delayed; }, mid.Token()), &delayOutcome));
+    w.Ticks(1);
+    mid.Cancel();
+    w.Ticks(5);
+    EXPECT_FLOAT_EQ(last, 0.5f);
+    EXPECT_EQ(midOutcome, "cancelled");
+    EXPECT_EQ(delayOutcome, "cancelled");
+    EXPECT_EQ(delayed, 0);
+}
+
+TEST(TweenerAsync, DelayedCallAsyncWaitsForScaledTime) {
+    TweenWorld w;
+    w.world.GetClock().SetScale(0);
+    w.world.Tick();
+    int called = 0;
+    qv::StartTask(w.world.Routines(), Tweener::DelayedCallAsync(0.1f, [&] { ++called; }));
+    w.Ticks(60);
+    EXPECT_EQ(called, 0);
+    w.world.GetClock().SetScale(1);
+    w.Ticks(8);
+    EXPECT_EQ(called, 1);
+}
+
+TEST(TweenerCanvasGroup, FadesEndExactly) {
+    TweenWorld w;
+    auto& group = w.object.AddComponent<qv::ui::CanvasGroup>();
+    group.SetAlpha(0.3f);
+    w.object.StartRoutine(Tweener::TweenAlphaToZero(group, 0.5f));
+    w.Ticks(40);
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    w.object.StartRoutine(Tweener::TweenAlphaToOneUnscaled(group, 0.5f));
+    EXPECT_GT(group.Alpha(), 0.0f);
+    w.Ticks(40);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    // A group destroyed mid-fade ends the run quietly.
+    auto& other = w.world.CreateObject("Fading");
+    auto& doomed = other.AddComponent<qv::ui::CanvasGroup>();
+    w.object.StartRoutine(Tweener::TweenAlphaToZero(doomed, 1));
+    other.Destroy();
+    w.Ticks(3);
 }
 
 }  // namespace
