@@ -15,7 +15,7 @@ namespace bake::models {
 namespace {
 
 // Grid cells across the model's largest extent. Finer costs time as the cube; coarser loses small ears.
-constexpr float kCellsAcross = 110.0f;
+constexpr float kCellsAcross = 96.0f;
 // Occlusion: darkest a vertex gets (0 black, 1 none); below 0.4 creases look dirty on vinyl.
 constexpr float kOcclusionFloor = 0.5f;
 
@@ -25,15 +25,39 @@ float SmoothMin(float a, float b, float k) {
     return std::min(a, b) - h * h * k * 0.25f;
 }
 
-float GroupDistance(const Group& g, glm::vec3 p) {
-    float d = 1e9f;
-    for (auto& s : g.shapes)
-        if (!s.cut) d = SmoothMin(d, s.Distance(p), g.blend);
-    for (auto& s : g.shapes)
-        if (s.cut) d = -SmoothMin(-d, s.Distance(p), g.blend * 0.5f);
-    for (auto& plane : g.planes) d = std::max(d, glm::dot(glm::vec3(plane), p) - plane.w);
-    return d;
-}
+/// A group with a bounding sphere a shape, so that shapes too far to change the result are skipped.
+struct GroupField {
+    const Group* group;
+    std::vector<glm::vec4> spheres;  // centre, radius
+
+    explicit GroupField(const Group& g) : group(&g) {
+        for (auto& s : g.shapes) {
+            glm::vec3 a, b;
+            s.Bounds(a, b);
+            spheres.push_back(glm::vec4((a + b) * 0.5f, glm::length(b - a) * 0.5f));
+        }
+    }
+
+    float operator()(glm::vec3 p) const {
+        const Group& g = *group;
+        float d = 1e9f;
+        // A shape at least `blend` farther than the union so far leaves the smooth union unchanged.
+        for (size_t i = 0; i < g.shapes.size(); ++i) {
+            if (g.shapes[i].cut) continue;
+            float bound = glm::distance(p, glm::vec3(spheres[i])) - spheres[i].w;
+            if (bound >= d + g.blend) continue;
+            d = SmoothMin(d, g.shapes[i].Distance(p), g.blend);
+        }
+        for (size_t i = 0; i < g.shapes.size(); ++i) {
+            if (!g.shapes[i].cut) continue;
+            float bound = glm::distance(p, glm::vec3(spheres[i])) - spheres[i].w;
+            if (bound >= -d + g.blend) continue;
+            d = -SmoothMin(-d, g.shapes[i].Distance(p), g.blend * 0.5f);
+        }
+        for (auto& plane : g.planes) d = std::max(d, glm::dot(glm::vec3(plane), p) - plane.w);
+        return d;
+    }
+};
 
 struct Sphere {
     std::vector<glm::vec3> points;
@@ -147,7 +171,7 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
     std::vector<Field> fields;
     for (size_t i = 0; i < recipe.groups.size(); ++i) {
         const Group* g = &recipe.groups[i];
-        fields.push_back([g](glm::vec3 p) { return GroupDistance(*g, p); });
+        fields.push_back(GroupField(*g));
         float margin = g->blend + cell * 2;
         raw[i] = SurfaceNets(fields[i], groupBounds[i].first - glm::vec3(margin), groupBounds[i].second + glm::vec3(margin), cell);
         if (raw[i].indices.empty())

@@ -16,10 +16,30 @@ glm::vec3 FieldNormal(const Field& field, glm::vec3 p, float h) {
 RawMesh SurfaceNets(const Field& field, glm::vec3 lo, glm::vec3 hi, float cell) {
     glm::ivec3 n = glm::max(glm::ivec3(glm::ceil((hi - lo) / cell)) + 1, glm::ivec3(2));
     auto index = [&](int x, int y, int z) { return (static_cast<size_t>(z) * n.y + y) * n.x + x; };
+    // Coarse to fine: a block whose centre lies far from the surface cannot hold any of it, so its points
+    // take the centre's value (only their sign matters). The margin allows for fields that are only
+    // bounds of the true distance (ellipsoids, smooth unions).
+    constexpr int kBlock = 4;
+    const float far = kBlock * cell * 0.87f * 1.6f;
     std::vector<float> values(static_cast<size_t>(n.x) * n.y * n.z);
-    for (int z = 0; z < n.z; ++z)
-        for (int y = 0; y < n.y; ++y)
-            for (int x = 0; x < n.x; ++x) values[index(x, y, z)] = field(lo + glm::vec3(x, y, z) * cell);
+    std::vector<uint8_t> exact(values.size(), 0);
+    for (int bz = 0; bz < n.z; bz += kBlock)
+        for (int by = 0; by < n.y; by += kBlock)
+            for (int bx = 0; bx < n.x; bx += kBlock) {
+                float d = field(lo + (glm::vec3(bx, by, bz) + kBlock * 0.5f) * cell);
+                bool near = std::fabs(d) <= far;
+                for (int z = bz; z <= std::min(bz + kBlock, n.z - 1); ++z)
+                    for (int y = by; y <= std::min(by + kBlock, n.y - 1); ++y)
+                        for (int x = bx; x <= std::min(bx + kBlock, n.x - 1); ++x) {
+                            size_t i = index(x, y, z);
+                            if (near && !exact[i]) {
+                                values[i] = field(lo + glm::vec3(x, y, z) * cell);
+                                exact[i] = 1;
+                            } else if (!exact[i]) {
+                                values[i] = d;
+                            }
+                        }
+            }
 
     RawMesh mesh;
     // Cells are indexed by their lowest corner; one vertex for each cell the surface passes through.
