@@ -188,8 +188,10 @@ SoundVoice Audio::Play(const SoundClipPtr& clip, float volume, float pitch) {
     for (size_t i = 0; i < _channels.size() && channel < 0; ++i)
         if (!Mix_Playing(static_cast<int>(i))) channel = static_cast<int>(i);
     if (channel < 0) {
-        channel = Mix_GroupOldest(-1);
-        if (channel < 0) channel = 0;
+        // The mixer's own oldest is by millisecond and ties often; our serials do not.
+        channel = 0;
+        for (size_t i = 1; i < _channels.size(); ++i)
+            if (_channels[i].serial < _channels[static_cast<size_t>(channel)].serial) channel = static_cast<int>(i);
         Mix_HaltChannel(channel);
     }
     Channel& slot = _channels[static_cast<size_t>(channel)];
