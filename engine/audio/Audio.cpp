@@ -204,6 +204,7 @@ SoundVoice Audio::Play(const SoundClipPtr& clip, float volume, float pitch) {
         slot.clip.reset();
         return {};
     }
+    if (_paused) Mix_Pause(channel);
     return {channel, slot.serial};
 }
 
@@ -289,6 +290,18 @@ void Audio::SetSoundMuted(bool muted) {
 void Audio::SetMusicMuted(bool muted) {
     _musicMuted = muted;
     ApplyMusicVolume();
+}
+
+void Audio::SetPaused(bool paused) {
+    _paused = paused;
+    if (!_device) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void Audio::Update() {

@@ -109,6 +109,11 @@ public:
     void SetMusicMuted(bool muted);
     bool MusicMuted() const { return _musicMuted; }
 
+    /// Pauses every sound and the music where they are (the game lost focus), or resumes them. Sounds
+    /// played while paused wait too.
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
+
     /// Releases the clips of channels that have finished. Call once a tick; without it they are released when
     /// their channel plays again.
     void Update();
@@ -131,7 +136,7 @@ private:
     std::vector<Channel> _channels;
     uint64_t _serial = 0;
     float _soundVolume = 1, _musicVolume = 1;
-    bool _soundMuted = false, _musicMuted = false;
+    bool _soundMuted = false, _musicMuted = false, _paused = false;
     std::filesystem::path _musicFile;
     std::unique_ptr<Music> _music;
 };

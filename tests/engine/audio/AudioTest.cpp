@@ -76,6 +76,12 @@ TEST_F(AudioTest, MutingStopsSoundsAndKeepsMusicGoing) {
 
     audio.SetSoundMuted(false);
     EXPECT_TRUE(audio.Play(clip));
+    // Paused sounds keep their channel and their clip until resumed.
+    audio.SetPaused(true);
+    SoundVoice paused = audio.Play(clip);
+    EXPECT_TRUE(audio.IsPlaying(paused));
+    audio.SetPaused(false);
+    EXPECT_TRUE(audio.IsPlaying(paused));
     audio.SetSoundVolume(7);
     EXPECT_EQ(audio.SoundVolume(), 1.0f);
     audio.SetMusicVolume(-1);
