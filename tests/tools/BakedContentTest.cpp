@@ -67,8 +67,8 @@ TEST(BakedSprites, ButtonsAreTouchTargetsAndSliceBordersFit) {
     auto slices = nlohmann::json::parse(ReadText(kAssets / "sprites" / "slices.json"));
     for (auto& [name, borders] : slices.items()) {
         auto [w, h] = PngSize(kAssets / "sprites" / (name + ".png"));
-        EXPECT_LT(int(borders[0]) + int(borders[2]), w) << name;
-        EXPECT_LT(int(borders[1]) + int(borders[3]), h) << name;
+        EXPECT_LT(int(borders["left"]) + int(borders["right"]), w) << name;
+        EXPECT_LT(int(borders["bottom"]) + int(borders["top"]), h) << name;
     }
     // 130 reference units is the smallest a finger hits reliably.
     for (const fs::path& svg : FilesIn(kContent / "sprites", ".svg")) {

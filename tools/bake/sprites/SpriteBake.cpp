@@ -90,9 +90,17 @@ void CheckSlices(const fs::path& file, const std::vector<std::pair<std::string, 
     for (auto& [name, borders] : slices.items()) {
         auto found = std::find_if(sizes.begin(), sizes.end(), [&](auto& s) { return s.first == name; });
         if (found == sizes.end()) throw BakeError(fmt::format("{}: {}: no sprite of that name", where, name));
-        if (!borders.is_array() || borders.size() != 4 || !std::all_of(borders.begin(), borders.end(), [](auto& b) { return b.is_number_integer() && b >= 0; }))
-            throw BakeError(fmt::format("{}: {}: must be [left, top, right, bottom], whole pixels", where, name));
-        int l = borders[0], t = borders[1], r = borders[2], b = borders[3];
+        static const char* const kSides[] = {"left", "bottom", "right", "top"};
+        int side[4] = {};
+        if (!borders.is_object() || borders.size() != 4)
+            throw BakeError(fmt::format("{}: {}: must give left, bottom, right and top", where, name));
+        for (int i = 0; i < 4; ++i) {
+            auto it = borders.find(kSides[i]);
+            if (it == borders.end() || !it->is_number_integer() || *it < 0)
+                throw BakeError(fmt::format("{}: {}.{}: must be a whole number of pixels, 0 or more", where, name, kSides[i]));
+            side[i] = *it;
+        }
+        int l = side[0], b = side[1], r = side[2], t = side[3];
         if (l + r >= found->second.width || t + b >= found->second.height)
             throw BakeError(fmt::format("{}: {}: borders {}+{} x {}+{} leave no middle in {}x{}", where, name, l, r, t, b,
                                         found->second.width, found->second.height));
