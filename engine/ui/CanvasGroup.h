@@ -2,6 +2,7 @@
 // Fades, disables or lets touches through a whole subtree. Groups multiply their alpha down the tree, and any
 // group above that is not interactable or does not block raycasts makes its subtree so too, unless a group
 // sets IgnoreParentGroups.
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace qv::ui {

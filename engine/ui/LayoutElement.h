@@ -1,5 +1,6 @@
 #pragma once
 // Sizes that layout groups and size fitters ask of an element, and the components that arrange elements.
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace qv::ui {

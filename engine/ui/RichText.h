@@ -4,6 +4,7 @@
 // typo shows on screen instead of eating the line. Invalid UTF-8 bytes become U+FFFD.
 #include "engine/math/Math.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -39,6 +39,8 @@ public:
     Vec4 OutlineColor() const { return _outlineColor; }
     float OutlineWidth() const { return _outlineWidth; }
     void SetAlignment(HAlign h, VAlign v) { _hAlign = h, _vAlign = v; }
+    HAlign GetHAlign() const { return _hAlign; }
+    VAlign GetVAlign() const { return _vAlign; }
     void SetWrap(bool wrap) { _wrap = wrap, _dirty = true; }
     /// Shrinks the size down to `minSize` units until the text fits its rectangle.
     void SetBestFit(bool fit, float minSize = 12) { _bestFit = fit, _minSize = minSize; }

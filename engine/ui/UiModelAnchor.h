@@ -9,6 +9,7 @@
 // back by Depth() metres), its rotation the camera's times LocalRotation(), and its scale the plane's metres per
 // canvas unit times Scale(). The renderer draws it with the world, and the UiDrawList records where in the
 // interface's order it belongs (UiDrawList::models), so interface drawn later covers it.
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace qv::ui {
