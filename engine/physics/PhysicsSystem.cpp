@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -53,7 +53,7 @@ struct PhysicsSystem::Impl {
         bool Dynamic() const { return static_cast<bool>(rigidbody); }
     };
     struct BuiltJoint {
-        Handle<Joint> joint;
+        Handle<PhysicsJoint> joint;
         uint64_t bodyA = 0, bodyB = 0;  // collider serials of the bodies it ties
         std::unique_ptr<btTypedConstraint> constraint;
     };
@@ -284,12 +284,12 @@ struct PhysicsSystem::Impl {
         std::unordered_map<const Rigidbody*, Body*> byRigidbody;
         for (auto& [serial, b] : bodies)
             if (b->Dynamic()) byRigidbody[b->rigidbody.Get()] = b.get();
-        std::vector<Joint*> live;
-        for (Joint* j : Joint::Live())
+        std::vector<PhysicsJoint*> live;
+        for (PhysicsJoint* j : PhysicsJoint::Live())
             if (&j->Owner().GetWorld() == &owner) live.push_back(j);
-        std::sort(live.begin(), live.end(), [](Joint* a, Joint* b) { return a->EnableSerial() < b->EnableSerial(); });
+        std::sort(live.begin(), live.end(), [](PhysicsJoint* a, PhysicsJoint* b) { return a->EnableSerial() < b->EnableSerial(); });
         for (auto it = joints.begin(); it != joints.end();) {
-            Joint* j = it->second.joint.Get();
+            PhysicsJoint* j = it->second.joint.Get();
             if (!j || !j->IsActiveAndEnabled() || j->EnableSerial() != it->first) {
                 world.removeConstraint(it->second.constraint.get());
                 it = joints.erase(it);
@@ -297,7 +297,7 @@ struct PhysicsSystem::Impl {
                 ++it;
             }
         }
-        for (Joint* j : live) {
+        for (PhysicsJoint* j : live) {
             if (joints.count(j->EnableSerial())) continue;
             auto* own = j->Owner().GetComponent<Rigidbody>();
             auto a = own ? byRigidbody.find(own) : byRigidbody.end();
