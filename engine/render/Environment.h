@@ -25,6 +25,9 @@ struct EnvironmentSettings {
     float fogEnd = 320;
     /// 0 to 1: fog amount at fogEnd (1 hides everything there).
     float fogDensity = 0.85f;
+    /// World height in metres below which the air thickens into haze over 60 m (the city far below the
+    /// track). Put it far below everything to turn haze off; above the track it greys the whole scene.
+    float hazeHeight = -15;
     /// Linear RGB added to every lit surface: lifts the shadow band. Above ~0.3 the picture looks flat.
     Vec3 ambient{0.10f, 0.10f, 0.14f};
 };
