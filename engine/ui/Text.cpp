@@ -182,7 +182,9 @@ void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit) {
             const AtlasGlyph& g = fonts.Raster(rc.codepoint, rasterPx, outline);
             if (!g.page) continue;
             if (out.empty() || out.back().image != g.page) out.push_back({g.page, 0, 1, {}});
+            // Bitmaps are rasterised at screen size: on whole pixels they map texel to pixel, crisp.
             Vec2 lo = origins[j] + g.offset * k;
+            lo = {snap(lo.x), snap(lo.y)};
             Vec2 hi = lo + g.size * k;
             UiQuad q;
             q.corners[0] = lo, q.corners[1] = {hi.x, lo.y}, q.corners[2] = hi, q.corners[3] = {lo.x, hi.y};
