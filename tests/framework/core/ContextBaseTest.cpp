@@ -188,3 +188,27 @@ TEST_F(ContextBaseTest, AutoInitialiseOffWaitsForTheSubclass) {
     context.Initialize();
     EXPECT_TRUE(context.IsInitialized());
 }
+
+TEST_F(ContextBaseTest, LoadedScenesContextsBecomeChildrenUntilUnloaded) {
+    auto& top = Ready();
+    TestContext* loaded = nullptr;
+    bool completed = false;
+    top.LoadScene(
+        "Level",
+        [&](qv::Scene& scene) {
+            auto& root = scene.CreateObject("LevelRoot");
+            loaded = &root.CreateChild("Context").AddComponent<TestContext>();
+        },
+        [&] { completed = true; });
+    for (int i = 0; i < 5 && !completed; ++i) world.Tick();
+    ASSERT_TRUE(completed);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->ParentContext(), &top);
+    EXPECT_TRUE(loaded->IsInitialized());
+
+    world.Routines().Start(top.UnloadSceneAsync("Level"));
+    EXPECT_EQ(loaded->ParentContext(), nullptr);
+    EXPECT_TRUE(top.ChildContexts().empty());
+    for (int i = 0; i < 3; ++i) world.Tick();
+    EXPECT_EQ(world.FindScene("Level"), nullptr);
+}
