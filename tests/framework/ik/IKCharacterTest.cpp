@@ -181,3 +181,36 @@ TEST(IKCharacter, SelectionMirroringAndAffectedBones) {
 }
 
 }  // namespace
+
+#include "framework/ik/IKSkinBones.h"
+
+namespace {
+
+TEST(IKSkinBones, PosesASkinnedSkeleton) {
+    auto data = std::make_shared<qv::SkeletonData>();
+    data->joints.push_back({"Hips", -1, {0, 1, 0}});
+    data->joints.push_back({"Spine", 0, {0, 0.5f, 0}});
+    for (auto& j : data->joints) j.inverseBind = qv::Mat4(1);
+    data->joints[0].inverseBind = glm::inverse(qv::ComposeTrs({0, 1, 0}, qv::IdentityQuat(), qv::Vec3(1)));
+    data->joints[1].inverseBind = glm::inverse(qv::ComposeTrs({0, 1.5f, 0}, qv::IdentityQuat(), qv::Vec3(1)));
+    qv::World world;
+    auto& model = world.CreateObject("Model");
+    model.SetPosition({5, 0, 0});
+    auto& pose = model.AddComponent<qv::SkinPose>(data);
+    auto& bones = model.AddComponent<IKSkinBones>(data);
+    bones.Build();
+    ASSERT_NE(bones.Joint("Spine"), nullptr);
+    EXPECT_EQ(bones.Joint("Spine")->Position(), qv::Vec3(5, 1.5f, 0));
+    bones.WritePose(pose);
+    // At rest every skin matrix is identity, wherever the model stands.
+    for (const auto& m : pose.matrices)
+        for (int c = 0; c < 4; ++c) ExpectNear(qv::Vec3(m[c]), qv::Vec3(qv::Mat4(1)[c]), 1e-5f, "rest");
+    bones.Joint("Hips")->SetLocalRotation(qv::EulerToQuat({0, 0, 90}));
+    bones.WritePose(pose);
+    qv::Vec3 spineTip = qv::Vec3(pose.matrices[1] * qv::Vec4(0, 1.5f, 0, 1));
+    ExpectNear(spineTip, qv::Vec3(-0.5f, 1, 0), 1e-5f, "the spine turns with the hips");
+    EXPECT_THROW(bones.MakeSkeleton({{IKSkeleton::Bone::Pelvis, "Pelvis"}}), std::invalid_argument);
+    EXPECT_EQ(bones.MakeSkeleton({{IKSkeleton::Bone::Pelvis, "Hips"}}).Pelvis(), bones.Joint("Hips"));
+}
+
+}  // namespace
