@@ -16,6 +16,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiLayer.h"
 
 namespace qv::ui {
 

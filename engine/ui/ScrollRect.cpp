@@ -106,7 +106,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     _dragging = true;
     _velocity = Vec2(0);
     _dragStartContent = content->AnchoredPosition();
-    _dragStartPointer = e.position;
+    _dragStartPointer = e.pressPosition;  // follow the finger from where it went down
     _lastContent = _dragStartContent;
     _lastDragTime = Time::UnscaledNow();
     onBeginDrag.Emit(e);

@@ -40,6 +40,7 @@ public:
 
     void DispatchEvent(const ZelmoEvent<>& event);
     template <class T>
+        requires(!std::is_void_v<T>)
     void DispatchEvent(const ZelmoEvent<T>& event, const T& value) {
         Dispatcher().DispatchEvent(event, value);
     }

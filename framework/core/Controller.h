@@ -39,6 +39,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -125,6 +126,7 @@ public:
     /// Resolves without attaching; the caller owns the result.
     template <class T>
     std::shared_ptr<T> CreateControllerInstance(const Arguments& parameters = {}) {
+        static_assert(std::is_base_of_v<Controller, T>, "only controllers are children");
         CheckCanCreate(typeid(T));
         if (!Container().template HasBinding<T>())
             throw std::logic_error("There is no bindings for " + ShortTypeName<T>() + ".");
@@ -166,24 +168,29 @@ public:
 
     void AddListener(const ZelmoEvent<>& event, const Callback<>& action) { _eventBus.AddListener(event, action); }
     template <class T>
+        requires(!std::is_void_v<T>)
     void AddListener(const ZelmoEvent<T>& event, const Callback<T>& action) {
         _eventBus.AddListener(event, action);
     }
     template <class T>
+        requires(!std::is_void_v<T>)
     void AddListener(const ZelmoEvent<T>& event, const Callback<>& action) {
         _eventBus.AddListener(event, action);
     }
     void RemoveListener(const ZelmoEvent<>& event, const Callback<>& action) { _eventBus.RemoveListener(event, action); }
     template <class T>
+        requires(!std::is_void_v<T>)
     void RemoveListener(const ZelmoEvent<T>& event, const Callback<T>& action) {
         _eventBus.RemoveListener(event, action);
     }
     template <class T>
+        requires(!std::is_void_v<T>)
     void RemoveListener(const ZelmoEvent<T>& event, const Callback<>& action) {
         _eventBus.RemoveListener(event, action);
     }
     void DispatchEvent(const ZelmoEvent<>& event);
     template <class T>
+        requires(!std::is_void_v<T>)
     void DispatchEvent(const ZelmoEvent<T>& event, const T& value) {
         Dispatcher().DispatchEvent(event, value);
     }
@@ -191,6 +198,7 @@ public:
     void DispatchEventWithDelay(float delay, const ZelmoEvent<>& event);
     /// Dispatches after `delay` seconds of scaled time; cancelled with this controller's routines.
     template <class T>
+        requires(!std::is_void_v<T>)
     void DispatchEventWithDelay(float delay, const ZelmoEvent<T>& event, T value) {
         const ZelmoEvent<T>* e = &event;
         DelayedCall(delay, [this, e, value] { DispatchEvent(*e, value); });

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 
@@ -14,11 +15,13 @@ class EventBus {
 public:
     void AddListener(const ZelmoEvent<>& event, const Callback<>& action) { GetSignal<void>(event, true)->AddListener(action); }
     template <class T>
+        requires(!std::is_void_v<T>)
     void AddListener(const ZelmoEvent<T>& event, const Callback<T>& action) {
         GetSignal<T>(event, true)->AddListener(action);
     }
     /// A parameterless listener on a typed event: called without the value, after the typed listeners.
     template <class T>
+        requires(!std::is_void_v<T>)
     void AddListener(const ZelmoEvent<T>& event, const Callback<>& action) {
         GetSignal<T>(event, true)->AddListener(action);
     }
@@ -27,10 +30,12 @@ public:
         if (auto s = GetSignal<void>(event, false)) s->RemoveListener(action);
     }
     template <class T>
+        requires(!std::is_void_v<T>)
     void RemoveListener(const ZelmoEvent<T>& event, const Callback<T>& action) {
         if (auto s = GetSignal<T>(event, false)) s->RemoveListener(action);
     }
     template <class T>
+        requires(!std::is_void_v<T>)
     void RemoveListener(const ZelmoEvent<T>& event, const Callback<>& action) {
         if (auto s = GetSignal<T>(event, false)) s->RemoveListener(action);
     }
@@ -40,6 +45,7 @@ public:
         if (auto s = GetSignal<void>(event, false)) s->Invoke();
     }
     template <class T>
+        requires(!std::is_void_v<T>)
     void ReceiveEvent(const ZelmoEvent<T>& event, const T& value) {
         if (auto s = GetSignal<T>(event, false)) s->Invoke(value);
     }

@@ -2,6 +2,8 @@
 // What services that are not controllers dispatch through; the context implements it.
 #include "framework/core/ZelmoEvent.h"
 
+#include <type_traits>
+
 namespace Zelmo {
 
 class EventBus;
@@ -19,6 +21,7 @@ public:
 
     void DispatchEvent(const ZelmoEvent<>& event);
     template <class T>
+        requires(!std::is_void_v<T>)
     void DispatchEvent(const ZelmoEvent<T>& event, const T& value) {
         EventDelivery d{&event, &value, &ReceiveTyped<T>};
         Dispatch(d);

@@ -31,6 +31,27 @@ struct KindTag {
     static constexpr char id = 0;
 };
 
+/// The class a member function belongs to: callbacks store their target as that class, so that
+/// {derived, &Base::F} and {base, &Base::F} are one callback.
+template <class M>
+struct MemberClass;
+template <class R, class K, class... A>
+struct MemberClass<R (K::*)(A...)> {
+    using type = K;
+};
+template <class R, class K, class... A>
+struct MemberClass<R (K::*)(A...) const> {
+    using type = const K;
+};
+template <class R, class K, class... A>
+struct MemberClass<R (K::*)(A...) noexcept> {
+    using type = K;
+};
+template <class R, class K, class... A>
+struct MemberClass<R (K::*)(A...) const noexcept> {
+    using type = const K;
+};
+
 /// How a callback follows its target's life.
 class TargetLife {
 public:
@@ -79,10 +100,10 @@ public:
     template <class C, class M>
         requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, C&, const Args&...>
     Callback(C* target, M method)
-        : _target(const_cast<void*>(static_cast<const void*>(target))),
-          _kind(&detail::KindTag<C, M>::id),
+        : _target(const_cast<void*>(static_cast<const void*>(static_cast<typename detail::MemberClass<M>::type*>(target)))),
+          _kind(&detail::KindTag<M>::id),
           _life(target),
-          _invoke(&InvokeMember<C, M>) {
+          _invoke(&InvokeMember<typename detail::MemberClass<M>::type, M>) {
         static_assert(sizeof(M) <= sizeof(_method), "member function pointer larger than expected");
         std::memcpy(_method, &method, sizeof(M));
     }

@@ -91,6 +91,7 @@ TEST_F(DIContainerTest, ExplicitArgumentsFillLeadingParametersByPosition) {
     Settings other{9};
     container.BindInstance(settings);
     container.Bind<IService, Service>();
+    container.Bind<Leaf>();
     container.Bind<Consumer>();
     container.Initialize();
 
