@@ -31,12 +31,22 @@ struct UiBatch {
     float brightness = 1;
 };
 
+class GameObject;
+
+/// A 3D object placed in the interface (see ui::UiModelAnchor): draw it after `batch` batches of this list and
+/// before the rest, so that interface drawn later covers it.
+struct UiModelDraw {
+    GameObject* object = nullptr;
+    uint32_t batch = 0;
+};
+
 class UiDrawList {
 public:
     void Clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
+        models.clear();
     }
     /// Adds a quad (corners bottom-left, bottom-right, top-right, top-left) to the batch for `image`,
     /// starting a new batch when the image, clip or grey settings differ from the last one.
@@ -46,6 +56,7 @@ public:
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UiBatch> batches;
+    std::vector<UiModelDraw> models;
 };
 
 }  // namespace qv

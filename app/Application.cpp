@@ -1,0 +1,104 @@
+#include "app/Application.h"
+
+#include "app/DemoLayout.h"
+#include "app/GameRenderer.h"
+#include "app/GameSession.h"
+#include "app/TickPacer.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace qv {
+
+std::filesystem::path DefaultSaveFolder() {
+    char* path = SDL_GetPrefPath("Quillavex", "Quillavex");
+    if (!path) throw std::runtime_error(std::string("no save folder: ") + SDL_GetError() + " (use --save DIR)");
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+Environment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock) {
+    Environment env;
+    if (manualClock) {
+        // A script's run repeats exactly: the clock stands still but for the ticks (and `clock` commands).
+        env.clock = WallClock::Manual(options.clock.value_or(WallClock::System().Now()), 0);
+    } else {
+        env.clock = WallClock::System();
+        if (options.clock) env.clock.Set(*options.clock);
+    }
+    env.language = options.language;
+    env.seed = options.seed;
+    env.saveFolder = std::move(saveFolder);
+    env.mode = options.mode;
+    env.editor = options.editor;
+    return env;
+}
+
+World::SceneBuilder StartScene() { return ::BuildDemoScene; }
+
+int Application::Run() {
+    Environment env = MakeEnvironment(_options, _options.saveFolder.value_or(DefaultSaveFolder()), false);
+    ProcessState::ResetAll(env.seed);
+    Display display({.size = {_options.width, _options.height}});
+    GameRenderer renderer(display);
+    GameSession session(env, display.Size(), StartScene());
+    TickPacer pacer;
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    auto handle = [&](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            display.Resized();
+            session.SetScreenSize(display.Size());
+        }
+        session.HandleEvent(&event);
+    };
+    while (!session.QuitRequested()) {
+        SDL_Event event;
+        // A frozen game sleeps until something happens to the window.
+        if (session.IsFrozen() && SDL_WaitEvent(&event)) handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+
+        uint64_t now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / frequency;
+        last = now;
+        if (session.IsFrozen()) {
+            pacer.Forget();
+            continue;
+        }
+        int ticks = pacer.Advance(elapsed);
+        for (int i = 0; i < ticks; ++i) session.Tick();
+        if (ticks > 0) {
+            renderer.Draw(session);
+            display.Present();
+        } else {
+            SDL_Delay(static_cast<uint32_t>(pacer.SecondsUntilNextTick() * 1000));
+        }
+    }
+    return 0;
+}
+
+int RunGame(int argc, char** argv) {
+    AppOptions options;
+    try {
+        options = ParseAppOptions(argc, argv, Program::Game);
+    } catch (const OptionsHelp& help) {
+        std::fputs(help.what(), stdout);
+        return 0;
+    } catch (const OptionsError& e) {
+        std::fprintf(stderr, "quillavex: %s\n", e.what());
+        return 2;
+    }
+    try {
+        return Application(std::move(options)).Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillavex: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace qv

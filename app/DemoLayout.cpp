@@ -1,0 +1,225 @@
+#include "app/DemoLayout.h"
+
+#include "engine/math/Random.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/Sun.h"
+#include "engine/scene/Scene.h"
+
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+constexpr float kTrackHalfWidth = 4.0f;  // metres
+constexpr float kTrackLength = 180.0f;
+constexpr float kCityDepth = -95.0f;     // the city's ground lies this far below the track
+
+/// sRGB hex to linear colour, so colours can be picked as an artist would.
+Vec4 Hex(uint32_t rgb, float alpha = 1) {
+    auto channel = [](uint32_t v) {
+        float c = float(v) / 255.0f;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return {channel((rgb >> 16) & 255), channel((rgb >> 8) & 255), channel(rgb & 255), alpha};
+}
+
+MeshPtr Share(MeshData mesh) { return std::make_shared<const MeshData>(std::move(mesh)); }
+
+MaterialPtr MakeMaterial(const char* name, float gloss, float rim, float power = 48) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->gloss = gloss;
+    m->rim = rim;
+    m->glossPower = power;
+    return m;
+}
+
+/// The deck: one merged mesh of the running surface, lane lines, striped curbs and the girders below.
+MeshData TrackMesh() {
+    MeshData track;
+    const Vec4 deck = Hex(0xF4EEFF), lane = Hex(0xFFFFFF), curbA = Hex(0xFF6FA8), curbB = Hex(0xFFFFFF);
+    const Vec4 girder = Hex(0xB9A8E8);
+    MeshShapes::Append(track, MeshShapes::Box({kTrackHalfWidth, 0.35f, kTrackLength * 0.5f}, deck),
+                       glm::translate(Mat4(1), Vec3(0, -0.35f, kTrackLength * 0.5f - 10)));
+    for (float x : {-kTrackHalfWidth / 3, kTrackHalfWidth / 3})
+        for (float z = -8; z < kTrackLength - 10; z += 6)
+            MeshShapes::Append(track, MeshShapes::Box({0.06f, 0.01f, 1.6f}, lane),
+                               glm::translate(Mat4(1), Vec3(x, 0.005f, z)));
+    int stripe = 0;
+    for (float z = -10; z < kTrackLength - 10; z += 2, ++stripe)
+        for (float side : {-1.0f, 1.0f})
+            MeshShapes::Append(track, MeshShapes::Box({0.25f, 0.22f, 1.0f}, stripe % 2 ? curbA : curbB),
+                               glm::translate(Mat4(1), Vec3(side * (kTrackHalfWidth + 0.25f), 0.0f, z + 1)));
+    // A keel under the deck so it reads as a bridge in the sky, not a floating sheet.
+    MeshShapes::Append(track, MeshShapes::Box({kTrackHalfWidth * 0.6f, 0.9f, kTrackLength * 0.5f}, girder),
+                       glm::translate(Mat4(1), Vec3(0, -1.6f, kTrackLength * 0.5f - 10)));
+    MeshShapes::Gradient(track, Vec4(0.85f, 0.85f, 0.9f, 1), Vec4(1));
+    return track;
+}
+
+/// A squad character: a round body with a belly, big eyes and two ears, about 1 m tall.
+MeshData CreatureMesh(Vec4 body, Vec4 belly, float earLength) {
+    MeshData m;
+    const Vec4 white = Hex(0xFFFFFF), pupil = Hex(0x241446);
+    MeshShapes::Append(m, MeshShapes::Sphere(0.5f, body, 28, 18), glm::translate(Mat4(1), Vec3(0, 0.5f, 0)));
+    MeshShapes::Append(m, MeshShapes::Sphere(0.3f, belly, 20, 12),
+                       glm::scale(glm::translate(Mat4(1), Vec3(0, 0.38f, -0.26f)), Vec3(1, 1, 0.6f)));
+    for (float side : {-1.0f, 1.0f}) {
+        MeshShapes::Append(m, MeshShapes::Sphere(0.13f, white, 16, 10),
+                           glm::translate(Mat4(1), Vec3(side * 0.17f, 0.68f, -0.38f)));
+        MeshShapes::Append(m, MeshShapes::Sphere(0.065f, pupil, 12, 8),
+                           glm::translate(Mat4(1), Vec3(side * 0.17f, 0.69f, -0.49f)));
+        Mat4 ear = glm::translate(Mat4(1), Vec3(side * 0.28f, 0.95f, 0.05f)) *
+                   glm::rotate(Mat4(1), side * -0.45f, kForward);
+        MeshShapes::Append(m, MeshShapes::Capsule(0.09f, earLength, body, 12, 4), ear);
+    }
+    return m;
+}
+
+/// The hero: a capsule body, a round head with a cap, and arms.
+MeshData HeroMesh() {
+    MeshData m;
+    const Vec4 shirt = Hex(0x2F9BFF), skin = Hex(0xFFD2B0), cap = Hex(0xFF4D5E), shoe = Hex(0x3A2A66);
+    MeshShapes::Append(m, MeshShapes::Capsule(0.32f, 0.5f, shirt, 24, 8), glm::translate(Mat4(1), Vec3(0, 0.95f, 0)));
+    MeshShapes::Append(m, MeshShapes::Sphere(0.36f, skin, 26, 16), glm::translate(Mat4(1), Vec3(0, 1.72f, 0)));
+    MeshShapes::Append(m, MeshShapes::Sphere(0.38f, cap, 26, 16),
+                       glm::scale(glm::translate(Mat4(1), Vec3(0, 1.86f, 0.02f)), Vec3(1, 0.62f, 1)));
+    for (float side : {-1.0f, 1.0f}) {
+        MeshShapes::Append(m, MeshShapes::Capsule(0.1f, 0.45f, shirt, 12, 4),
+                           glm::translate(Mat4(1), Vec3(side * 0.42f, 1.0f, 0)) *
+                               glm::rotate(Mat4(1), side * 0.25f, kForward));
+        MeshShapes::Append(m, MeshShapes::Capsule(0.12f, 0.35f, shoe, 12, 4),
+                           glm::translate(Mat4(1), Vec3(side * 0.15f, 0.3f, 0)));
+    }
+    return m;
+}
+
+GameObject& Place(Scene& scene, const char* name, Vec3 position, MeshPtr mesh, MaterialPtr material,
+                  bool outline = false) {
+    GameObject& o = scene.CreateObject(name);
+    o.SetPosition(position);
+    auto& r = o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    if (outline) r.SetOutline(true, 4.0f);
+    return o;
+}
+
+}  // namespace
+
+void BuildDemoScene(Scene& scene) {
+    // Random layout of the city from a fixed seed: the demo looks the same on every start.
+    Random rng(20270131);
+
+    auto& env = scene.CreateObject("Environment").AddComponent<Environment>();
+    env.settings.skyTop = Vec3(Hex(0x3D8BFF));
+    env.settings.skyBottom = Vec3(Hex(0xCFE6FF));
+    env.settings.fogColor = Vec3(Hex(0xD6E7FF));
+    env.settings.fogStart = 30;
+    env.settings.fogEnd = 260;
+    env.settings.fogDensity = 0.9f;
+    env.settings.hazeHeight = -30;
+    env.settings.ambient = {0.08f, 0.08f, 0.12f};
+
+    GameObject& sunObject = scene.CreateObject("Sun");
+    sunObject.SetEulerAngles({52, 35, 0});
+    auto& sun = sunObject.AddComponent<Sun>();
+    sun.shadowDistance = 40;
+
+    GameObject& cameraObject = scene.CreateObject("Camera");
+    cameraObject.SetPosition({0, 7.0f, -7.5f});
+    cameraObject.LookAt({0, 0.8f, 8});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.fovDegrees = 52;
+    camera.nearClip = 0.5f;
+    camera.farClip = 700;
+
+    auto vinyl = MakeMaterial("demo/vinyl", 0.75f, 0.4f, 56);
+    auto matte = MakeMaterial("demo/matte", 0.12f, 0.15f, 16);
+    auto city = MakeMaterial("demo/city", 0.05f, 0.05f, 8);
+
+    Place(scene, "Track", {0, 0, 0}, Share(TrackMesh()), matte).GetComponent<MeshRenderer>()->SetCastsShadows(true);
+
+    // The squad: different colours of the same placeholder shapes, each with an outline.
+    Place(scene, "Hero", {0, 0, 3}, Share(HeroMesh()), vinyl, true);
+    struct Member {
+        Vec3 at;
+        uint32_t body, belly;
+        float ears;
+        float scale;
+    };
+    const Member squad[] = {
+        {{-1.6f, 0, 1.6f}, 0x5BD96A, 0xE9FFD9, 0.25f, 1.0f}, {{1.6f, 0, 1.8f}, 0xFF7FB6, 0xFFE3F0, 0.35f, 0.9f},
+        {{-0.8f, 0, 0.2f}, 0xFFB23B, 0xFFF0CF, 0.18f, 0.8f}, {{0.9f, 0, 0.0f}, 0x9C6BFF, 0xEDE2FF, 0.3f, 0.85f},
+    };
+    int index = 0;
+    for (const Member& m : squad) {
+        auto mesh = Share(CreatureMesh(Hex(m.body), Hex(m.belly), m.ears));
+        GameObject& o = Place(scene, "Monster", m.at, mesh, vinyl, true);
+        o.SetLocalScale(Vec3(m.scale * 1.25f));
+        // Faces are on -z: they look back at the camera, the squad cheering the player on.
+        o.SetEulerAngles({0, (index++ % 2 ? 1.0f : -1.0f) * 15.0f, 0});
+    }
+
+    // Gates ahead: a frame with a soft glowing panel, one good and one bad.
+    auto ring = Share(MeshShapes::Torus(1.7f, 0.22f, Vec4(1), 40, 14));
+    auto panel = Share(MeshShapes::Box({1.45f, 1.45f, 0.03f}, Vec4(1)));
+    auto glow = std::make_shared<Material>(*vinyl);
+    glow->name = "demo/gate_glow";
+    glow->blend = BlendMode::Transparent;
+    glow->unlit = true;
+    glow->gloss = 0;
+    glow->rim = 0;
+    const std::pair<float, uint32_t> gates[] = {{-2.0f, 0x3DDC84}, {2.0f, 0xFF5A6E}};
+    for (auto [x, colour] : gates) {
+        GameObject& frame = Place(scene, "Gate", {x, 1.9f, 22}, ring, vinyl);
+        frame.GetComponent<MeshRenderer>()->Properties().SetColor("_Color", Hex(colour));
+        GameObject& p = Place(scene, "GatePanel", {x, 1.9f, 22}, panel, glow);
+        auto& pr = *p.GetComponent<MeshRenderer>();
+        pr.Properties().SetColor("_Color", Hex(colour, 0.35f));
+        pr.Properties().SetFloat("_AlphaStart", 0.55f);
+        pr.SetCastsShadows(false);
+    }
+
+    // Gems in a row and an arc, spinning diamonds: shared mesh and material, so one draw for all.
+    MeshData gemData = MeshShapes::Sphere(0.28f, Vec4(1), 4, 2);
+    auto gem = Share(std::move(gemData));
+    for (int i = 0; i < 10; ++i) {
+        float z = 9 + i * 1.6f;
+        float x = std::sin(i * 0.55f) * 1.8f;
+        GameObject& g = Place(scene, "Gem", {x, 0.6f, z}, gem, vinyl);
+        g.SetLocalScale({1, 1.5f, 1});
+        g.SetEulerAngles({0, 20.0f * i, 0});
+        g.GetComponent<MeshRenderer>()->Properties().SetColor("_Color", Hex(0xFFD23F));
+    }
+    GameObject& sparkle = scene.CreateObject("GemSparkles");
+    sparkle.SetPosition({0, 0.8f, 10});
+    auto& fx = sparkle.AddComponent<ParticleEmitter>(ParticleEmitter::Sparkles());
+    fx.SetEmitting(true);
+
+    // Big glossy balls and a pillar at the sides: placeholder obstacles.
+    auto ball = Share(MeshShapes::Sphere(0.9f, Vec4(1), 32, 20));
+    const std::pair<Vec3, uint32_t> balls[] = {{{-2.4f, 0.9f, 34}, 0x36C5F0}, {{2.2f, 0.9f, 40}, 0xFF8A3D}};
+    for (auto [at, colour] : balls) Place(scene, "Ball", at, ball, vinyl).GetComponent<MeshRenderer>()->Properties().SetColor("_Color", Hex(colour));
+    auto pillar = Share(MeshShapes::Cylinder(0.5f, 2.4f, Vec4(1), 28));
+    Place(scene, "Pillar", {0, 1.2f, 48}, pillar, vinyl).GetComponent<MeshRenderer>()->Properties().SetColor("_Color", Hex(0xB06BFF));
+
+    // The city far below: one box mesh, hundreds of renderers, a colour each, drawn in one instanced call.
+    auto block = Share(MeshShapes::Box({0.5f, 0.5f, 0.5f}, Vec4(1)));
+    const uint32_t cityColours[] = {0xB8C8F5, 0xD5CCF7, 0xA9D4F2, 0xE6DDF8, 0x9FB5EE, 0xC4E0F7};
+    for (int gx = -14; gx <= 14; ++gx)
+        for (int gz = -4; gz <= 30; ++gz) {
+            if (rng.Range(0.0f, 1.0f) < 0.3f) continue;
+            float w = rng.Range(8.0f, 16.0f), dpt = rng.Range(8.0f, 16.0f), h = rng.Range(12.0f, 70.0f);
+            if (std::abs(gx) <= 1 && rng.Range(0.0f, 1.0f) < 0.5f) h *= 0.5f;
+            GameObject& b = scene.CreateObject("Building");
+            b.SetPosition({gx * 20.0f + rng.Range(-3.0f, 3.0f), kCityDepth + h * 0.5f, gz * 20.0f + rng.Range(-3.0f, 3.0f)});
+            b.SetLocalScale({w, h, dpt});
+            auto& r = b.AddComponent<MeshRenderer>(block, city);
+            r.SetCastsShadows(false);
+            r.Properties().SetColor("_Color", Hex(cityColours[rng.RangeInt(0, 6)]));
+        }
+}

@@ -1,0 +1,21 @@
+#include "app/GameRenderer.h"
+
+#include "app/GameSession.h"
+#include "engine/render/Camera.h"
+
+namespace qv {
+
+void GameRenderer::Draw(GameSession& session) {
+    IVec2 size = _display.Size();
+    if (size != session.ScreenSize()) session.SetScreenSize(size);
+    auto& ui = session.Ui();
+    if (const Camera* camera = Camera::Main(session.GetWorld())) {
+        float aspect = static_cast<float>(size.x) / static_cast<float>(size.y > 0 ? size.y : 1);
+        ui.SetCamera({camera->ViewMatrix(), camera->ProjectionMatrix(aspect)});
+    }
+    _ui.Clear();
+    ui.BuildDrawList(_ui, size);
+    _renderer.Draw(session.GetWorld(), &_ui);
+}
+
+}  // namespace qv

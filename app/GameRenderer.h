@@ -1,0 +1,33 @@
+#pragma once
+// Draws a session's world and interface to a display: the camera the interface stands before is the
+// world's main camera, and the interface's draw list is built for the display's size.
+//
+//     qv::Display display({.size = {540, 960}});
+//     qv::GameRenderer renderer(display);
+//     renderer.Draw(session);
+//     display.Present();
+//
+// Lifetime: after the Display, before it goes; drawing only reads the world.
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiDrawList.h"
+
+namespace qv {
+
+class GameSession;
+
+class GameRenderer {
+public:
+    explicit GameRenderer(Display& display) : _display(display), _renderer(display) {}
+
+    void Draw(GameSession& session);
+    const RenderStats& Stats() const { return _renderer.Stats(); }
+    Display& GetDisplay() { return _display; }
+
+private:
+    Display& _display;
+    Renderer _renderer;
+    UiDrawList _ui;
+};
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#include "app/GameSession.h"
+
+#include "app/InterfaceProbe.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+namespace qv {
+
+GameSession::GameSession(Environment& environment, IVec2 screenSize, World::SceneBuilder startScene)
+    : _environment(environment),
+      _screen(screenSize),
+      _preferences(environment.saveFolder),
+      _world(environment.seed),
+      _ui(std::make_unique<ui::UiSystem>(_world, _input)) {
+    SetScreenSize(screenSize);
+    if (startScene) _world.LoadScene("Start", std::move(startScene));
+}
+
+GameSession::~GameSession() {
+    try {
+        _preferences.Save();
+    } catch (const std::exception& e) {
+        Log::Error("[GameSession] preferences not saved: {}", e.what());
+    }
+    // The interface leaves the world before the world goes.
+    _ui.reset();
+}
+
+void GameSession::SetScreenSize(IVec2 pixels) {
+    _screen = pixels;
+    _input.SetScreenSize(pixels);
+    _ui->SetScreenSize(pixels);
+}
+
+void GameSession::Tick() {
+    _world.Tick();
+    _environment.clock.Advance(kTickSeconds);
+}
+
+void GameSession::SetFocused(bool focused) {
+    if (focused == !_frozen) return;
+    _frozen = !focused;
+    if (_frozen) {
+        _input.InjectFocusLost();
+        try {
+            _preferences.Save();
+        } catch (const std::exception& e) {
+            Log::Error("[GameSession] preferences not saved on losing focus: {}", e.what());
+        }
+    }
+}
+
+void GameSession::HandleEvent(const void* sdlEvent) {
+    const auto& event = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (event.type) {
+        case SDL_QUIT: _quit = true; return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
+            break;
+        default: break;
+    }
+    _input.HandleSdlEvent(sdlEvent);
+}
+
+PlayState GameSession::State() const {
+    PlayState state;
+    for (const auto& target : VisibleInterface(*_ui)) {
+        if (target.button) {
+            auto slash = target.path.rfind('/');
+            state.buttons.push_back(slash == std::string::npos ? target.path : target.path.substr(slash + 1));
+        }
+        if (target.text && !target.text->empty()) state.texts.push_back(*target.text);
+    }
+    if (_stateProvider) _stateProvider->Fill(state);
+    return state;
+}
+
+}  // namespace qv

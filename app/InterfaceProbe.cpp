@@ -1,0 +1,93 @@
+#include "app/InterfaceProbe.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace qv {
+namespace {
+
+// Below this alpha an element is invisible to a player.
+constexpr float kVisibleAlpha = 0.02f;
+
+void Collect(const GameObject& object, const UiRect& screen, std::vector<InterfaceTarget>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    auto* rect = object.GetComponent<ui::RectTransform>();
+    auto* button = object.GetComponent<ui::Button>();
+    auto* text = object.GetComponent<ui::Text>();
+    if (rect && (button || text)) {
+        auto group = ui::CanvasGroup::Resolve(object);
+        UiRect visible = ui::RectIntersect(rect->ScreenRect(), screen);
+        if (group.alpha > kVisibleAlpha && visible.width > 0 && visible.height > 0) {
+            InterfaceTarget target;
+            target.path = ObjectPath(object);
+            target.screen = visible;
+            target.button = button && button->Enabled() && button->IsInteractable() && group.blocksRaycasts;
+            if (text && text->Enabled()) target.text = text->GetText();
+            out.push_back(std::move(target));
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), screen, out);
+}
+
+}  // namespace
+
+std::string ObjectPath(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->Name() + "/" + path;
+    return path;
+}
+
+bool PathEndsWith(std::string_view path, std::string_view name) {
+    if (name.empty() || path.size() < name.size()) return false;
+    if (path.substr(path.size() - name.size()) != name) return false;
+    return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
+}
+
+std::vector<InterfaceTarget> VisibleInterface(const ui::UiSystem& ui) {
+    std::vector<InterfaceTarget> targets;
+    IVec2 size = ui.ScreenSize();
+    UiRect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    for (ui::Canvas* canvas : ui.Canvases()) Collect(canvas->Owner(), screen, targets);
+    return targets;
+}
+
+namespace {
+
+const GameObject* FindObject(const GameObject& object, std::string_view name) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (PathEndsWith(ObjectPath(object), name)) return &object;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (auto* found = FindObject(object.Child(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<Vec2> FindTapPoint(const World& world, const ui::UiSystem& ui, std::string_view name, IVec2 screen) {
+    auto targets = VisibleInterface(ui);
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (PathEndsWith(it->path, name)) return ui::RectCenter(it->screen);
+
+    const Camera* camera = Camera::Main(world);
+    if (!camera) return std::nullopt;
+    for (size_t s = 0; s < world.SceneCount(); ++s) {
+        const Scene& scene = world.SceneAt(s);
+        if (!scene.IsActivated()) continue;
+        for (size_t r = 0; r < scene.RootCount(); ++r) {
+            const GameObject* found = FindObject(scene.Root(r), name);
+            if (!found) continue;
+            Vec3 point = camera->WorldToScreenPoint(found->Position(), screen);
+            if (point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y)
+                return Vec2(point.x, point.y);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace qv

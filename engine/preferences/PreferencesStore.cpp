@@ -1,0 +1,173 @@
+#include "engine/preferences/PreferencesStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace qv {
+
+struct PreferencesStore::Database {
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+
+    ~Database() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(remove);
+        if (handle) sqlite3_close(handle);
+    }
+};
+
+namespace {
+
+void Execute(sqlite3* db, const char* sql, const std::filesystem::path& path) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : sqlite3_errmsg(db);
+        sqlite3_free(message);
+        throw PreferencesError(fmt::format("{}: {} failed: {}", path.string(), sql, text));
+    }
+}
+
+template <class I>
+std::optional<I> ParseInteger(std::string_view text) {
+    I value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(const std::filesystem::path& folder)
+    : _path(folder / kFileName), _db(std::make_unique<Database>()) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw PreferencesError(fmt::format("{}: cannot create the folder: {}", folder.string(), error.message()));
+    if (sqlite3_open_v2(_path.c_str(), &_db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        Fail("open");
+    sqlite3_busy_timeout(_db->handle, 2000);
+    Execute(_db->handle, "PRAGMA journal_mode=WAL", _path);
+    Execute(_db->handle, "PRAGMA synchronous=FULL", _path);
+    Execute(_db->handle, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)", _path);
+    if (sqlite3_prepare_v2(_db->handle, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)", -1,
+                           &_db->upsert, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(_db->handle, "DELETE FROM preferences WHERE key = ?1", -1, &_db->remove, nullptr) != SQLITE_OK)
+        Fail("prepare");
+
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(_db->handle, "SELECT key, value FROM preferences", -1, &select, nullptr) != SQLITE_OK)
+        Fail("prepare");
+    int step;
+    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
+            return std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(select, column)));
+        };
+        _values.insert_or_assign(text(0), text(1));
+    }
+    sqlite3_finalize(select);
+    if (step != SQLITE_DONE) Fail("read");
+}
+
+PreferencesStore::~PreferencesStore() = default;
+
+void PreferencesStore::Fail(std::string_view action) const {
+    const char* message = _db && _db->handle ? sqlite3_errmsg(_db->handle) : "out of memory";
+    throw PreferencesError(fmt::format("{}: cannot {}: {}", _path.string(), action, message));
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+std::optional<std::string> PreferencesStore::GetString(std::string_view key) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto found = _values.find(key);
+    return found == _values.end() ? std::string(fallback) : found->second;
+}
+
+int32_t PreferencesStore::GetInt(std::string_view key, int32_t fallback) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return fallback;
+    if (auto value = ParseInteger<int32_t>(found->second)) return *value;
+    throw PreferencesError(fmt::format("{}: key '{}' holds '{}', not a 32-bit integer", _path.string(), key, found->second));
+}
+
+int64_t PreferencesStore::GetLong(std::string_view key, int64_t fallback) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return fallback;
+    if (auto value = ParseInteger<int64_t>(found->second)) return *value;
+    throw PreferencesError(fmt::format("{}: key '{}' holds '{}', not a 64-bit integer", _path.string(), key, found->second));
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float fallback) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) return fallback;
+    const std::string& text = found->second;
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw PreferencesError(fmt::format("{}: key '{}' holds '{}', not a number", _path.string(), key, text));
+    return value;
+}
+
+void PreferencesStore::Stage(std::string_view key, std::optional<std::string> value) {
+    if (value) {
+        _values.insert_or_assign(std::string(key), *value);
+    } else if (auto found = _values.find(key); found != _values.end()) {
+        _values.erase(found);
+    }
+    _pending.insert_or_assign(std::string(key), std::move(value));
+}
+
+void PreferencesStore::SetString(std::string_view key, std::string_view value) { Stage(key, std::string(value)); }
+void PreferencesStore::SetInt(std::string_view key, int32_t value) { Stage(key, std::to_string(value)); }
+void PreferencesStore::SetLong(std::string_view key, int64_t value) { Stage(key, std::to_string(value)); }
+
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value))
+        throw PreferencesError(fmt::format("{}: key '{}': cannot store {}", _path.string(), key, value));
+    // Shortest text that reads back as the same float.
+    Stage(key, fmt::format("{}", value));
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) { Stage(key, std::nullopt); }
+
+void PreferencesStore::DeleteAll() {
+    _values.clear();
+    _pending.clear();
+    _clearAll = true;
+}
+
+void PreferencesStore::Save() {
+    if (!HasUnsavedChanges()) return;
+    sqlite3* db = _db->handle;
+    Execute(db, "BEGIN IMMEDIATE", _path);
+    try {
+        if (_clearAll) Execute(db, "DELETE FROM preferences", _path);
+        for (const auto& [key, value] : _pending) {
+            sqlite3_stmt* statement = value ? _db->upsert : _db->remove;
+            sqlite3_reset(statement);
+            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            if (value) sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) != SQLITE_DONE) Fail(fmt::format("write key '{}'", key));
+        }
+        Execute(db, "COMMIT", _path);
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_reset(_db->upsert);
+    sqlite3_reset(_db->remove);
+    _pending.clear();
+    _clearAll = false;
+}
+
+}  // namespace qv

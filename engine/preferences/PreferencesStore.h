@@ -1,0 +1,81 @@
+#pragma once
+// The player's preferences: text, integers and floats by key, kept in `preferences.db` of the save folder
+// (SQLite, one table `preferences(key TEXT PRIMARY KEY, value TEXT)`).
+//
+//     qv::PreferencesStore store(saveFolder);
+//     store.SetInt("gems", 120);
+//     store.SetString("hat", "Acorn");
+//     store.Save();                          // both keys land together, or neither does
+//     int gems = store.GetInt("gems", 0);
+//
+// Lifetime: setters and deletes change the store at once for every reader, and reach the disk at the next
+// Save(), in one transaction. The database runs in WAL mode with synchronous=FULL, so a kill at any instant
+// loses at most the unsaved changes and the save in flight, and never leaves a value half written.
+// Changes not saved when the store is destroyed are lost, as after a crash.
+// One store a folder: two stores on one file would each keep their own view.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+/// The database cannot be opened or written, or a value has another type than asked for.
+class PreferencesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PreferencesStore {
+public:
+    static constexpr std::string_view kFileName = "preferences.db";
+
+    /// Opens (creating when missing) the folder's database and reads every value. Throws PreferencesError.
+    explicit PreferencesStore(const std::filesystem::path& folder);
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    bool HasKey(std::string_view key) const;
+    std::optional<std::string> GetString(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view fallback) const;
+    /// `fallback` when the key is missing; throws PreferencesError when its value is not a 32-bit integer.
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    int64_t GetLong(std::string_view key, int64_t fallback = 0) const;
+    /// `fallback` when the key is missing; throws PreferencesError when its value is not a finite number.
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int32_t value);
+    void SetLong(std::string_view key, int64_t value);
+    /// A non-finite value throws: it could not be read back.
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes every change since the last save in one transaction. Throws PreferencesError, keeping the
+    /// changes pending, when the disk refuses them.
+    void Save();
+    bool HasUnsavedChanges() const { return _clearAll || !_pending.empty(); }
+    const std::filesystem::path& FilePath() const { return _path; }
+    size_t KeyCount() const { return _values.size(); }
+
+private:
+    struct Database;
+
+    [[noreturn]] void Fail(std::string_view action) const;
+    void Stage(std::string_view key, std::optional<std::string> value);
+
+    std::filesystem::path _path;
+    std::unique_ptr<Database> _db;
+    std::map<std::string, std::string, std::less<>> _values;
+    // Changes since the last save: a value to write, or empty to delete. _clearAll empties the table first.
+    std::map<std::string, std::optional<std::string>, std::less<>> _pending;
+    bool _clearAll = false;
+};
+
+}  // namespace qv

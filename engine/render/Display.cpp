@@ -1,0 +1,191 @@
+#include "engine/render/Display.h"
+
+#include "engine/core/Log.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace qv {
+
+struct Display::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    IVec2 size{0};
+    int askedSamples = 4;
+    int samples = 0;
+    std::string glVersion;
+    // The picture is drawn into `drawFbo` (multisampled when `samples` > 1) and resolved into `resolveFbo`,
+    // which ReadPixels and Present read. Without multisampling both are the same target.
+    GLuint drawFbo = 0, drawColor = 0, drawDepth = 0;
+    GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;
+    IVec2 targetSize{0};
+    bool needsResolve = false;
+
+    void DestroyTargets() {
+        GLuint fbos[] = {drawFbo, resolveFbo};
+        GLuint rbs[] = {drawColor, drawDepth, resolveColor, resolveDepth};
+        glDeleteFramebuffers(2, fbos);
+        glDeleteRenderbuffers(4, rbs);
+        drawFbo = drawColor = drawDepth = resolveFbo = resolveColor = resolveDepth = 0;
+        targetSize = IVec2(0);
+    }
+
+    static bool MakeTarget(int samples, IVec2 size, GLuint& fbo, GLuint& color, GLuint& depth) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
+    void EnsureTargets() {
+        if (targetSize == size && resolveFbo) return;
+        DestroyTargets();
+        if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth))
+            throw std::runtime_error(fmt::format("display: cannot make a {}x{} picture target", size.x, size.y));
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        samples = std::min(askedSamples, static_cast<int>(maxSamples));
+        if (samples > 1) {
+            if (!MakeTarget(samples, size, drawFbo, drawColor, drawDepth)) {
+                Log::Warning("display: {}x multisampling refused by the driver; drawing without it", samples);
+                GLuint f = drawFbo, c[] = {drawColor, drawDepth};
+                glDeleteFramebuffers(1, &f);
+                glDeleteRenderbuffers(2, c);
+                drawFbo = drawColor = drawDepth = 0;
+                samples = 0;
+            }
+        } else {
+            samples = 0;
+        }
+        if (!drawFbo) drawFbo = resolveFbo;
+        targetSize = size;
+    }
+
+    void Resolve() {
+        if (!needsResolve) return;
+        needsResolve = false;
+        if (drawFbo == resolveFbo) return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+};
+
+Display::Display(DisplayOptions options) : _impl(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("display: cannot start SDL video: {}", SDL_GetError()));
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // depth lives in the picture target
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    IVec2 size = glm::clamp(options.size, IVec2(1), IVec2(8192));
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                     size.y, flags);
+    if (!_impl->window) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(fmt::format("display: cannot open a {}x{} window: {}", size.x, size.y, error));
+    }
+    _impl->context = SDL_GL_CreateContext(_impl->window);
+    if (!_impl->context) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(_impl->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(fmt::format("display: cannot make an OpenGL ES 3.0 context: {}", error));
+    }
+    SDL_GL_MakeCurrent(_impl->window, _impl->context);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    _impl->glVersion = version ? version : "unknown";
+    _impl->askedSamples = std::clamp(options.samples, 0, 16);
+    Resized();
+    _impl->EnsureTargets();
+}
+
+Display::~Display() {
+    if (_impl->context) {
+        SDL_GL_MakeCurrent(_impl->window, _impl->context);
+        _impl->DestroyTargets();
+        SDL_GL_DeleteContext(_impl->context);
+    }
+    if (_impl->window) SDL_DestroyWindow(_impl->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+IVec2 Display::Size() const { return _impl->size; }
+int Display::Samples() const { return _impl->samples; }
+const std::string& Display::GlVersion() const { return _impl->glVersion; }
+uint32_t Display::WindowId() const { return SDL_GetWindowID(_impl->window); }
+
+void Display::Resized() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_impl->window, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(_impl->window, &w, &h);
+    _impl->size = glm::clamp(IVec2(w, h), IVec2(1), IVec2(8192));
+}
+
+void Display::BeginPicture() {
+    _impl->EnsureTargets();
+    glBindFramebuffer(GL_FRAMEBUFFER, _impl->drawFbo);
+    glViewport(0, 0, _impl->size.x, _impl->size.y);
+    _impl->needsResolve = true;
+}
+
+void Display::Present() {
+    _impl->EnsureTargets();
+    _impl->Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    IVec2 s = _impl->size;
+    glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(_impl->window);
+}
+
+void Display::ReadPixels(Image& out) {
+    _impl->EnsureTargets();
+    _impl->Resolve();
+    IVec2 s = _impl->size;
+    if (out.Width() != s.x || out.Height() != s.y) {
+        std::string name = out.name;
+        out = Image(s.x, s.y);
+        out.name = std::move(name);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->resolveFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<uint8_t> rows(static_cast<size_t>(s.x) * s.y * 4);
+    glReadPixels(0, 0, s.x, s.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom row first; Images are top row first.
+    auto& pixels = out.MutablePixels();
+    const size_t stride = static_cast<size_t>(s.x) * 4;
+    for (int y = 0; y < s.y; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * stride], &rows[static_cast<size_t>(s.y - 1 - y) * stride], stride);
+}
+
+void WritePng(const Image& image, const std::filesystem::path& path) {
+    if (image.Empty()) throw std::runtime_error(fmt::format("cannot write '{}': the image is empty", path.string()));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Pixels().data()),
+                                                              image.Width(), image.Height(), 32, image.Width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(fmt::format("cannot write '{}': {}", path.string(), SDL_GetError()));
+    int result = IMG_SavePNG(surface, path.string().c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) throw std::runtime_error(fmt::format("cannot write '{}': {}", path.string(), IMG_GetError()));
+}
+
+}  // namespace qv

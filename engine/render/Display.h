@@ -1,0 +1,74 @@
+#pragma once
+// The window and its OpenGL ES 3.0 context.
+//
+//     qv::Display display({.size = {540, 960}});
+//     qv::Renderer renderer(display);
+//     renderer.Draw(world, &ui);
+//     display.Present();
+//     qv::Image shot;
+//     display.ReadPixels(shot);         // the picture just drawn
+//     qv::WritePng(shot, "shot.png");
+//
+// Lifetime: one Display at a time in a process (it owns SDL's video subsystem while it lives). Create it
+// before any Renderer and destroy it after them. The app's loop owns the SDL event pump; the Display only
+// draws. Under SDL_VIDEODRIVER=offscreen it works with no screen at all.
+//
+// Pictures are drawn into an off-screen target with up to 4x multisampling (fewer where the driver offers
+// fewer, none where it offers none), resolved on ReadPixels and Present.
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace qv {
+
+struct DisplayOptions {
+    std::string title = "Quillavex";
+    /// Window size in pixels, portrait. Each side is kept in [1, 8192].
+    IVec2 size{540, 960};
+    /// Multisamples asked for; the driver may give fewer.
+    int samples = 4;
+    bool vsync = true;
+    /// Resizable window (desktop); the app calls Resized() when SDL reports a new size.
+    bool resizable = true;
+};
+
+class Display {
+public:
+    /// Opens the window and context; throws std::runtime_error with SDL's message when it cannot.
+    explicit Display(DisplayOptions options = {});
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// Drawable size in pixels.
+    IVec2 Size() const;
+    /// Multisamples the picture really gets (0 or 1 means none).
+    int Samples() const;
+    /// The GL version string, for logs ("OpenGL ES 3.2 Mesa ...").
+    const std::string& GlVersion() const;
+    /// SDL's id of the window, so the app's event loop can match window events.
+    uint32_t WindowId() const;
+
+    /// Re-reads the window size after SDL reports a change; the next picture uses it.
+    void Resized();
+    /// Shows the last drawn picture.
+    void Present();
+    /// The last drawn picture, RGBA, top row first. Resizes `out` to Size().
+    void ReadPixels(Image& out);
+
+    /// Binds the picture's off-screen target and viewport for drawing. The renderer calls this.
+    void BeginPicture();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+/// Writes an image as PNG; throws std::runtime_error naming the file when it cannot.
+void WritePng(const Image& image, const std::filesystem::path& path);
+
+}  // namespace qv

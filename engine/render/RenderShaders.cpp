@@ -1,0 +1,365 @@
+#include "engine/render/RenderShaders.h"
+
+namespace qv::shaders {
+
+const char* const kMeshCommon = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in uvec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+layout(location = 6) in vec4 iModel0;
+layout(location = 7) in vec4 iModel1;
+layout(location = 8) in vec4 iModel2;
+layout(location = 9) in vec4 iModel3;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iHighlight;
+layout(location = 12) in vec4 iTone;
+layout(location = 13) in vec4 iEffects;
+layout(location = 14) in vec4 iOutline;
+layout(location = 15) in vec4 iFlags;
+
+uniform mat4 uViewProjection;
+uniform vec2 uBoundsY;  // the mesh's lowest and highest y, for _Fill and _AlphaStart
+
+#ifdef SKINNED
+layout(std140) uniform Joints { mat4 uJoints[128]; };
+#endif
+
+mat4 InstanceModel() { return mat4(iModel0, iModel1, iModel2, iModel3); }
+
+// Position and normal in the model's space, after skinning.
+void SkinnedVertex(out vec4 position, out vec3 normal) {
+#ifdef SKINNED
+    uvec4 j = min(aJoints, uvec4(127u));
+    mat4 skin = uJoints[j.x] * aWeights.x + uJoints[j.y] * aWeights.y + uJoints[j.z] * aWeights.z +
+                uJoints[j.w] * aWeights.w;
+    position = skin * vec4(aPosition, 1.0);
+    normal = mat3(skin) * aNormal;
+#else
+    position = vec4(aPosition, 1.0);
+    normal = aNormal;
+#endif
+}
+
+// Model-to-world for normals without an inverse: for M = R * S, M * S^-2 = R * S^-1.
+vec3 WorldNormal(mat4 model, vec3 n) {
+    mat3 m = mat3(model);
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    return m * (n / max(s2, vec3(1e-8)));
+}
+)";
+
+const char* const kLitVertex = R"(
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out float vHeight;
+flat out vec4 vInstColor;
+flat out vec4 vHighlight;
+flat out vec4 vTone;
+flat out vec4 vEffects;
+flat out float vReceive;
+
+void main() {
+    vec4 p; vec3 n;
+    SkinnedVertex(p, n);
+    mat4 model = InstanceModel();
+    vec4 world = model * p;
+    vWorld = world.xyz;
+    vNormal = WorldNormal(model, n);
+    vColor = aColor;
+    vUv = aUv;
+    vHeight = (aPosition.y - uBoundsY.x) / max(uBoundsY.y - uBoundsY.x, 1e-5);
+    vInstColor = iColor;
+    vHighlight = iHighlight;
+    vTone = iTone;
+    vEffects = iEffects;
+    vReceive = iFlags.x;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in float vHeight;
+flat in vec4 vInstColor;
+flat in vec4 vHighlight;
+flat in vec4 vTone;
+flat in vec4 vEffects;
+flat in float vReceive;
+out vec4 outColor;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;   // the way light travels, unit
+uniform vec3 uLightColor;
+uniform vec3 uShadowColor;
+uniform vec3 uAmbient;
+uniform vec3 uRimColor;
+uniform vec3 uFogColor;
+uniform vec4 uFog;            // start, end, density, haze height (world y below which haze thickens)
+uniform vec4 uMaterial;       // gloss, gloss power, rim, unlit
+uniform vec2 uBand;           // threshold, softness
+uniform float uHasTexture;
+uniform sampler2D uTexture;
+uniform float uShadowOn;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;   // world to shadow map [0, 1]^3
+uniform vec2 uShadowTexel;    // 1 / map size, and normal offset in metres
+
+float Luma(vec3 c) { return dot(c, vec3(0.2126, 0.7152, 0.0722)); }
+
+float ShadowAt(vec3 world, vec3 n) {
+    if (uShadowOn < 0.5 || vReceive < 0.5) return 1.0;
+    vec4 s = uShadowMatrix * vec4(world + n * uShadowTexel.y, 1.0);
+    vec3 c = s.xyz / s.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float t = uShadowTexel.x;
+    float sum = texture(uShadowMap, c + vec3(-0.5 * t, -0.5 * t, 0.0)) +
+                texture(uShadowMap, c + vec3(0.5 * t, -0.5 * t, 0.0)) +
+                texture(uShadowMap, c + vec3(-0.5 * t, 0.5 * t, 0.0)) +
+                texture(uShadowMap, c + vec3(0.5 * t, 0.5 * t, 0.0));
+    float shadow = sum * 0.25;
+    // Fade out towards the map's border so the edge of the covered area never shows as a line.
+    vec2 edge = min(c.xy, 1.0 - c.xy);
+    float fade = smoothstep(0.0, 0.06, min(edge.x, edge.y));
+    return mix(1.0, shadow, fade);
+}
+
+void main() {
+    vec4 base = vColor * vInstColor;
+    if (uHasTexture > 0.5) base *= texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCameraPosition - vWorld);
+    vec3 l = -uSunDirection;
+
+    float sunAffect = uMaterial.w > 0.5 ? 0.0 : clamp(vEffects.w, 0.0, 1.0);
+    float ndl = dot(n, l);
+    float band = smoothstep(uBand.x - uBand.y, uBand.x + uBand.y, ndl * 0.5 + 0.5);
+    float lit = min(band, ShadowAt(vWorld, n));
+    vec3 light = mix(uShadowColor, uLightColor, lit) + uAmbient;
+    vec3 color = base.rgb * mix(vec3(1.0), light, sunAffect);
+
+    // A small, crisp highlight: a vinyl toy's gloss, only where the sun reaches.
+    vec3 h = normalize(l + v);
+    float spec = pow(max(dot(n, h), 0.0), uMaterial.y);
+    spec = smoothstep(0.25, 0.6, spec) * uMaterial.x * lit;
+    color += uLightColor * spec * 0.75 * sunAffect;
+    // Rim: edges turned away from the camera catch the sky, a little brighter on the lit side.
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    rim = smoothstep(0.55, 0.95, rim) * uMaterial.z * (0.45 + 0.55 * lit);
+    color += uRimColor * rim * sunAffect;
+
+    // Filling and fading by height of the mesh.
+    float fill = vEffects.y;
+    if (fill < 1.0) color *= mix(1.0, 0.38, smoothstep(fill - 0.004, fill + 0.004, vHeight));
+    float alpha = base.a;
+    float alphaStart = vEffects.z;
+    if (alphaStart < 1.0) alpha *= 1.0 - smoothstep(alphaStart, 1.0, vHeight);
+
+    // Per-renderer tone.
+    float luma = Luma(color);
+    color = max(mix(vec3(luma), color, vTone.z), 0.0);
+    color = mix(color, vHighlight.rgb, clamp(vHighlight.a, 0.0, 1.0));
+    color = mix(color, vec3(1.0, 0.12, 0.08), clamp(vEffects.x, 0.0, 1.0) * 0.75);
+    luma = Luma(color);
+    color = mix(color, vec3(luma * 0.55 + 0.08), clamp(vTone.w, 0.0, 1.0));
+    color = mix(color, vec3(luma * vTone.x), clamp(vTone.y, 0.0, 1.0));
+
+    // Fog in the sky's colour; the air thickens below the haze height so the city far below fades.
+    float dist = length(uCameraPosition - vWorld);
+    float fog = uFog.y > uFog.x ? smoothstep(uFog.x, uFog.y, dist) * uFog.z : 0.0;
+    float haze = clamp((uFog.w - vWorld.y) / 60.0, 0.0, 1.0) * 0.75;
+    fog = max(fog, haze * smoothstep(uFog.x * 0.5, uFog.x * 1.5, dist));
+    color = mix(color, uFogColor, clamp(fog, 0.0, 1.0) * (uMaterial.w > 0.5 ? 0.5 : 1.0));
+
+    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), alpha);
+}
+)";
+
+const char* const kOutlineVertex = R"(
+uniform vec2 uViewport;      // pixels
+uniform float uPixelScale;   // pixels per reference pixel
+out vec3 vWorld;
+flat out vec3 vOutline;
+
+void main() {
+    vec4 p; vec3 n;
+    SkinnedVertex(p, n);
+    mat4 model = InstanceModel();
+    vec4 world = model * p;
+    vec3 wn = normalize(WorldNormal(model, n));
+    vec4 clip = uViewProjection * world;
+    vec4 clipN = uViewProjection * vec4(wn, 0.0);
+    float thickness = iOutline.w * uPixelScale;
+    vec2 dir = clipN.xy;
+    float len = length(dir);
+    // Push the back faces outwards a fixed number of pixels, whatever the model's scale or distance.
+    if (len > 1e-6) clip.xy += dir / len * thickness * 2.0 / uViewport * clip.w;
+    clip.z += 0.00035 * clip.w;  // behind the surface it rings, so it never cuts into it
+    if (thickness <= 0.0) clip = vec4(2.0, 2.0, 2.0, 1.0);
+    vWorld = world.xyz;
+    vOutline = iOutline.rgb;
+    gl_Position = clip;
+}
+)";
+
+const char* const kOutlineFragment = R"(
+precision highp float;
+in vec3 vWorld;
+flat in vec3 vOutline;
+out vec4 outColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec4 uFog;
+void main() {
+    float dist = length(uCameraPosition - vWorld);
+    float fog = uFog.y > uFog.x ? smoothstep(uFog.x, uFog.y, dist) * uFog.z : 0.0;
+    vec3 color = mix(vOutline, uFogColor, fog);
+    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const char* const kShadowVertex = R"(
+void main() {
+    vec4 p; vec3 n;
+    SkinnedVertex(p, n);
+    gl_Position = uViewProjection * (InstanceModel() * p);
+}
+)";
+
+const char* const kShadowFragment = R"(
+precision mediump float;
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vScreen;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vScreen = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec2 vScreen;
+out vec4 outColor;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyBottom;
+uniform vec3 uHorizon;     // fog colour: the sky meets the haze there
+uniform mat4 uInverseViewProjection;
+void main() {
+    // By view direction, so the horizon stays put when the camera tilts.
+    vec4 far = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = dir.y;
+    vec3 color = mix(uSkyBottom, uSkyTop, smoothstep(-0.05, 0.7, up));
+    color = mix(color, uHorizon, (1.0 - smoothstep(-0.35, 0.12, up)) * 0.9);
+    // A soft glow where the sky meets the haze.
+    color += vec3(0.06, 0.05, 0.03) * exp(-abs(up - 0.02) * 14.0);
+    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;       // -1..1
+layout(location = 1) in vec4 iPositionSize; // world position, edge length in metres
+layout(location = 2) in vec4 iColor;
+layout(location = 3) in vec4 iShape;        // rotation degrees, look, 0, 0
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+flat out float vLook;
+out float vShade;
+void main() {
+    float a = radians(iShape.x);
+    vec2 c = aCorner;
+    float look = iShape.y;
+    vShade = 1.0;
+    if (look > 1.5) {
+        // Paper: a card that tumbles, so its width swings through zero and its shade flips.
+        float flip = cos(a * 2.0);
+        c.x *= max(abs(flip), 0.08);
+        vShade = flip > 0.0 ? 1.0 : 0.72;
+    }
+    vec2 r = vec2(c.x * cos(a) - c.y * sin(a), c.x * sin(a) + c.y * cos(a));
+    float half_ = iPositionSize.w * 0.5;
+    vec3 world = iPositionSize.xyz + (uCameraRight * r.x + uCameraUp * r.y) * half_;
+    vCorner = aCorner;
+    vColor = iColor;
+    vLook = look;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+precision highp float;
+in vec2 vCorner;
+in vec4 vColor;
+flat in float vLook;
+in float vShade;
+out vec4 outColor;
+void main() {
+    vec2 p = vCorner;
+    float a;
+    if (vLook < 0.5) {
+        float d2 = dot(p, p);
+        a = exp(-d2 * 5.0) * (1.0 - smoothstep(0.8, 1.0, d2));
+        a += exp(-d2 * 40.0) * 0.6;
+    } else if (vLook < 1.5) {
+        vec2 q = abs(p);
+        float rays = max(exp(-q.x * 14.0 - q.y * 2.6), exp(-q.y * 14.0 - q.x * 2.6));
+        a = rays + exp(-dot(p, p) * 22.0);
+        a *= 1.0 - smoothstep(0.85, 1.0, max(q.x, q.y));
+    } else {
+        outColor = vec4(pow(vColor.rgb * vShade, vec3(1.0 / 2.2)), vColor.a);
+        return;
+    }
+    // Additive: colour carries the strength, alpha stays 0 so the picture's alpha is untouched.
+    outColor = vec4(pow(max(vColor.rgb, 0.0), vec3(1.0 / 2.2)) * clamp(a, 0.0, 1.5) * vColor.a, 0.0);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+uniform sampler2D uTexture;
+uniform vec2 uGrey;  // grayscale, brightness
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    float luma = dot(c.rgb, vec3(0.2126, 0.7152, 0.0722));
+    c.rgb = mix(c.rgb, vec3(luma * uGrey.y), uGrey.x);
+    outColor = c;
+}
+)";
+
+}  // namespace qv::shaders

@@ -1,0 +1,895 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/animation/SkinPose.h"
+#include "engine/core/Log.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderShaders.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sun.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this many pictures
+
+// --- programs ---
+
+GLuint Compile(GLenum type, const std::string& source, const char* label) {
+    GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(fmt::format("renderer: the {} {} shader does not compile: {}", label,
+                                             type == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
+    }
+    return shader;
+}
+
+class Program {
+public:
+    Program() = default;
+    Program(const char* label, std::string vertex, std::string fragment) {
+        GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, label);
+        _id = glCreateProgram();
+        glAttachShader(_id, vs);
+        glAttachShader(_id, fs);
+        glLinkProgram(_id);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(_id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[2048] = {};
+            glGetProgramInfoLog(_id, sizeof log, nullptr, log);
+            throw std::runtime_error(fmt::format("renderer: the {} program does not link: {}", label, log));
+        }
+        GLuint joints = glGetUniformBlockIndex(_id, "Joints");
+        if (joints != GL_INVALID_INDEX) glUniformBlockBinding(_id, joints, 0);
+    }
+    Program(Program&& o) noexcept : _id(o._id), _locations(std::move(o._locations)) { o._id = 0; }
+    Program& operator=(Program&& o) noexcept {
+        std::swap(_id, o._id);
+        std::swap(_locations, o._locations);
+        return *this;
+    }
+    ~Program() {
+        if (_id) glDeleteProgram(_id);
+    }
+    void Use() const { glUseProgram(_id); }
+    GLint At(const char* name) {
+        auto it = _locations.find(name);
+        if (it != _locations.end()) return it->second;
+        GLint loc = glGetUniformLocation(_id, name);
+        _locations.emplace(name, loc);
+        return loc;
+    }
+    void Set(const char* name, float v) { glUniform1f(At(name), v); }
+    void Set(const char* name, int v) { glUniform1i(At(name), v); }
+    void Set(const char* name, Vec2 v) { glUniform2fv(At(name), 1, glm::value_ptr(v)); }
+    void Set(const char* name, Vec3 v) { glUniform3fv(At(name), 1, glm::value_ptr(v)); }
+    void Set(const char* name, Vec4 v) { glUniform4fv(At(name), 1, glm::value_ptr(v)); }
+    void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(At(name), 1, GL_FALSE, glm::value_ptr(m)); }
+
+private:
+    GLuint _id = 0;
+    std::unordered_map<std::string, GLint> _locations;
+};
+
+std::string MeshSource(const char* body, bool skinned) {
+    return std::string("#version 300 es\n") + (skinned ? "#define SKINNED 1\n" : "") + shaders::kMeshCommon + body;
+}
+std::string PlainSource(const char* body) { return std::string("#version 300 es\n") + body; }
+
+// --- GPU copies of meshes and images ---
+
+struct GpuVertex {
+    float position[3];
+    float normal[3];
+    float color[4];
+    float uv[2];
+    uint16_t joints[4];
+    float weights[4];
+};
+
+struct GpuMesh {
+    std::weak_ptr<const MeshData> source;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    Vec3 center{0};
+    float radius = 0;
+    Vec2 boundsY{0, 1};
+    uint64_t lastUsed = 0;
+
+    void Release() {
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        vao = vbo = ibo = 0;
+    }
+};
+
+struct GpuTexture {
+    std::weak_ptr<const Image> source;
+    GLuint id = 0;
+    uint64_t version = 0;
+    uint64_t lastUsed = 0;
+};
+
+/// What one renderer gives the shaders, in the instance buffer's layout (attributes 6 to 15).
+struct Instance {
+    Mat4 model;
+    Vec4 color;
+    Vec4 highlight;
+    Vec4 tone;
+    Vec4 effects;
+    Vec4 outline;
+    Vec4 flags;
+};
+static_assert(sizeof(Instance) == 40 * sizeof(float));
+
+struct ParticleInstance {
+    Vec4 positionSize;
+    Vec4 color;
+    Vec4 shape;
+};
+
+struct Item {
+    const MeshRenderer* renderer;
+    GpuMesh* mesh;
+    const Material* material;
+    Mat4 model;
+    const SkinPose* pose;  // valid pose of a skinned renderer, or null
+    float depth;           // view-space distance, for sorting transparent items
+};
+
+struct Group {
+    GpuMesh* mesh;
+    const Material* material;
+    const SkinPose* pose;
+    size_t first;  // into the instance array
+    size_t count;
+    size_t outlineFirst = 0, outlineCount = 0;  // the outlined instances, a sub-run
+};
+
+struct Plane {
+    Vec3 n;
+    float d;
+};
+
+std::array<Plane, 6> FrustumPlanes(const Mat4& m) {
+    std::array<Plane, 6> planes;
+    Vec4 rows[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
+    Vec4 raw[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                   rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (int i = 0; i < 6; ++i) {
+        float len = glm::length(Vec3(raw[i]));
+        planes[i] = {Vec3(raw[i]) / len, raw[i].w / len};
+    }
+    return planes;
+}
+
+bool SphereVisible(const std::array<Plane, 6>& planes, Vec3 c, float r) {
+    for (const Plane& p : planes)
+        if (glm::dot(p.n, c) + p.d < -r) return false;
+    return true;
+}
+
+float MaxScale(const Mat4& m) {
+    return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                               glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+}
+
+Vec3 Linear(Vec3 c) { return c; }
+
+}  // namespace
+
+struct Renderer::Impl {
+    Program lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
+    std::unordered_map<const MeshData*, GpuMesh> meshes;
+    std::unordered_map<const Image*, GpuTexture> textures;
+    GLuint instanceBuffer = 0, jointBuffer = 0;
+    GLuint shadowFbo = 0, shadowTexture = 0;
+    int shadowSize = 0;
+    GLuint whiteTexture = 0;
+    GLuint skyVao = 0;
+    GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
+    GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
+    uint64_t frame = 0;
+
+    std::vector<Item> opaque, transparent;
+    std::vector<Item> casters;
+    std::vector<Instance> instances;
+    std::vector<Group> mainGroups, shadowGroups, transparentGroups;
+    std::vector<ParticleInstance> particleData, paperData;
+
+    Impl() {
+        lit = Program("lit", MeshSource(shaders::kLitVertex, false), PlainSource(shaders::kLitFragment));
+        litSkinned = Program("skinned lit", MeshSource(shaders::kLitVertex, true), PlainSource(shaders::kLitFragment));
+        outline = Program("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
+        outlineSkinned = Program("skinned outline", MeshSource(shaders::kOutlineVertex, true),
+                                 PlainSource(shaders::kOutlineFragment));
+        shadow = Program("shadow", MeshSource(shaders::kShadowVertex, false), PlainSource(shaders::kShadowFragment));
+        shadowSkinned = Program("skinned shadow", MeshSource(shaders::kShadowVertex, true),
+                                PlainSource(shaders::kShadowFragment));
+        sky = Program("sky", PlainSource(shaders::kSkyVertex), PlainSource(shaders::kSkyFragment));
+        particles = Program("particle", PlainSource(shaders::kParticleVertex), PlainSource(shaders::kParticleFragment));
+        ui = Program("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
+
+        glGenBuffers(1, &instanceBuffer);
+        glGenBuffers(1, &jointBuffer);
+        glBindBuffer(GL_UNIFORM_BUFFER, jointBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof(Mat4) * SkinnedMeshRenderer::kMaxJoints, nullptr, GL_DYNAMIC_DRAW);
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, jointBuffer);
+
+        glGenTextures(1, &whiteTexture);
+        glBindTexture(GL_TEXTURE_2D, whiteTexture);
+        const uint8_t white[4] = {255, 255, 255, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+        glGenVertexArrays(1, &skyVao);
+
+        glGenVertexArrays(1, &particleVao);
+        glBindVertexArray(particleVao);
+        glGenBuffers(1, &particleCorners);
+        glBindBuffer(GL_ARRAY_BUFFER, particleCorners);
+        const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glGenBuffers(1, &particleBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+        for (int i = 0; i < 3; ++i) {
+            glEnableVertexAttribArray(1 + i);
+            glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                                  reinterpret_cast<void*>(sizeof(Vec4) * i));
+            glVertexAttribDivisor(1 + i, 1);
+        }
+
+        glGenVertexArrays(1, &uiVao);
+        glBindVertexArray(uiVao);
+        glGenBuffers(1, &uiVertices);
+        glGenBuffers(1, &uiIndices);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+        glBindVertexArray(0);
+    }
+
+    ~Impl() {
+        for (auto& [key, mesh] : meshes) mesh.Release();
+        for (auto& [key, tex] : textures) glDeleteTextures(1, &tex.id);
+        GLuint buffers[] = {instanceBuffer, jointBuffer, particleCorners, particleBuffer, uiVertices, uiIndices};
+        glDeleteBuffers(6, buffers);
+        GLuint vaos[] = {skyVao, particleVao, uiVao};
+        glDeleteVertexArrays(3, vaos);
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &shadowFbo);
+    }
+
+    GpuMesh* MeshFor(const MeshPtr& data) {
+        auto it = meshes.find(data.get());
+        if (it != meshes.end()) {
+            // Same address but a different (freed and reallocated) mesh: upload anew.
+            if (it->second.source.lock() == data) {
+                it->second.lastUsed = frame;
+                return &it->second;
+            }
+            it->second.Release();
+            meshes.erase(it);
+        }
+        if (data->positions.empty() || data->indices.empty()) return nullptr;
+        const size_t n = data->positions.size();
+        std::vector<GpuVertex> vertices(n);
+        for (size_t i = 0; i < n; ++i) {
+            GpuVertex& v = vertices[i];
+            std::memcpy(v.position, &data->positions[i], sizeof v.position);
+            Vec3 normal = i < data->normals.size() ? data->normals[i] : Vec3(0, 1, 0);
+            std::memcpy(v.normal, &normal, sizeof v.normal);
+            Vec4 color = i < data->colors.size() ? data->colors[i] : Vec4(1);
+            std::memcpy(v.color, &color, sizeof v.color);
+            Vec2 uv = i < data->uvs.size() ? data->uvs[i] : Vec2(0);
+            std::memcpy(v.uv, &uv, sizeof v.uv);
+            glm::u16vec4 j = i < data->joints.size() ? data->joints[i] : glm::u16vec4(0);
+            std::memcpy(v.joints, &j, sizeof v.joints);
+            Vec4 w = i < data->weights.size() ? data->weights[i] : Vec4(1, 0, 0, 0);
+            std::memcpy(v.weights, &w, sizeof v.weights);
+        }
+        // Indices past the vertex count would read outside the buffer: drop those triangles, loudly.
+        std::vector<uint32_t> indices;
+        indices.reserve(data->indices.size());
+        size_t dropped = 0;
+        for (size_t t = 0; t + 2 < data->indices.size(); t += 3) {
+            uint32_t a = data->indices[t], b = data->indices[t + 1], c = data->indices[t + 2];
+            if (a >= n || b >= n || c >= n) {
+                ++dropped;
+                continue;
+            }
+            indices.insert(indices.end(), {a, b, c});
+        }
+        if (dropped) Log::Error("mesh '{}': {} triangles index past its {} vertices and are not drawn", data->name, dropped, n);
+
+        GpuMesh mesh;
+        mesh.source = data;
+        mesh.indexCount = static_cast<GLsizei>(indices.size());
+        Vec3 lo = data->positions[0], hi = lo;
+        for (const Vec3& p : data->positions) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        mesh.center = (lo + hi) * 0.5f;
+        mesh.radius = glm::length(hi - lo) * 0.5f;
+        mesh.boundsY = {lo.y, hi.y};
+        mesh.lastUsed = frame;
+        glGenVertexArrays(1, &mesh.vao);
+        glBindVertexArray(mesh.vao);
+        glGenBuffers(1, &mesh.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &mesh.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = sizeof(GpuVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, joints)));
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, weights)));
+        for (int i = 6; i < 16; ++i) {
+            glEnableVertexAttribArray(i);
+            glVertexAttribDivisor(i, 1);
+        }
+        glBindVertexArray(0);
+        return &(meshes[data.get()] = mesh);
+    }
+
+    GLuint TextureFor(const ImagePtr& image) {
+        if (!image || image->Empty()) return whiteTexture;
+        GpuTexture& t = textures[image.get()];
+        if (t.source.lock() != image) {
+            if (t.id) glDeleteTextures(1, &t.id);
+            t = GpuTexture{};
+            t.source = image;
+        }
+        t.lastUsed = frame;
+        if (!t.id) glGenTextures(1, &t.id);
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        if (t.version != image->Version()) {
+            t.version = image->Version();
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width(), image->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image->Pixels().data());
+            GLint filter = image->nearest ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        return t.id;
+    }
+
+    void DropUnused() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.source.expired() && frame - it->second.lastUsed > kFramesKept) {
+                it->second.Release();
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.source.expired() && frame - it->second.lastUsed > kFramesKept) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void EnsureShadowMap(int size) {
+        size = std::clamp(size, 256, 4096);
+        if (size == shadowSize && shadowFbo) return;
+        glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &shadowFbo);
+        glGenTextures(1, &shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error(fmt::format("renderer: cannot make a {} x {} shadow map", size, size));
+        shadowSize = size;
+    }
+
+    static Instance MakeInstance(const MeshRenderer& r, const Mat4& model) {
+        using namespace MaterialProperty;
+        Instance in;
+        in.model = model;
+        in.color = r.PropertyValue(kColor);
+        Vec4 hc = r.PropertyValue(kHighlightColor);
+        in.highlight = Vec4(Vec3(hc), r.PropertyValue(kHighlight).x);
+        in.tone = {r.PropertyValue(kBrightness).x, r.PropertyValue(kGrayscale).x, r.PropertyValue(kSaturation).x,
+                   r.PropertyValue(kDesaturate).x};
+        in.effects = {r.PropertyValue(kDamage).x, r.PropertyValue(kFill).x, r.PropertyValue(kAlphaStart).x,
+                      r.PropertyValue(kCustomSunAffect).x};
+        float thickness = r.HasOutline() ? r.OutlineThickness() * std::max(0.0f, r.PropertyValue(kOutline).x) : 0;
+        in.outline = Vec4(Vec3(r.OutlineColor()), thickness);
+        in.flags = {r.ReceivesShadows() ? 1.0f : 0.0f, 0, 0, 0};
+        return in;
+    }
+
+    /// Sorts items into groups of one mesh and material, appending their instances.
+    void BuildGroups(std::vector<Item>& items, std::vector<Group>& groups, bool keepOrder) {
+        if (!keepOrder) {
+            std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+                if (a.mesh != b.mesh) return a.mesh < b.mesh;
+                if (a.material != b.material) return a.material < b.material;
+                if (a.pose != b.pose) return a.pose < b.pose;
+                return !a.renderer->HasOutline() && b.renderer->HasOutline();
+            });
+        }
+        for (size_t i = 0; i < items.size();) {
+            size_t j = i + 1;
+            // Skinned and transparent items draw alone: each has its own pose, or its own place in depth order.
+            if (!items[i].pose && !keepOrder)
+                while (j < items.size() && items[j].mesh == items[i].mesh && items[j].material == items[i].material &&
+                       !items[j].pose)
+                    ++j;
+            Group g{items[i].mesh, items[i].material, items[i].pose, instances.size(), j - i};
+            for (size_t k = i; k < j; ++k) {
+                if (items[k].renderer->HasOutline() && g.outlineCount == 0) g.outlineFirst = instances.size();
+                if (items[k].renderer->HasOutline()) ++g.outlineCount;
+                instances.push_back(MakeInstance(*items[k].renderer, items[k].model));
+            }
+            groups.push_back(g);
+            i = j;
+        }
+    }
+
+    void BindInstances(size_t first) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const size_t base = first * sizeof(Instance);
+        for (int i = 0; i < 10; ++i)
+            glVertexAttribPointer(6 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(base + sizeof(Vec4) * i));
+    }
+
+    void UploadPose(const SkinPose* pose) {
+        if (!pose) return;
+        size_t n = std::min<size_t>(pose->matrices.size(), SkinnedMeshRenderer::kMaxJoints);
+        glBindBuffer(GL_UNIFORM_BUFFER, jointBuffer);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, n * sizeof(Mat4), pose->matrices.data());
+        if (n < static_cast<size_t>(SkinnedMeshRenderer::kMaxJoints)) {
+            std::vector<Mat4> rest(SkinnedMeshRenderer::kMaxJoints - n, Mat4(1));
+            glBufferSubData(GL_UNIFORM_BUFFER, n * sizeof(Mat4), rest.size() * sizeof(Mat4), rest.data());
+        }
+    }
+};
+
+Renderer::Renderer(Display& display) : _display(display), _impl(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const World& world, const UiDrawList* ui) {
+    Impl& d = *_impl;
+    ++d.frame;
+    _stats = {};
+    const IVec2 size = _display.Size();
+    const float aspect = float(size.x) / float(size.y);
+
+    const Camera* camera = Camera::Main(world);
+    EnvironmentSettings env;
+    for (const Environment* e : Environment::Live())
+        if (&e->Owner().GetWorld() == &world) {
+            env = e->settings;
+            break;
+        }
+    const Sun* sun = nullptr;
+    for (const Sun* s : Sun::Live())
+        if (&s->Owner().GetWorld() == &world) {
+            sun = s;
+            break;
+        }
+
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    d.opaque.clear();
+    d.transparent.clear();
+    d.casters.clear();
+    d.instances.clear();
+    d.mainGroups.clear();
+    d.shadowGroups.clear();
+    d.transparentGroups.clear();
+
+    Mat4 view(1), proj(1), viewProj(1);
+    Vec3 cameraPos(0);
+    bool shadowsOn = false;
+    Mat4 lightViewProj(1);
+    if (camera) {
+        view = camera->ViewMatrix();
+        proj = camera->ProjectionMatrix(aspect);
+        viewProj = proj * view;
+        cameraPos = camera->Owner().Position();
+        auto frustum = FrustumPlanes(viewProj);
+
+        // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
+        // shadows do not crawl as the camera moves.
+        std::array<Plane, 6> lightFrustum{};
+        if (sun && sun->castShadows) {
+            shadowsOn = true;
+            d.EnsureShadowMap(sun->shadowMapSize);
+            float n = std::max(camera->nearClip, 1e-3f);
+            float f = std::clamp(sun->shadowDistance, n + 1.0f, std::max(camera->farClip, n + 1.0f));
+            Mat4 invView = glm::inverse(view);
+            float tanY = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
+            float tanX = tanY * aspect;
+            // The sphere through the eye and the far corners, centred on the view axis: it holds the whole slice.
+            float farHalf2 = f * f * (tanX * tanX + tanY * tanY);
+            float zc = std::clamp((f * f + farHalf2) / (2 * f), n, f);
+            float radius = std::sqrt(farHalf2 + (f - zc) * (f - zc));
+            Vec3 center = Vec3(invView * Vec4(0, 0, zc, 1));
+            Vec3 dir = sun->Direction();
+            Vec3 up = std::fabs(dir.y) > 0.99f ? kForward : kUp;
+            Mat4 lightView = glm::lookAtLH(Vec3(0), dir, up);
+            float texel = 2 * radius / float(d.shadowSize);
+            Vec3 lc = Vec3(lightView * Vec4(center, 1));
+            lc.x = std::floor(lc.x / texel) * texel;
+            lc.y = std::floor(lc.y / texel) * texel;
+            // Casters up to 150 m towards the sun still reach the covered sphere.
+            Mat4 lightProj = glm::orthoLH_NO(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
+                                             lc.z - radius - 150.0f, lc.z + radius);
+            lightViewProj = lightProj * lightView;
+            lightFrustum = FrustumPlanes(lightViewProj);
+        }
+
+        for (MeshRenderer* r : MeshRenderer::Live()) {
+            if (&r->Owner().GetWorld() != &world || !r->Mesh() || !r->GetMaterial()) continue;
+            GpuMesh* mesh = d.MeshFor(r->Mesh());
+            if (!mesh) continue;
+            const SkinPose* pose = nullptr;
+            Mat4 model = r->Owner().LocalToWorld();
+            bool cull = true;
+            if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
+                const SkinPose* p = skinned->FindPose();
+                if (p && !p->matrices.empty() && r->Mesh()->IsSkinned()) {
+                    pose = p;
+                    model = p->Owner().LocalToWorld();
+                    cull = false;  // the pose may carry the mesh beyond its rest bounds
+                }
+            }
+            Vec3 center = Vec3(model * Vec4(mesh->center, 1));
+            float radius = mesh->radius * MaxScale(model);
+            Item item{r, mesh, r->GetMaterial().get(), model, pose, 0};
+            if (!cull || SphereVisible(frustum, center, radius)) {
+                item.depth = glm::dot(center - cameraPos, camera->Owner().Forward());
+                if (item.material->blend == BlendMode::Opaque)
+                    d.opaque.push_back(item);
+                else
+                    d.transparent.push_back(item);
+            }
+            if (shadowsOn && r->CastsShadows() && item.material->blend != BlendMode::Additive &&
+                (!cull || SphereVisible(lightFrustum, center, radius)))
+                d.casters.push_back(item);
+        }
+        d.BuildGroups(d.opaque, d.mainGroups, false);
+        if (shadowsOn) d.BuildGroups(d.casters, d.shadowGroups, false);
+        std::stable_sort(d.transparent.begin(), d.transparent.end(),
+                         [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        d.BuildGroups(d.transparent, d.transparentGroups, true);
+        glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, d.instances.size() * sizeof(Instance), d.instances.data(), GL_STREAM_DRAW);
+    }
+
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    // --- shadow pass ---
+    if (shadowsOn) {
+        glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+        glViewport(0, 0, d.shadowSize, d.shadowSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.0f);
+        glDisable(GL_CULL_FACE);  // thin and open meshes must still cast
+        for (const Group& g : d.shadowGroups) {
+            Program& p = g.pose ? d.shadowSkinned : d.shadow;
+            p.Use();
+            p.Set("uViewProjection", lightViewProj);
+            d.UploadPose(g.pose);
+            glBindVertexArray(g.mesh->vao);
+            d.BindInstances(g.first);
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(g.count));
+            ++_stats.drawCalls;
+            ++_stats.shadowDrawCalls;
+            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    }
+
+    // --- picture ---
+    _display.BeginPicture();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    Vec4 clear = camera && camera->clear == CameraClear::Color ? camera->clearColor : Vec4(env.skyBottom, 1);
+    Vec3 clearGamma = glm::pow(glm::max(Vec3(clear), Vec3(0)), Vec3(1 / 2.2f));
+    glClearColor(clearGamma.r, clearGamma.g, clearGamma.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera) {
+        if (camera->clear == CameraClear::Sky) {
+            glDepthMask(GL_FALSE);
+            glDisable(GL_DEPTH_TEST);
+            d.sky.Use();
+            d.sky.Set("uSkyTop", Linear(env.skyTop));
+            d.sky.Set("uSkyBottom", Linear(env.skyBottom));
+            d.sky.Set("uHorizon", Linear(env.fogColor));
+            d.sky.Set("uInverseViewProjection", glm::inverse(viewProj));
+            glBindVertexArray(d.skyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++_stats.drawCalls;
+            ++_stats.triangles;
+            glDepthMask(GL_TRUE);
+            glEnable(GL_DEPTH_TEST);
+        }
+
+        const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
+        const Vec3 lightColor = sun ? sun->lightColor : Vec3(1);
+        const Vec3 shadowColor = sun ? sun->shadowColor : Vec3(0.55f, 0.5f, 0.75f);
+        const Vec4 fog{env.fogStart, env.fogEnd, env.fogDensity, env.hazeHeight};
+        const Vec3 rimColor = glm::mix(env.skyTop, Vec3(1), 0.55f);
+        const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+        const Mat4 shadowMatrix = bias * lightViewProj;
+        const float texel = d.shadowSize ? 1.0f / d.shadowSize : 0;
+        // A normal offset of about one shadow texel in metres keeps acne off curved surfaces.
+        const float normalOffset = shadowsOn ? (sun->shadowDistance * 1.6f) / float(d.shadowSize) : 0;
+
+        auto setupLit = [&](Program& p) {
+            p.Use();
+            p.Set("uViewProjection", viewProj);
+            p.Set("uCameraPosition", cameraPos);
+            p.Set("uSunDirection", sunDir);
+            p.Set("uLightColor", lightColor);
+            p.Set("uShadowColor", shadowColor);
+            p.Set("uAmbient", env.ambient);
+            p.Set("uRimColor", rimColor);
+            p.Set("uFogColor", env.fogColor);
+            p.Set("uFog", fog);
+            p.Set("uShadowOn", shadowsOn ? 1.0f : 0.0f);
+            p.Set("uShadowMatrix", shadowMatrix);
+            p.Set("uShadowTexel", Vec2(texel, normalOffset));
+            p.Set("uTexture", 0);
+            p.Set("uShadowMap", 1);
+        };
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowsOn ? d.shadowTexture : 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        Program* current = nullptr;
+        auto drawLit = [&](const Group& g) {
+            Program& p = g.pose ? d.litSkinned : d.lit;
+            if (current != &p) {
+                setupLit(p);
+                current = &p;
+            }
+            const Material& m = *g.material;
+            p.Set("uMaterial", Vec4(m.gloss, std::max(1.0f, m.glossPower), m.rim, m.unlit ? 1.0f : 0.0f));
+            p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
+            p.Set("uBoundsY", g.mesh->boundsY);
+            p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);
+            glBindTexture(GL_TEXTURE_2D, d.TextureFor(m.texture));
+            if (m.doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+            d.UploadPose(g.pose);
+            glBindVertexArray(g.mesh->vao);
+            d.BindInstances(g.first);
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(g.count));
+            ++_stats.drawCalls;
+            _stats.instances += static_cast<int>(g.count);
+            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
+        };
+
+        for (const Group& g : d.mainGroups) drawLit(g);
+
+        // Outlines: back faces of the hull, pushed outwards in screen space.
+        glCullFace(GL_FRONT);
+        glEnable(GL_CULL_FACE);
+        current = nullptr;
+        for (const Group& g : d.mainGroups) {
+            if (!g.outlineCount) continue;
+            Program& p = g.pose ? d.outlineSkinned : d.outline;
+            if (current != &p) {
+                p.Use();
+                p.Set("uViewProjection", viewProj);
+                p.Set("uViewport", Vec2(size));
+                p.Set("uPixelScale", float(size.x) / 1080.0f);
+                p.Set("uCameraPosition", cameraPos);
+                p.Set("uFogColor", env.fogColor);
+                p.Set("uFog", fog);
+                current = &p;
+            }
+            d.UploadPose(g.pose);
+            glBindVertexArray(g.mesh->vao);
+            d.BindInstances(g.outlineFirst);
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(g.outlineCount));
+            ++_stats.drawCalls;
+            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.outlineCount);
+        }
+        glCullFace(GL_BACK);
+
+        // Transparent and additive surfaces, far to near, over the opaque picture.
+        if (!d.transparentGroups.empty()) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            current = nullptr;
+            for (const Group& g : d.transparentGroups) {
+                if (g.material->blend == BlendMode::Additive)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                drawLit(g);
+            }
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+        glEnable(GL_CULL_FACE);
+
+        // Particles: additive sparks and glows, then paper cards.
+        d.particleData.clear();
+        d.paperData.clear();
+        for (const ParticleEmitter* e : ParticleEmitter::Live()) {
+            if (&e->Owner().GetWorld() != &world) continue;
+            float look = float(static_cast<int>(e->settings.look));
+            auto& out = e->settings.look == ParticleLook::Paper ? d.paperData : d.particleData;
+            for (const Particle& p : e->Particles())
+                out.push_back({Vec4(p.position, e->SizeOf(p)), e->ColorOf(p), Vec4(p.rotation, look, 0, 0)});
+        }
+        _stats.particles = static_cast<int>(d.particleData.size() + d.paperData.size());
+        if (_stats.particles > 0) {
+            Mat4 invView = glm::inverse(view);
+            d.particles.Use();
+            d.particles.Set("uViewProjection", viewProj);
+            d.particles.Set("uCameraRight", Vec3(invView[0]));
+            d.particles.Set("uCameraUp", Vec3(invView[1]));
+            glBindVertexArray(d.particleVao);
+            glBindBuffer(GL_ARRAY_BUFFER, d.particleBuffer);
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            auto drawParticles = [&](const std::vector<ParticleInstance>& data) {
+                if (data.empty()) return;
+                glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(ParticleInstance), data.data(), GL_STREAM_DRAW);
+                glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(data.size()));
+                ++_stats.drawCalls;
+                _stats.triangles += int64_t(data.size()) * 2;
+            };
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            drawParticles(d.paperData);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            drawParticles(d.particleData);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+            glEnable(GL_CULL_FACE);
+        }
+    }
+
+    // --- interface ---
+    if (ui && !ui->batches.empty() && !ui->indices.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        d.ui.Use();
+        d.ui.Set("uScreen", Vec2(size));
+        d.ui.Set("uTexture", 0);
+        glBindVertexArray(d.uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
+        glBufferData(GL_ARRAY_BUFFER, ui->vertices.size() * sizeof(UiVertex), ui->vertices.data(), GL_STREAM_DRAW);
+        // Indices past the vertices would read outside the buffer: such a batch is skipped, loudly.
+        const auto vertexCount = static_cast<uint32_t>(ui->vertices.size());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.uiIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, ui->indices.size() * sizeof(uint32_t), ui->indices.data(),
+                     GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE0);
+        for (const UiBatch& b : ui->batches) {
+            if (b.indexCount == 0) continue;
+            if (size_t(b.firstIndex) + b.indexCount > ui->indices.size()) {
+                Log::Error("interface batch at index {} runs past the {} indices; not drawn", b.firstIndex,
+                           ui->indices.size());
+                continue;
+            }
+            bool inRange = true;
+            for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i)
+                if (ui->indices[i] >= vertexCount) inRange = false;
+            if (!inRange) {
+                Log::Error("interface batch at index {} points past the {} vertices; not drawn", b.firstIndex,
+                           vertexCount);
+                continue;
+            }
+            if (b.clipped) {
+                glEnable(GL_SCISSOR_TEST);
+                int x0 = RoundToInt(b.clip.x), y0 = RoundToInt(b.clip.y);
+                int x1 = RoundToInt(b.clip.x + b.clip.width), y1 = RoundToInt(b.clip.y + b.clip.height);
+                glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, d.TextureFor(b.image));
+            d.ui.Set("uGrey", Vec2(b.grayscale, b.brightness));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
+            ++_stats.drawCalls;
+            _stats.triangles += b.indexCount / 3;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+    }
+    glBindVertexArray(0);
+    d.DropUnused();
+}
+
+}  // namespace qv

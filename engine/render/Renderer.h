@@ -1,0 +1,55 @@
+#pragma once
+// Draws a world through its main camera, then the interface on top.
+//
+//     qv::Display display;
+//     qv::Renderer renderer(display);
+//     renderer.Draw(world, &uiDrawList);   // reads the world, changes nothing in it
+//     display.Present();
+//     auto stats = renderer.Stats();       // draw calls and triangles of that picture
+//
+// Lifetime: create after the Display and destroy before it; the renderer's GPU objects live in its context.
+// Meshes and images are uploaded on first sight and again when an Image's version rises; their GPU copies are
+// dropped a few pictures after the last renderer that used them lets go.
+//
+// What it draws: the sky gradient; opaque surfaces in soft two-band light with violet shadows, a rim and a
+// small highlight, vertex colours multiplied in; one sun's cast shadows from a map fitted to the view;
+// outlines (inverted hulls pushed out a constant number of pixels); transparent and additive surfaces far to
+// near; particles as camera-facing billboards; fog in the sky's colour; then the interface draw list in screen
+// pixels (origin bottom left, straight alpha, one scissor clip per batch).
+#include "engine/render/Display.h"
+#include "engine/render/UiDrawList.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace qv {
+
+class World;
+
+struct RenderStats {
+    int drawCalls = 0;        // every draw call of the picture, shadow pass and interface included
+    int64_t triangles = 0;    // triangles submitted, instances counted one by one
+    int shadowDrawCalls = 0;  // part of drawCalls
+    int instances = 0;        // mesh renderers drawn
+    int particles = 0;
+};
+
+class Renderer {
+public:
+    explicit Renderer(Display& display);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws one picture of `world` (and `ui` on top, if given) into the display's target.
+    void Draw(const World& world, const UiDrawList* ui);
+    const RenderStats& Stats() const { return _stats; }
+
+private:
+    struct Impl;
+    Display& _display;
+    std::unique_ptr<Impl> _impl;
+    RenderStats _stats;
+};
+
+}  // namespace qv

@@ -1,0 +1,162 @@
+#include "engine/ui/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+namespace qv::ui {
+
+namespace {
+constexpr const char* kFacePaths[] = {
+    "/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",       // M PLUS 2 Black
+    "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",  // NanumSquareRound Bold
+};
+constexpr int kFaceCount = 2;
+constexpr int kPageSize = 1024;
+constexpr int kPadding = 1;  // clear pixels around each glyph so linear sampling does not bleed
+constexpr int kMaxPx = 512;  // sizes above this are clamped: a glyph must fit a page
+
+std::unique_ptr<FontLibrary> gShared;
+}  // namespace
+
+struct FontLibrary::Impl {
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;  // face, px, outline
+    std::map<std::tuple<char32_t, int, int>, AtlasGlyph> glyphs;
+    std::vector<std::shared_ptr<Image>> pages;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+
+    ~Impl() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    }
+
+    TTF_Font* Font(int face, int px, int outline) {
+        px = std::clamp(px, 1, kMaxPx);
+        auto key = std::make_tuple(face, px, outline);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(kFacePaths[face], px);
+        if (!font) throw std::runtime_error(fmt::format("font {}: {}", kFacePaths[face], TTF_GetError()));
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(font, outline);
+        fonts[key] = font;
+        return font;
+    }
+
+    int FaceFor(char32_t c, int px) {
+        for (int face = 0; face < kFaceCount; ++face)
+            if (TTF_GlyphIsProvided32(Font(face, px, 0), c)) return face;
+        return 0;
+    }
+
+    /// Finds room for a w x h bitmap; returns the page and the top-left pixel.
+    std::pair<Image*, IVec2> Allocate(int w, int h) {
+        if (pages.empty() || shelfX + w + kPadding > kPageSize) {
+            shelfX = kPadding;
+            shelfY += shelfHeight + kPadding;
+            shelfHeight = 0;
+        }
+        if (pages.empty() || shelfY + h + kPadding > kPageSize) {
+            auto page = std::make_shared<Image>(kPageSize, kPageSize, 0x00FFFFFFu);
+            page->name = fmt::format("ui/glyphs{}", pages.size());
+            pages.push_back(page);
+            shelfX = shelfY = kPadding;
+            shelfHeight = 0;
+        }
+        IVec2 at{shelfX, shelfY};
+        shelfX += w + kPadding;
+        shelfHeight = std::max(shelfHeight, h);
+        return {pages.back().get(), at};
+    }
+
+    /// Renders one glyph and copies its inked pixels into the atlas.
+    AtlasGlyph Render(char32_t c, int px, int outline) {
+        int face = FaceFor(c, px);
+        TTF_Font* font = Font(face, px, outline);
+        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+        if (!rendered) return {};
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        if (!surface) return {};
+        // The inked box: bitmaps carry the whole line height and some empty columns.
+        auto alphaAt = [&](int x, int y) {
+            return static_cast<const uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+        };
+        int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                if (alphaAt(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        AtlasGlyph g;
+        if (x1 >= 0) {
+            int w = x1 - x0 + 1, h = y1 - y0 + 1;
+            auto [page, at] = Allocate(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    uint8_t* p = page->PixelAt(at.x + x, at.y + y);
+                    p[0] = p[1] = p[2] = 255;
+                    p[3] = alphaAt(x0 + x, y0 + y);
+                }
+            page->Touch();
+            g.page = pages.back();
+            g.uvMin = Vec2(at) / static_cast<float>(kPageSize);
+            g.uvMax = Vec2(at + IVec2(w, h)) / static_cast<float>(kPageSize);
+            g.size = {w, h};
+            // The surface's top row is the face's ascent line (raised by the outline), its left column the pen
+            // (moved left by the outline, and by any overhang to the left).
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            TTF_GlyphMetrics32(Font(face, px, 0), c, &minx, &maxx, &miny, &maxy, &advance);
+            float left = static_cast<float>(std::min(minx, 0) - outline);
+            float top = static_cast<float>(TTF_FontAscent(Font(face, px, 0)) + outline);
+            g.offset = {left + static_cast<float>(x0), top - static_cast<float>(y1 + 1)};
+        }
+        SDL_FreeSurface(surface);
+        return g;
+    }
+};
+
+FontLibrary::FontLibrary() : _impl(std::make_unique<Impl>()) {
+    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(fmt::format("text: {}", TTF_GetError()));
+}
+
+FontLibrary::~FontLibrary() = default;
+
+FontLibrary& FontLibrary::Shared() {
+    if (!gShared) gShared.reset(new FontLibrary());
+    return *gShared;
+}
+
+void FontLibrary::Reset() { gShared.reset(); }
+
+float FontLibrary::Ascent(int px) { return static_cast<float>(TTF_FontAscent(_impl->Font(0, px, 0))); }
+float FontLibrary::Descent(int px) { return static_cast<float>(-TTF_FontDescent(_impl->Font(0, px, 0))); }
+float FontLibrary::LineHeight(int px) { return static_cast<float>(TTF_FontLineSkip(_impl->Font(0, px, 0))); }
+
+GlyphInfo FontLibrary::Glyph(char32_t c, int px) {
+    int face = _impl->FaceFor(c, px);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(_impl->Font(face, px, 0), c, &minx, &maxx, &miny, &maxy, &advance);
+    return {static_cast<float>(advance), face};
+}
+
+float FontLibrary::Kerning(char32_t a, char32_t b, int px) {
+    int fa = _impl->FaceFor(a, px);
+    if (fa != _impl->FaceFor(b, px)) return 0;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_impl->Font(fa, px, 0), a, b));
+}
+
+const AtlasGlyph& FontLibrary::Raster(char32_t c, int px, int outlinePx) {
+    px = std::clamp(px, 1, kMaxPx);
+    outlinePx = std::clamp(outlinePx, 0, px);
+    auto key = std::make_tuple(c, px, outlinePx);
+    auto it = _impl->glyphs.find(key);
+    if (it == _impl->glyphs.end()) it = _impl->glyphs.emplace(key, _impl->Render(c, px, outlinePx)).first;
+    return it->second;
+}
+
+size_t FontLibrary::PageCount() const { return _impl->pages.size(); }
+
+}  // namespace qv::ui

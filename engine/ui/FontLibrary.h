@@ -1,0 +1,58 @@
+#pragma once
+// The interface's type: two faces with per-glyph fallback, and a shared glyph atlas.
+//
+// Faces, tried in order for each character: "M PLUS 2 Black" (Latin, Japanese), then "NanumSquareRound Bold"
+// (Korean). A character neither face has draws as the first face's missing-glyph box.
+//
+// Glyphs are rasterised at whole pixel sizes, white with coverage in alpha, into atlas pages of 1024 x 1024;
+// outlined glyphs are rasterised separately per outline width. Pages are Images the renderer uploads when their
+// Version rises. Lifetime: Shared() opens the fonts on first use and lives until Reset() (tests start over with it);
+// atlas pages stay valid for as long as a draw list holds them.
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
+
+namespace qv::ui {
+
+struct GlyphInfo {
+    float advance = 0;  // pixels
+    int face = 0;       // 0 primary, 1 fallback
+};
+
+/// A glyph in the atlas. `offset` is from the pen on the baseline to the bitmap's bottom left, in pixels.
+struct AtlasGlyph {
+    ImagePtr page;  // null for an empty glyph (space)
+    Vec2 uvMin{0}, uvMax{0};  // uvMin at the bitmap's top left
+    Vec2 size{0};
+    Vec2 offset{0};
+};
+
+class FontLibrary {
+public:
+    static FontLibrary& Shared();
+    /// Closes the fonts and drops the atlas.
+    static void Reset();
+
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// Line metrics of the primary face at a pixel size (sizes below 1 are raised to 1).
+    float Ascent(int px);
+    float Descent(int px);  // positive, below the baseline
+    float LineHeight(int px);
+    GlyphInfo Glyph(char32_t c, int px);
+    float Kerning(char32_t a, char32_t b, int px);
+    /// The glyph's bitmap, rasterised on first use; `outlinePx` 0 is the plain glyph.
+    const AtlasGlyph& Raster(char32_t c, int px, int outlinePx);
+    size_t PageCount() const;
+
+private:
+    FontLibrary();
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace qv::ui

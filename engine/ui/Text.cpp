@@ -1,0 +1,210 @@
+#include "engine/ui/Text.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/ImageGeometry.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::ui {
+
+namespace {
+/// Scripts written without spaces: a line may break between any two of their characters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+}  // namespace
+
+void Text::SetText(std::string utf8) {
+    if (utf8 == _text) return;
+    _text = std::move(utf8);
+    _dirty = true;
+}
+
+void Text::SetFontSize(float units) { _fontSize = std::max(1.0f, units); }
+
+void Text::SetOutline(Vec4 color, float width) {
+    _outlineColor = color;
+    _outlineWidth = std::max(0.0f, width);
+}
+
+void Text::Parse() {
+    if (!_dirty && _parsedColor == Color()) return;
+    _chars = ParseRichText(_text, Color(), _rich);
+    _parsedColor = Color();
+    _dirty = false;
+}
+
+const std::vector<RichChar>& Text::Chars() {
+    Parse();
+    return _chars;
+}
+
+Text::Layout Text::LayOut(float size, float maxWidth) {
+    Parse();
+    FontLibrary& fonts = FontLibrary::Shared();
+    Layout out;
+    out.px = PixelSize(size);
+    float k = size / static_cast<float>(out.px);  // font pixels to canvas units
+    out.ascent = fonts.Ascent(out.px) * k;
+    out.lineHeight = fonts.LineHeight(out.px) * k * _lineSpacing;
+
+    struct Line {
+        size_t begin, end;  // into out.placed
+    };
+    std::vector<Line> lines;
+    size_t lineBegin = 0;
+    float pen = 0;
+    size_t breakAt = SIZE_MAX;  // first placed index of the next line if broken at the last opportunity
+    auto advanceOf = [&](const RichChar& rc) {
+        if (rc.sprite >= 0) {
+            Vec2 s = static_cast<size_t>(rc.sprite) < _sprites.size() ? _sprites[rc.sprite].Size() : Vec2(1);
+            return s.y > 0 ? out.ascent * s.x / s.y : out.ascent;
+        }
+        return fonts.Glyph(rc.codepoint, out.px).advance * k;
+    };
+    auto endLine = [&](size_t end) {
+        lines.push_back({lineBegin, end});
+        lineBegin = end;
+    };
+    for (size_t i = 0; i < _chars.size(); ++i) {
+        const RichChar& rc = _chars[i];
+        if (rc.codepoint == '\n') {
+            endLine(out.placed.size());
+            pen = 0;
+            breakAt = SIZE_MAX;
+            continue;
+        }
+        float adv = advanceOf(rc);
+        if (i > 0 && rc.sprite < 0 && _chars[i - 1].sprite < 0 && out.placed.size() > lineBegin)
+            pen += fonts.Kerning(_chars[i - 1].codepoint, rc.codepoint, out.px) * k;
+        bool space = rc.codepoint == ' ';
+        if (maxWidth >= 0 && !space && pen + adv > maxWidth + 0.01f && out.placed.size() > lineBegin) {
+            size_t cut = breakAt != SIZE_MAX && breakAt > lineBegin ? breakAt : out.placed.size();
+            endLine(cut);
+            // Re-pen what moved to the new line, dropping the spaces that led it.
+            float shift = out.placed.size() > cut ? out.placed[cut].pen.x : 0;
+            for (size_t j = cut; j < out.placed.size(); ++j) out.placed[j].pen.x -= shift;
+            pen = out.placed.size() > cut ? pen - shift : 0;
+            breakAt = SIZE_MAX;
+        }
+        if (space && out.placed.size() == lineBegin && !lines.empty()) continue;  // no space opens a wrapped line
+        if (BreaksAnywhere(rc.codepoint) && out.placed.size() > lineBegin) breakAt = out.placed.size();
+        out.placed.push_back({i, {pen, 0}, adv});
+        pen += adv;
+        if (space) breakAt = out.placed.size();
+    }
+    endLine(out.placed.size());
+
+    for (size_t l = 0; l < lines.size(); ++l) {
+        float width = 0;
+        for (size_t j = lines[l].begin; j < lines[l].end; ++j) {
+            out.placed[j].pen.y = -out.ascent - static_cast<float>(l) * out.lineHeight;
+            if (_chars[out.placed[j].index].codepoint != ' ') width = out.placed[j].pen.x + out.placed[j].advance;
+        }
+        out.lineWidths.push_back(width);
+    }
+    float widest = out.lineWidths.empty() ? 0 : *std::max_element(out.lineWidths.begin(), out.lineWidths.end());
+    bool empty = out.placed.empty() && lines.size() == 1;
+    out.size = {widest, empty ? 0.0f : static_cast<float>(lines.size()) * out.lineHeight};
+    return out;
+}
+
+namespace {
+Vec2 RectSizeOf(const Component& c) {
+    auto* rt = c.Owner().GetComponent<RectTransform>();
+    return rt ? rt->Size() : Vec2(-1);
+}
+}  // namespace
+
+float Text::PreferredWidth() { return LayOut(_fontSize, -1).size.x; }
+
+float Text::PreferredHeight() {
+    Vec2 rect = RectSizeOf(*this);
+    return LayOut(_fontSize, _wrap ? rect.x : -1).size.y;
+}
+
+float Text::AppliedFontSize() {
+    if (!_bestFit) return _fontSize;
+    Vec2 rect = RectSizeOf(*this);
+    if (rect.x < 0) return _fontSize;
+    float size = _fontSize;
+    for (; size > _minSize; size -= 1) {
+        Layout l = LayOut(size, _wrap ? rect.x : -1);
+        if (l.size.x <= rect.x + 0.01f && l.size.y <= rect.y + 0.01f) return size;
+    }
+    return std::max(_minSize, 1.0f);
+}
+
+size_t Text::LineCount() {
+    Vec2 rect = RectSizeOf(*this);
+    return LayOut(AppliedFontSize(), _wrap && rect.x >= 0 ? rect.x : -1).lineWidths.size();
+}
+
+void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit) {
+    auto* rt = Owner().GetComponent<RectTransform>();
+    if (!rt || _text.empty()) return;
+    UiRect rect = rt->LocalRect();
+    float size = AppliedFontSize();
+    Layout layout = LayOut(size, _wrap ? rect.width : -1);
+    if (layout.placed.empty()) return;
+
+    float top = _vAlign == VAlign::Top      ? rect.y + rect.height
+                : _vAlign == VAlign::Bottom ? rect.y + layout.size.y
+                                            : rect.y + (rect.height + layout.size.y) * 0.5f;
+    // Whole pixels for the baseline and line starts keep glyph edges on the pixel grid.
+    auto snap = [&](float v) { return std::round(v * pixelsPerUnit) / pixelsPerUnit; };
+    FontLibrary& fonts = FontLibrary::Shared();
+    int rasterPx = PixelSize(size * pixelsPerUnit);
+    float k = size / static_cast<float>(rasterPx);  // raster pixels to canvas units
+    int outlinePx = _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * pixelsPerUnit))) : 0;
+
+    std::vector<Vec2> origins(layout.placed.size());
+    size_t line = 0;
+    float lineY = layout.placed[0].pen.y;
+    for (size_t j = 0; j < layout.placed.size(); ++j) {
+        const Placed& p = layout.placed[j];
+        if (p.pen.y != lineY) ++line, lineY = p.pen.y;
+        float w = layout.lineWidths[std::min(line, layout.lineWidths.size() - 1)];
+        float left = _hAlign == HAlign::Left    ? rect.x
+                     : _hAlign == HAlign::Right ? rect.x + rect.width - w
+                                                : rect.x + (rect.width - w) * 0.5f;
+        origins[j] = {snap(left) + p.pen.x, snap(top + p.pen.y)};
+    }
+
+    auto emitGlyphs = [&](int outline, bool outlinePass) {
+        for (size_t j = 0; j < layout.placed.size(); ++j) {
+            const RichChar& rc = _chars[layout.placed[j].index];
+            if (rc.sprite >= 0 || rc.codepoint == ' ') continue;
+            const AtlasGlyph& g = fonts.Raster(rc.codepoint, rasterPx, outline);
+            if (!g.page) continue;
+            if (out.empty() || out.back().image != g.page) out.push_back({g.page, 0, 1, {}});
+            Vec2 lo = origins[j] + g.offset * k;
+            Vec2 hi = lo + g.size * k;
+            UiQuad q;
+            q.corners[0] = lo, q.corners[1] = {hi.x, lo.y}, q.corners[2] = hi, q.corners[3] = {lo.x, hi.y};
+            q.uvs[0] = {g.uvMin.x, g.uvMax.y}, q.uvs[1] = g.uvMax, q.uvs[2] = {g.uvMax.x, g.uvMin.y}, q.uvs[3] = g.uvMin;
+            q.color = outlinePass ? Vec4(Vec3(_outlineColor), _outlineColor.a * rc.color.a) : rc.color;
+            out.back().quads.push_back(q);
+        }
+    };
+    if (outlinePx > 0) emitGlyphs(outlinePx, true);
+    emitGlyphs(0, false);
+    // Inline icons: one ascent tall, sitting a little below the baseline like capitals' descenders.
+    for (size_t j = 0; j < layout.placed.size(); ++j) {
+        const RichChar& rc = _chars[layout.placed[j].index];
+        if (rc.sprite < 0 || static_cast<size_t>(rc.sprite) >= _sprites.size()) continue;
+        const Sprite& s = _sprites[rc.sprite];
+        float descent = fonts.Descent(layout.px) * size / static_cast<float>(layout.px);
+        Vec2 lo = origins[j] - Vec2(0, descent * 0.25f);
+        UiRect box{lo.x, lo.y, layout.placed[j].advance, layout.ascent};
+        UiMesh mesh{s.image, 0, 1, {}};
+        SimpleQuads(mesh.quads, box, s, Vec4(1, 1, 1, rc.color.a));
+        out.push_back(std::move(mesh));
+    }
+}
+
+}  // namespace qv::ui

@@ -1,0 +1,99 @@
+#pragma once
+// Heavy outlined type with rich markup, measurable at once.
+//
+//     auto& label = go.AddComponent<ui::Text>();
+//     label.SetText("Gems <color=#FFD23F>x3</color> <sprite=0>");
+//     label.SetSprites({gemIcon});
+//     label.SetFontSize(64);                        // canvas units
+//     label.SetOutline({0.1f, 0.05f, 0.2f, 1}, 6);   // colour, canvas units
+//     float w = label.PreferredWidth();             // right after SetText, no tick needed
+//
+// Layout is done in canvas units at the font size rounded to whole pixels; glyphs are drawn from bitmaps
+// rasterised at the screen's pixel size so type stays crisp at any scale. With wrapping on, lines break at
+// spaces, and between any two East Asian characters; a word longer than the line breaks where it must.
+// Best fit shrinks the size, a whole unit at a time, until the text fits the rectangle or reaches the minimum.
+// `<sprite=N>` draws Sprites()[N] one ascent tall in its own colours (alpha follows the text); an index with no
+// sprite leaves a gap.
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace qv::ui {
+
+class Text : public Graphic, public LayoutSource {
+public:
+    enum class HAlign { Left, Center, Right };
+    enum class VAlign { Top, Middle, Bottom };
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string utf8);
+    float FontSize() const { return _fontSize; }
+    /// Canvas units (the em size). Values below 1 are raised to 1.
+    void SetFontSize(float units);
+    /// Outline colour and width in canvas units (0: none). Wide outlines over 20% of the size look blotchy.
+    void SetOutline(Vec4 color, float width);
+    Vec4 OutlineColor() const { return _outlineColor; }
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetAlignment(HAlign h, VAlign v) { _hAlign = h, _vAlign = v; }
+    HAlign GetHAlign() const { return _hAlign; }
+    VAlign GetVAlign() const { return _vAlign; }
+    void SetWrap(bool wrap) { _wrap = wrap, _dirty = true; }
+    /// Shrinks the size down to `minSize` units until the text fits its rectangle.
+    void SetBestFit(bool fit, float minSize = 12) { _bestFit = fit, _minSize = minSize; }
+    /// Line height as a multiple of the face's line height.
+    void SetLineSpacing(float multiple) { _lineSpacing = multiple, _dirty = true; }
+    void SetRichText(bool rich) { _rich = rich, _dirty = true; }
+    /// Icons for `<sprite=N>`.
+    void SetSprites(std::vector<Sprite> sprites) { _sprites = std::move(sprites); }
+
+    /// Width of the widest line with no wrapping, in canvas units, at the set size.
+    float PreferredWidth();
+    /// Height of all lines, wrapped to the current width when wrapping is on.
+    float PreferredHeight();
+    /// The size used after best fit for the current rectangle.
+    float AppliedFontSize();
+    /// Lines at the applied size in the current rectangle.
+    size_t LineCount();
+    /// The parsed characters (markup removed).
+    const std::vector<RichChar>& Chars();
+
+    float PreferredSize(int axis) override { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
+    void Populate(std::vector<UiMesh>& out, float pixelsPerUnit) override;
+
+    /// One placed character: pen position on the baseline, element space, canvas units.
+    struct Placed {
+        size_t index;  // into Chars()
+        Vec2 pen;
+        float advance;
+    };
+    struct Layout {
+        int px = 0;          // layout pixel size
+        float lineHeight = 0, ascent = 0;
+        std::vector<Placed> placed;
+        std::vector<float> lineWidths;
+        Vec2 size{0};
+    };
+    /// Lays the text out at a size within a width (negative: no wrapping), lines from y = 0 downwards.
+    Layout LayOut(float size, float maxWidth);
+
+private:
+    void Parse();
+    std::string _text;
+    std::vector<RichChar> _chars;
+    std::vector<Sprite> _sprites;
+    float _fontSize = 48;
+    float _minSize = 12;
+    Vec4 _outlineColor{0, 0, 0, 1};
+    float _outlineWidth = 0;
+    float _lineSpacing = 1;
+    HAlign _hAlign = HAlign::Center;
+    VAlign _vAlign = VAlign::Middle;
+    bool _wrap = false, _bestFit = false, _rich = true, _dirty = true;
+    Vec4 _parsedColor{-1};
+};
+
+}  // namespace qv::ui

@@ -1,0 +1,70 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qv::test {
+namespace {
+
+AppOptions Parse(std::vector<const char*> args, Program program = Program::Game) {
+    args.insert(args.begin(), "quillavex");
+    return ParseAppOptions(static_cast<int>(args.size()), args.data(), program);
+}
+
+std::string ErrorOf(std::vector<const char*> args, Program program = Program::Game) {
+    try {
+        Parse(std::move(args), program);
+    } catch (const OptionsError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(AppOptions, ReadsEveryOption) {
+    auto options = Parse({"--save", "/tmp/s", "--size", "720x1280", "--language", "KO", "--mode", "development-no-ads",
+                          "--editor", "--seed", "18446744073709551615", "--clock", "2027-01-31T18:00"});
+    EXPECT_EQ(options.saveFolder, std::filesystem::path("/tmp/s"));
+    EXPECT_EQ(options.width, 720);
+    EXPECT_EQ(options.height, 1280);
+    EXPECT_EQ(options.language, Language::KO);
+    EXPECT_EQ(options.mode, BuildMode::DevelopmentNoAds);
+    EXPECT_TRUE(options.editor);
+    EXPECT_EQ(options.seed, UINT64_MAX);
+    EXPECT_EQ(options.clock, WallClock::ParseIso("2027-01-31T18:00"));
+
+    auto defaults = Parse({});
+    EXPECT_FALSE(defaults.saveFolder);
+    EXPECT_FALSE(defaults.clock);
+    EXPECT_EQ(defaults.mode, BuildMode::Production);
+    EXPECT_EQ(Parse({"-"}, Program::Playtest).script, "-");
+}
+
+TEST(AppOptions, BadInputIsOneLineNamingTheOptionAndValue) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* expected;  // a part of the message
+    };
+    const Case cases[] = {
+        {{"--size", "720by1280"}, "--size: '720by1280'"},
+        {{"--size", "10x10"}, "--size: '10x10'"},
+        {{"--language", "FR"}, "--language: unknown value 'FR' (expected EN, JP or KO)"},
+        {{"--mode", "debug"}, "--mode: unknown value 'debug'"},
+        {{"--seed", "-1"}, "--seed: '-1'"},
+        {{"--clock", "2027-02-30T10:00"}, "--clock: '2027-02-30T10:00'"},
+        {{"--fast"}, "--fast"},
+        {{"--size"}, "--size"},
+        {{"--save", ""}, "--save"},
+    };
+    for (const auto& c : cases) {
+        std::string message = ErrorOf(c.args);
+        EXPECT_NE(message.find(c.expected), std::string::npos) << "expected '" << c.expected << "' in: " << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    EXPECT_NE(ErrorOf({}, Program::Playtest).find("script"), std::string::npos) << "the playtest needs a script";
+    EXPECT_NE(ErrorOf({"a.play"}), "no error") << "the game takes no script";
+}
+
+}  // namespace
+}  // namespace qv::test

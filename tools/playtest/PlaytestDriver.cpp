@@ -1,0 +1,291 @@
+#include "tools/playtest/PlaytestDriver.h"
+
+#include "app/InterfaceProbe.h"
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+namespace qv {
+namespace {
+
+int TicksFor(double seconds) { return static_cast<int>(std::ceil(seconds / kTickSeconds - 1e-9)); }
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+}  // namespace
+
+PlaytestDriver::PlaytestDriver(GameSession& session, GameRenderer* renderer, std::ostream& out, std::string source)
+    : _session(session),
+      _renderer(renderer),
+      _out(out),
+      _source(std::move(source)),
+      // The monkey's own stream: the game's shared random is left to the game.
+      _random(session.Env().seed ^ 0x6d6f6e6b6579ULL) {
+    _sink = Log::AddSink([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) _errors.emplace_back(message);
+    });
+}
+
+PlaytestDriver::~PlaytestDriver() { Log::RemoveSink(_sink); }
+
+int PlaytestDriver::Run(const std::vector<PlaytestCommand>& commands, std::ostream& errors) {
+    for (const auto& command : commands) {
+        try {
+            Execute(command);
+        } catch (const PlaytestFailure& e) {
+            errors << e.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void PlaytestDriver::CheckLog(int line) {
+    for (const auto& error : _errors) {
+        bool allowed = std::any_of(_allowed.begin(), _allowed.end(),
+                                   [&](const std::string& text) { return error.find(text) != std::string::npos; });
+        if (!allowed) {
+            std::string message = error;
+            _errors.clear();
+            throw PlaytestFailure(fmt::format("{}:{}: error in the log: {}", _source, line, message));
+        }
+    }
+    _errors.clear();
+}
+
+void PlaytestDriver::Step() {
+    // A frozen game does not tick: losing focus stops the whole loop.
+    if (_session.IsFrozen()) return;
+    auto begin = std::chrono::steady_clock::now();
+    _session.Tick();
+    auto end = std::chrono::steady_clock::now();
+    if (!_measuring) return;
+    _tickMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    if (++_measuredTicks % kMeasureDrawEvery == 0 && _renderer) {
+        _renderer->Draw(_session);
+        _drawCallsMax = std::max(_drawCallsMax, _renderer->Stats().drawCalls);
+        _trianglesMax = std::max(_trianglesMax, _renderer->Stats().triangles);
+    }
+}
+
+void PlaytestDriver::Steps(int ticks) {
+    for (int i = 0; i < ticks; ++i) Step();
+}
+
+Vec2 PlaytestDriver::Point(double x, double y) const {
+    IVec2 size = _session.ScreenSize();
+    return {static_cast<float>(x * size.x), static_cast<float>(y * size.y)};
+}
+
+void PlaytestDriver::Tap(Vec2 point) {
+    auto& input = _session.GetInput();
+    input.InjectTouchDown(0, point);
+    Step();
+    input.InjectTouchUp(0, point);
+    Step();
+}
+
+void PlaytestDriver::Monkey(double seconds) {
+    const uint64_t endTick = _session.GetWorld().GetClock().TickCount() + static_cast<uint64_t>(TicksFor(seconds));
+    auto& input = _session.GetInput();
+    auto randomPoint = [&] { return Point(_random.NextDouble(), _random.NextDouble()); };
+    int guard = 0;  // focus changes freeze the clock: bound the actions too
+    while (_session.GetWorld().GetClock().TickCount() < endTick && ++guard < 100000) {
+        double roll = _random.NextDouble();
+        if (roll < 0.5) {
+            // Half the actions aim at what a player would press.
+            std::vector<Vec2> buttons;
+            for (const auto& target : VisibleInterface(_session.Ui()))
+                if (target.button) buttons.push_back(ui::RectCenter(target.screen));
+            Vec2 point = buttons.empty() ? randomPoint()
+                                         : buttons[static_cast<size_t>(_random.RangeInt(0, static_cast<int>(buttons.size())))];
+            Tap(point);
+            if (_random.NextDouble() < 0.2) Tap(point);
+        } else if (roll < 0.7) {
+            Tap(randomPoint());
+        } else if (roll < 0.8) {
+            Vec2 point = randomPoint();
+            Tap(point);
+            Steps(_random.RangeInt(1, 8));
+            Tap(point);
+        } else if (roll < 0.95) {
+            Vec2 from = randomPoint(), to = randomPoint();
+            int ticks = _random.RangeInt(3, 30);
+            input.InjectTouchDown(0, from);
+            Step();
+            for (int i = 1; i <= ticks; ++i) {
+                input.InjectTouchMove(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(ticks)));
+                Step();
+            }
+            input.InjectTouchUp(0, to);
+            Step();
+        } else {
+            _session.SetFocused(false);
+            Step();  // frozen: no time passes
+            _session.SetFocused(true);
+            Step();
+        }
+        Steps(_random.RangeInt(2, 20));
+    }
+}
+
+bool PlaytestDriver::Matches(const Json& state, const std::string& key, const std::string& value) const {
+    const Json* field = state.Find(key);
+    if (!field) return false;
+    switch (field->GetType()) {
+        case Json::Type::Null: return value == "null";
+        case Json::Type::String: return field->AsString() == value;
+        case Json::Type::Bool: return (field->AsBool() ? "true" : "false") == value;
+        case Json::Type::Array:
+            return std::any_of(field->AsArray().begin(), field->AsArray().end(),
+                               [&](const Json& item) { return item.IsString() ? item.AsString() == value : item.Dump() == value; });
+        default: {
+            try {
+                return field->AsDouble() == ParseNumber(value, "a state value");
+            } catch (const std::invalid_argument&) {
+                return false;
+            }
+        }
+    }
+}
+
+Json PlaytestDriver::Stats() const {
+    Json stats = Json::Object();
+    stats["ticks"] = _measuredTicks;
+    stats["tickMsP50"] = Rounded(Percentile(_tickMs, 0.5));
+    stats["tickMsP99"] = Rounded(Percentile(_tickMs, 0.99));
+    stats["tickMsMax"] = Rounded(_tickMs.empty() ? 0 : *std::max_element(_tickMs.begin(), _tickMs.end()));
+    stats["drawCallsMax"] = _drawCallsMax;
+    stats["trianglesMax"] = _trianglesMax;
+    stats["objects"] = static_cast<int64_t>(_session.GetWorld().ObjectCount());
+    stats["rssMiB"] = std::round(ResidentMiB() * 10) / 10;
+    return stats;
+}
+
+void PlaytestDriver::Execute(const PlaytestCommand& c) {
+    auto fail = [&](const std::string& message) {
+        return PlaytestFailure(fmt::format("{}:{}: {}: {}", _source, c.line, c.name, message));
+    };
+    auto number = [&](size_t i) { return ParseNumber(c.args.at(i), "seconds"); };
+    try {
+        CheckLog(c.line);  // errors logged between commands belong to the one that follows them
+        const auto& a = c.args;
+        auto& input = _session.GetInput();
+        if (c.name == "wait") {
+            Steps(TicksFor(number(0)));
+        } else if (c.name == "tap") {
+            Vec2 point;
+            if (a.size() == 2) {
+                point = Point(ParseNumber(a[0], "x"), ParseNumber(a[1], "y"));
+            } else {
+                auto found = FindTapPoint(_session.GetWorld(), _session.Ui(), a[0], _session.ScreenSize());
+                if (!found) throw fail(fmt::format("nothing visible ends with '{}'", a[0]));
+                point = *found;
+            }
+            Tap(point);
+        } else if (c.name == "drag") {
+            Vec2 from = Point(ParseNumber(a[0], "x"), ParseNumber(a[1], "y"));
+            Vec2 to = Point(ParseNumber(a[2], "x"), ParseNumber(a[3], "y"));
+            int ticks = std::max(1, TicksFor(number(4)));
+            input.InjectTouchDown(0, from);
+            Step();
+            for (int i = 1; i <= ticks; ++i) {
+                input.InjectTouchMove(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(ticks)));
+                Step();
+            }
+            input.InjectTouchUp(0, to);
+            Step();
+        } else if (c.name == "key") {
+            if (SDL_GetKeyFromName(a[0].c_str()) == SDLK_UNKNOWN) throw fail(fmt::format("unknown key '{}'", a[0]));
+            input.InjectKeyDown(a[0]);
+            Step();
+            input.InjectKeyUp(a[0]);
+            Step();
+        } else if (c.name == "type") {
+            input.InjectText(a[0]);
+            Step();
+        } else if (c.name == "monkey") {
+            Monkey(number(0));
+        } else if (c.name == "clock") {
+            auto& clock = _session.Env().clock;
+            if (auto span = WallClock::ParseSpan(a[0])) {
+                clock.Move(*span);
+            } else if (auto time = WallClock::ParseIso(a[0])) {
+                clock.Set(*time);
+            }
+        } else if (c.name == "service") {
+            try {
+                _session.Env().services.Set(a[0], a[1]);
+            } catch (const std::invalid_argument& e) {
+                throw fail(e.what());
+            }
+        } else if (c.name == "state") {
+            _out << _session.State().ToJson().Dump() << std::endl;
+        } else if (c.name == "expect") {
+            Json state = _session.State().ToJson();
+            if (!state.Find(a[0])) throw fail(fmt::format("unknown state key '{}'", a[0]));
+            int ticks = a.size() == 3 ? TicksFor(number(2)) : 0;
+            bool held = Matches(state, a[0], a[1]);
+            for (int i = 0; i < ticks && !held; ++i) {
+                Step();
+                CheckLog(c.line);
+                state = _session.State().ToJson();
+                held = Matches(state, a[0], a[1]);
+            }
+            if (!held)
+                throw fail(fmt::format("expected {} {}, state says {}{}", a[0], a[1], state.Find(a[0])->Dump(),
+                                       a.size() == 3 ? fmt::format(" after {} s", a[2]) : ""));
+        } else if (c.name == "allow-error") {
+            _allowed.push_back(a[0]);
+        } else if (c.name == "shot") {
+            if (!_renderer) throw fail("there is no display to draw with");
+            _renderer->Draw(_session);
+            Image picture;
+            _renderer->GetDisplay().ReadPixels(picture);
+            std::filesystem::path path(a[0]);
+            if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+            WritePng(picture, path);
+        } else if (c.name == "measure") {
+            _measuring = true;
+            _measuredTicks = 0;
+            _tickMs.clear();
+            _drawCallsMax = 0;
+            _trianglesMax = 0;
+        } else if (c.name == "stats") {
+            _out << Stats().Dump() << std::endl;
+        } else {
+            throw fail("unknown command");
+        }
+        CheckLog(c.line);
+    } catch (const PlaytestFailure&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw fail(fmt::format("uncaught exception: {}", e.what()));
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,91 @@
+#include "tools/playtest/PlaytestMain.h"
+
+#include "app/Application.h"
+#include "app/GameRenderer.h"
+#include "app/GameSession.h"
+#include "engine/core/ProcessState.h"
+#include "tools/playtest/PlaytestDriver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+namespace qv {
+namespace {
+
+// A fresh folder under the system's temporary folder, removed when the run ends.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillavex-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary save folder");
+        _path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace
+
+int RunPlaytest(int argc, char** argv) {
+    AppOptions options;
+    try {
+        options = ParseAppOptions(argc, argv, Program::Playtest);
+    } catch (const OptionsHelp& help) {
+        std::fputs(help.what(), stdout);
+        return 0;
+    } catch (const OptionsError& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        return 2;
+    }
+
+    const std::string source = options.script == "-" ? "stdin" : options.script;
+    std::vector<PlaytestCommand> commands;
+    try {
+        if (options.script == "-") {
+            commands = ParsePlaytestScript(std::cin, source);
+        } else {
+            std::ifstream file(options.script);
+            if (!file) {
+                std::fprintf(stderr, "playtest: cannot open script %s\n", options.script.c_str());
+                return 2;
+            }
+            commands = ParsePlaytestScript(file, source);
+        }
+    } catch (const PlaytestFailure& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+
+    // No window: the same game draws into an off-screen context.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        std::optional<TemporaryFolder> temporary;
+        if (!options.saveFolder) temporary.emplace();
+        Environment env = MakeEnvironment(options, options.saveFolder.value_or(temporary ? temporary->Path() : ""), true);
+        ProcessState::ResetAll(env.seed);
+        Display display({.size = {options.width, options.height}, .vsync = false, .resizable = false});
+        GameRenderer renderer(display);
+        int code = 0;
+        {
+            GameSession session(env, display.Size(), StartScene());
+            PlaytestDriver driver(session, &renderer, std::cout, source);
+            code = driver.Run(commands, std::cerr);
+        }
+        return code;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: uncaught exception: %s\n", source.c_str(), e.what());
+        return 1;
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,3 @@
+#include "tools/playtest/PlaytestMain.h"
+
+int main(int argc, char** argv) { return qv::RunPlaytest(argc, argv); }
