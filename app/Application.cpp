@@ -21,8 +21,8 @@ std::filesystem::path DefaultSaveFolder() {
     return folder;
 }
 
-Environment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock) {
-    Environment env;
+GameEnvironment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock) {
+    GameEnvironment env;
     if (manualClock) {
         // A script's run repeats exactly: the clock stands still but for the ticks (and `clock` commands).
         env.clock = WallClock::Manual(options.clock.value_or(WallClock::System().Now()), 0);
@@ -41,7 +41,7 @@ Environment MakeEnvironment(const AppOptions& options, std::filesystem::path sav
 World::SceneBuilder StartScene() { return ::BuildDemoScene; }
 
 int Application::Run() {
-    Environment env = MakeEnvironment(_options, _options.saveFolder.value_or(DefaultSaveFolder()), false);
+    GameEnvironment env = MakeEnvironment(_options, _options.saveFolder.value_or(DefaultSaveFolder()), false);
     ProcessState::ResetAll(env.seed);
     Display display({.size = {_options.width, _options.height}});
     GameRenderer renderer(display);

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-GameSession::GameSession(Environment& environment, IVec2 screenSize, World::SceneBuilder startScene)
+GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::SceneBuilder startScene)
     : _environment(environment),
       _screen(screenSize),
       _preferences(environment.saveFolder),

@@ -24,13 +24,13 @@ struct SessionTest : ::testing::Test {
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    fmt::format("qv-session-{}-{}", ::getpid(),
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Environment env = MakeEnv();
+    GameEnvironment env = MakeEnv();
     int clicks = 0;
     std::unique_ptr<GameSession> session;
 
-    Environment MakeEnv() {
+    GameEnvironment MakeEnv() {
         std::filesystem::remove_all(folder);
-        Environment e;
+        GameEnvironment e;
         e.clock = WallClock::Manual(*WallClock::ParseIso("2027-01-31T18:00"));
         e.saveFolder = folder;
         e.seed = 5;
