@@ -19,6 +19,9 @@ struct Joint {
     Quat restRotation{1, 0, 0, 0};
     Vec3 restScale{1};
     Mat4 inverseBind{1};
+    /// Transform from the parent joint's space (the model's, for a root joint) to the node this joint hangs
+    /// from: identity unless nodes that are not joints (an armature) stand between them.
+    Mat4 parentOffset{1};
 };
 
 struct SkeletonData {

@@ -14,11 +14,11 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "the content folder")->required()->check(CLI::ExistingDirectory);
     app.add_option("--out", out, "the assets folder to write")->required();
     app.add_option("--cache", cache, "folder for the hashes of baked inputs");
-    app.add_option("--jobs", context.jobs, "parallel jobs")->check(CLI::Range(1, 256));
+    auto* jobs = app.add_option("--jobs", context.jobs, "parallel jobs (default: one a core)")->check(CLI::Range(1, 256));
     app.add_flag("--force", context.force, "bake everything again");
     app.add_option("--only", only, "run one step");
     CLI11_PARSE(app, argc, argv);
-    if (context.jobs <= 1) context.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (jobs->count() == 0) context.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     context.content = content;
     context.out = out;
     context.cache = cache.empty() ? context.out / ".cache" : bake::fs::path(cache);

@@ -1,0 +1,26 @@
+#pragma once
+// Samples every live Animator of one world in the animation phase of its tick.
+//
+//     qv::World world;
+//     qv::AnimationSystem animation(world);   // joins the tick; leaves it when destroyed
+//
+// Lifetime: construct after the world and destroy before it. Animators are advanced in the order they were
+// enabled, with the world's scaled tick.
+#include "engine/scene/World.h"
+
+namespace qv {
+
+class AnimationSystem : public WorldSystem {
+public:
+    explicit AnimationSystem(World& world);
+    ~AnimationSystem() override;
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+    void Animate(float seconds) override;
+
+private:
+    World& _world;
+};
+
+}  // namespace qv

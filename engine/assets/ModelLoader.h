@@ -1,0 +1,54 @@
+#pragma once
+// Reads binary glTF 2.0 (.glb) into ModelData, converting glTF's right-handed axes to the engine's
+// left-handed ones once: z is mirrored in positions, normals, rotations, translations and inverse binds,
+// and triangle winding is flipped so front faces stay clockwise.
+//
+//     qv::ModelCache models;                                   // one for the game
+//     qv::Future<qv::ModelPtr> f = models.LoadAsync("models/egg.glb");
+//     qv::ModelPtr egg = co_await f;                           // a tick later at the earliest
+//
+// What fails throws ModelError naming the file and what is wrong: a missing or unreadable file, a bad
+// header or chunk, a missing or out-of-range accessor, buffer view or index. Nothing is half-loaded.
+// Sparse accessors and embedded images are not read (models are vertex-coloured).
+#include "engine/assets/ModelData.h"
+#include "engine/routines/Task.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace qv {
+
+struct ModelError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ModelLoader {
+public:
+    /// Loads a .glb file now. A relative path is under the assets folder (AssetPath).
+    static ModelPtr LoadFile(const std::filesystem::path& path);
+    /// Parses .glb bytes; `name` is used in errors and as the model's name.
+    static ModelPtr Parse(std::span<const uint8_t> bytes, const std::string& name);
+};
+
+/// Shares loaded models by path: loading one path twice gives the same model.
+class ModelCache {
+public:
+    /// Loads now, or returns the model already loaded from `path`. Throws ModelError.
+    ModelPtr Load(const std::string& path);
+    /// Completes on a later tick (never within this call), with the model or its ModelError.
+    /// The load runs on `scheduler`'s routines; the world's when none is given.
+    Future<ModelPtr> LoadAsync(std::string path, RoutineScheduler* scheduler = nullptr);
+    bool Contains(const std::string& path) const { return _models.count(path) != 0; }
+    /// Forgets every model; instances and renderers that hold one keep it alive.
+    void Clear() { _models.clear(); }
+    size_t Size() const { return _models.size(); }
+
+private:
+    std::map<std::string, ModelPtr, std::less<>> _models;
+};
+
+}  // namespace qv

@@ -1,0 +1,584 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtx/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+namespace qv {
+
+namespace {
+
+btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+std::map<const World*, PhysicsSystem*>& Systems() {
+    static std::map<const World*, PhysicsSystem*> systems;
+    return systems;
+}
+
+// Smallest shape dimension Bullet is given, in metres; a collider scaled below it never touches anything.
+constexpr float kMinSize = 1e-4f;
+
+}  // namespace
+
+struct PhysicsSystem::Impl {
+    // One a live collider, keyed by the collider's enable serial so iteration order never depends on addresses.
+    struct Body {
+        Handle<Collider> collider;
+        uint64_t serial = 0;
+        uint64_t config = 0;
+        Handle<Rigidbody> rigidbody;  // set when this collider is simulated by a dynamic body
+        bool hasRigidbody = false;    // any Rigidbody on the object (solid contacts report then)
+        uint64_t bodyConfig = 0;
+        int layer = 0;
+        Vec3 scale{1};
+        bool degenerate = false;
+        uint64_t poseVersion = 0;
+        std::unique_ptr<btCollisionShape> childShape;  // under a compound when the centre is offset
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btDefaultMotionState> motion;
+        std::unique_ptr<btCollisionObject> object;
+        bool Dynamic() const { return static_cast<bool>(rigidbody); }
+    };
+    struct BuiltJoint {
+        Handle<Joint> joint;
+        uint64_t bodyA = 0, bodyB = 0;  // collider serials of the bodies it ties
+        std::unique_ptr<btTypedConstraint> constraint;
+    };
+    struct PairKey {
+        uint64_t a, b;  // collider serials, a < b
+        auto operator<=>(const PairKey&) const = default;
+    };
+    struct PairState {
+        bool trigger;
+    };
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::map<uint64_t, std::unique_ptr<Body>> bodies;
+    std::map<uint64_t, BuiltJoint> joints;  // keyed by joint enable serial
+    std::map<PairKey, PairState> pairs;
+
+    ~Impl() {
+        for (auto& [k, j] : joints) world.removeConstraint(j.constraint.get());
+        for (auto& [k, b] : bodies) RemoveFromWorld(*b);
+    }
+
+    void RemoveFromWorld(Body& b) {
+        if (!b.object) return;
+        if (auto* rb = btRigidBody::upcast(b.object.get())) world.removeRigidBody(rb);
+        else world.removeCollisionObject(b.object.get());
+    }
+
+    static std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, Vec3 scale, bool& degenerate) {
+        Vec3 s = glm::abs(scale);
+        degenerate = false;
+        auto guard = [&](float v) {
+            if (!std::isfinite(v) || v < kMinSize) {
+                degenerate = true;
+                return kMinSize;
+            }
+            return v;
+        };
+        switch (c.Shape()) {
+        case ColliderShape::Box: {
+            Vec3 half = static_cast<const BoxCollider&>(c).Size() * s * 0.5f;
+            btVector3 h(guard(half.x), guard(half.y), guard(half.z));
+            auto box = std::make_unique<btBoxShape>(h);
+            box->setMargin(std::min(0.04f, h.minAxis() == 0 ? h.x() : h[h.minAxis()] * 0.5f));
+            return box;
+        }
+        case ColliderShape::Sphere: {
+            float r = static_cast<const SphereCollider&>(c).Radius() * std::max({s.x, s.y, s.z});
+            return std::make_unique<btSphereShape>(guard(r));
+        }
+        case ColliderShape::Capsule: {
+            auto& cap = static_cast<const CapsuleCollider&>(c);
+            float r = guard(cap.Radius() * std::max(s.x, s.z));
+            float cylinder = std::max(0.0f, cap.Height() * s.y - 2 * r);
+            return std::make_unique<btCapsuleShape>(r, cylinder);
+        }
+        }
+        return nullptr;
+    }
+
+    // Pose of the shape's centre in the world.
+    static btTransform ShapePose(const Collider& c) {
+        const GameObject& o = c.Owner();
+        btTransform t;
+        t.setOrigin(ToBt(o.TransformPoint(c.Center())));
+        t.setRotation(ToBt(glm::normalize(o.Rotation())));
+        return t;
+    }
+    static btTransform ObjectPose(const GameObject& o) {
+        btTransform t;
+        t.setOrigin(ToBt(o.Position()));
+        t.setRotation(ToBt(glm::normalize(o.Rotation())));
+        return t;
+    }
+
+    void Build(Body& b, Collider& c, Rigidbody* rb, Vec3 gravity) {
+        b.config = c.ConfigVersion();
+        b.layer = c.Owner().Layer();
+        b.scale = c.Owner().LossyScale();
+        b.hasRigidbody = rb != nullptr;
+        // The first collider on the object is the body's; any others only follow the object's pose.
+        bool first = rb && c.Owner().GetComponent<Collider>() == &c;
+        bool dynamic = first && !rb->IsKinematic();
+        b.rigidbody = dynamic ? rb : nullptr;
+        b.bodyConfig = rb ? rb->ConfigVersion() : 0;
+        b.shape = MakeShape(c, b.scale, b.degenerate);
+        b.childShape.reset();
+        int group = static_cast<int>(1u << (static_cast<unsigned>(b.layer) & 31u));
+        int mask = static_cast<int>(c.CollisionMask());
+        if (dynamic) {
+            if (c.Center() != Vec3{0}) {
+                auto compound = std::make_unique<btCompoundShape>();
+                btTransform local;
+                local.setIdentity();
+                local.setOrigin(ToBt(c.Center() * b.scale));
+                compound->addChildShape(local, b.shape.get());
+                b.childShape = std::move(b.shape);
+                b.shape = std::move(compound);
+            }
+            btVector3 inertia(0, 0, 0);
+            b.shape->calculateLocalInertia(rb->Mass(), inertia);
+            b.motion = std::make_unique<btDefaultMotionState>(ObjectPose(c.Owner()));
+            btRigidBody::btRigidBodyConstructionInfo info(rb->Mass(), b.motion.get(), b.shape.get(), inertia);
+            info.m_linearDamping = rb->Drag();
+            info.m_angularDamping = rb->AngularDrag();
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            body->setLinearVelocity(ToBt(rb->Velocity()));
+            body->setAngularVelocity(ToBt(rb->AngularVelocity()));
+            body->setUserPointer(&b);
+            world.addRigidBody(body.get(), group, mask);
+            body->setGravity(rb->UsesGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+            b.object = std::move(body);
+        } else {
+            b.motion.reset();
+            auto object = std::make_unique<btCollisionObject>();
+            object->setCollisionShape(b.shape.get());
+            object->setWorldTransform(ShapePose(c));
+            object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      (c.IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+            object->setActivationState(DISABLE_DEACTIVATION);
+            object->setUserPointer(&b);
+            world.addCollisionObject(object.get(), group, mask);
+            b.object = std::move(object);
+        }
+        if (c.IsTrigger())
+            b.object->setCollisionFlags(b.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        b.poseVersion = c.Owner().PoseVersion();
+    }
+
+    void RemoveJointsOf(uint64_t serial) {
+        for (auto it = joints.begin(); it != joints.end();)
+            if (it->second.bodyA == serial || it->second.bodyB == serial) {
+                world.removeConstraint(it->second.constraint.get());
+                it = joints.erase(it);
+            } else {
+                ++it;
+            }
+    }
+
+    void RemoveBody(std::map<uint64_t, std::unique_ptr<Body>>::iterator it) {
+        RemoveJointsOf(it->first);
+        RemoveFromWorld(*it->second);
+        bodies.erase(it);
+    }
+
+    // Adds, rebuilds and removes bodies to match the live colliders, and moves everything that is not
+    // simulated to its object's pose.
+    void Sync(const World& owner, Vec3 gravity) {
+        std::vector<Collider*> live;
+        for (Collider* c : Collider::Live())
+            if (&c->Owner().GetWorld() == &owner) live.push_back(c);
+        std::sort(live.begin(), live.end(), [](Collider* a, Collider* b) { return a->EnableSerial() < b->EnableSerial(); });
+
+        // Bodies of colliders no longer live go first (their contacts end silently).
+        for (auto it = bodies.begin(); it != bodies.end();) {
+            Collider* c = it->second->collider.Get();
+            if (!c || !c->IsActiveAndEnabled() || c->EnableSerial() != it->first) {
+                uint64_t gone = it->first;
+                auto next = std::next(it);
+                RemoveBody(it);
+                it = next;
+                std::erase_if(pairs, [gone](const auto& p) { return p.first.a == gone || p.first.b == gone; });
+            } else {
+                ++it;
+            }
+        }
+        for (Collider* c : live) {
+            Rigidbody* rb = c->AttachedRigidbody();
+            auto it = bodies.find(c->EnableSerial());
+            if (it != bodies.end()) {
+                Body& b = *it->second;
+                bool first = rb && c->Owner().GetComponent<Collider>() == c;
+                bool wantDynamic = first && !rb->IsKinematic();
+                Vec3 scale = c->Owner().LossyScale();
+                bool stale = b.config != c->ConfigVersion() || b.layer != c->Owner().Layer() || b.hasRigidbody != (rb != nullptr) ||
+                             b.Dynamic() != wantDynamic || (wantDynamic && b.rigidbody.Get() != rb) ||
+                             (rb && b.bodyConfig != rb->ConfigVersion()) || glm::any(glm::notEqual(scale, b.scale));
+                if (!stale) continue;
+                // Rebuilt in place: the serial, and so the contacts, carry on.
+                if (b.Dynamic()) {
+                    if (auto* old = btRigidBody::upcast(b.object.get()); old && b.rigidbody) {
+                        b.rigidbody->_velocity = FromBt(old->getLinearVelocity());
+                        b.rigidbody->_angularVelocity = FromBt(old->getAngularVelocity());
+                    }
+                }
+                RemoveJointsOf(it->first);
+                RemoveFromWorld(b);
+                Build(b, *c, rb, gravity);
+            } else {
+                auto b = std::make_unique<Body>();
+                b->collider = c;
+                b->serial = c->EnableSerial();
+                Build(*b, *c, rb, gravity);
+                bodies.emplace(b->serial, std::move(b));
+            }
+        }
+        for (auto& [serial, b] : bodies) {
+            Collider& c = *b->collider;
+            if (!b->Dynamic()) {
+                b->object->setWorldTransform(ShapePose(c));
+                continue;
+            }
+            auto* body = btRigidBody::upcast(b->object.get());
+            Rigidbody& rb = *b->rigidbody;
+            if (c.Owner().PoseVersion() != b->poseVersion) {  // moved by its transform: teleport
+                btTransform t = ObjectPose(c.Owner());
+                body->setWorldTransform(t);
+                body->setInterpolationWorldTransform(t);
+                b->motion->setWorldTransform(t);
+                b->poseVersion = c.Owner().PoseVersion();
+            }
+            if (rb._velocityDirty) {
+                body->setLinearVelocity(ToBt(rb._velocity));
+                body->setAngularVelocity(ToBt(rb._angularVelocity));
+                rb._velocityDirty = false;
+            }
+            if (rb._pendingForce != Vec3{0}) body->applyCentralForce(ToBt(rb._pendingForce));
+            if (rb._pendingTorqueImpulse != Vec3{0}) body->applyTorqueImpulse(ToBt(rb._pendingTorqueImpulse));
+            rb._pendingForce = rb._pendingTorqueImpulse = Vec3{0};
+        }
+    }
+
+    void SyncJoints(const World& owner) {
+        std::unordered_map<const Rigidbody*, Body*> byRigidbody;
+        for (auto& [serial, b] : bodies)
+            if (b->Dynamic()) byRigidbody[b->rigidbody.Get()] = b.get();
+        std::vector<Joint*> live;
+        for (Joint* j : Joint::Live())
+            if (&j->Owner().GetWorld() == &owner) live.push_back(j);
+        std::sort(live.begin(), live.end(), [](Joint* a, Joint* b) { return a->EnableSerial() < b->EnableSerial(); });
+        for (auto it = joints.begin(); it != joints.end();) {
+            Joint* j = it->second.joint.Get();
+            if (!j || !j->IsActiveAndEnabled() || j->EnableSerial() != it->first) {
+                world.removeConstraint(it->second.constraint.get());
+                it = joints.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (Joint* j : live) {
+            if (joints.count(j->EnableSerial())) continue;
+            auto* own = j->Owner().GetComponent<Rigidbody>();
+            auto a = own ? byRigidbody.find(own) : byRigidbody.end();
+            auto b = j->connected ? byRigidbody.find(j->connected.Get()) : byRigidbody.end();
+            if (a == byRigidbody.end() || b == byRigidbody.end() || a->second == b->second) continue;
+            auto* bodyA = btRigidBody::upcast(a->second->object.get());
+            auto* bodyB = btRigidBody::upcast(b->second->object.get());
+            const GameObject& oa = j->Owner();
+            const GameObject& ob = b->second->collider->Owner();
+            Vec3 pivotA = j->anchor * oa.LossyScale();
+            Vec3 worldPivot = oa.TransformPoint(j->anchor);
+            Vec3 pivotB = glm::inverse(ob.Rotation()) * (worldPivot - ob.Position());
+            Vec3 axisA = glm::length(j->axis) > 0 ? glm::normalize(j->axis) : kRight;
+            Vec3 axisB = glm::inverse(ob.Rotation()) * (oa.Rotation() * axisA);
+            std::unique_ptr<btTypedConstraint> constraint;
+            switch (j->kind) {
+            case JointKind::Ball:
+                constraint = std::make_unique<btPoint2PointConstraint>(*bodyA, *bodyB, ToBt(pivotA), ToBt(pivotB));
+                break;
+            case JointKind::Hinge: {
+                auto hinge = std::make_unique<btHingeConstraint>(*bodyA, *bodyB, ToBt(pivotA), ToBt(pivotB), ToBt(axisA), ToBt(axisB));
+                if (j->lowerDegrees <= j->upperDegrees) hinge->setLimit(j->lowerDegrees * kDegToRad, j->upperDegrees * kDegToRad);
+                constraint = std::move(hinge);
+                break;
+            }
+            case JointKind::Cone: {
+                // The cone's frames put their x axis along the joint's axis.
+                Quat ra = glm::rotation(kRight, axisA);
+                Quat rbq = glm::rotation(kRight, glm::normalize(axisB));
+                btTransform fa, fb;
+                fa.setOrigin(ToBt(pivotA));
+                fa.setRotation(ToBt(ra));
+                fb.setOrigin(ToBt(pivotB));
+                fb.setRotation(ToBt(rbq));
+                auto cone = std::make_unique<btConeTwistConstraint>(*bodyA, *bodyB, fa, fb);
+                cone->setLimit(j->swingDegrees * kDegToRad, j->swingDegrees * kDegToRad, j->twistDegrees * kDegToRad);
+                constraint = std::move(cone);
+                break;
+            }
+            }
+            world.addConstraint(constraint.get(), /*disableCollisionsBetweenLinkedBodies*/ true);
+            joints.emplace(j->EnableSerial(), BuiltJoint{j, a->second->serial, b->second->serial, std::move(constraint)});
+        }
+    }
+
+    void WriteBack() {
+        for (auto& [serial, b] : bodies) {
+            if (!b->Dynamic()) continue;
+            auto* body = btRigidBody::upcast(b->object.get());
+            GameObject& o = b->collider->Owner();
+            const btTransform& t = body->getWorldTransform();
+            o.SetPosition(FromBt(t.getOrigin()));
+            o.SetRotation(FromBt(t.getRotation()));
+            b->poseVersion = o.PoseVersion();
+            b->rigidbody->_velocity = FromBt(body->getLinearVelocity());
+            b->rigidbody->_angularVelocity = FromBt(body->getAngularVelocity());
+        }
+    }
+
+    struct Touch {
+        bool touching = false;
+        float depth = 0;
+        Vec3 point{0}, normal{0, 1, 0};  // normal from b towards a
+    };
+    struct TouchCallback : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* a;
+        Touch touch;
+        explicit TouchCallback(const btCollisionObject* a) : a(a) {}
+        btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper*, int, int) override {
+            float d = p.getDistance();
+            if (d > 0) return 0;
+            if (!touch.touching || d < touch.depth) {
+                touch.touching = true;
+                touch.depth = d;
+                bool aFirst = w0->getCollisionObject() == a;
+                touch.point = FromBt(aFirst ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
+                // The manifold's normal points from B to A.
+                touch.normal = FromBt(aFirst ? p.m_normalWorldOnB : -p.m_normalWorldOnB);
+            }
+            return 0;
+        }
+    };
+};
+
+PhysicsSystem::PhysicsSystem(World& world) : _world(world), _impl(std::make_unique<Impl>()) {
+    _impl->world.setGravity(ToBt(_gravity));
+    Systems()[&world] = this;
+    _world.AddSystem(*this);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    _world.RemoveSystem(*this);
+    if (auto it = Systems().find(&_world); it != Systems().end() && it->second == this) Systems().erase(it);
+}
+
+PhysicsSystem* PhysicsSystem::Of(const World& world) {
+    auto it = Systems().find(&world);
+    return it == Systems().end() ? nullptr : it->second;
+}
+
+void PhysicsSystem::SetGravity(Vec3 gravity) {
+    _gravity = gravity;
+    _impl->world.setGravity(ToBt(gravity));
+    for (auto& [serial, b] : _impl->bodies)
+        if (b->Dynamic())
+            btRigidBody::upcast(b->object.get())->setGravity(b->rigidbody->UsesGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+}
+
+size_t PhysicsSystem::ContactCount() const { return _impl->pairs.size(); }
+
+namespace {
+
+enum class ContactKind { Enter, Stay, Exit, CollisionEnter };
+
+struct ContactEvent {
+    ContactKind kind;
+    uint64_t a, b;  // serials, a < b
+    Handle<Collider> ca, cb;
+    Vec3 point{0}, normal{0};
+};
+
+bool Live(const Handle<Collider>& h, uint64_t serial) {
+    Collider* c = h.Get();
+    return c && c->IsActiveAndEnabled() && c->EnableSerial() == serial;
+}
+
+template <class F>
+void ForEachListener(GameObject& object, F&& call) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.ComponentAt(i);
+        auto* listener = dynamic_cast<ContactListener*>(&component);
+        if (!listener || !component.IsActiveAndEnabled()) continue;
+        try {
+            call(*listener);
+        } catch (const std::exception& e) {
+            Log::Error("[Physics] contact callback on '{}' failed: {}", object.Name(), e.what());
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsSystem::FixedStep(float seconds) {
+    Impl& m = *_impl;
+    m.Sync(_world, _gravity);
+    m.SyncJoints(_world);
+    m.world.stepSimulation(seconds, 0, seconds);
+    _simulated += seconds;
+    m.WriteBack();
+
+    // Overlaps from the broadphase, confirmed by the narrowphase, keyed and ordered by serial.
+    std::map<Impl::PairKey, Impl::PairState> now;
+    std::map<Impl::PairKey, Impl::Touch> touches;
+    auto& overlapping = m.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < overlapping.size(); ++i) {
+        auto* oa = static_cast<btCollisionObject*>(overlapping[i].m_pProxy0->m_clientObject);
+        auto* ob = static_cast<btCollisionObject*>(overlapping[i].m_pProxy1->m_clientObject);
+        auto* ba = static_cast<Impl::Body*>(oa->getUserPointer());
+        auto* bb = static_cast<Impl::Body*>(ob->getUserPointer());
+        if (!ba || !bb || ba->degenerate || bb->degenerate) continue;
+        Collider& ca = *ba->collider;
+        Collider& cb = *bb->collider;
+        if (&ca.Owner() == &cb.Owner()) continue;
+        bool trigger = ca.IsTrigger() || cb.IsTrigger();
+        if (!trigger && !ba->hasRigidbody && !bb->hasRigidbody) continue;
+        if (ba->serial > bb->serial) {
+            std::swap(ba, bb);
+            std::swap(oa, ob);
+        }
+        Impl::TouchCallback touch(oa);
+        m.world.contactPairTest(oa, ob, touch);
+        if (!touch.touch.touching) continue;
+        Impl::PairKey key{ba->serial, bb->serial};
+        now[key] = {trigger};
+        touches[key] = touch.touch;
+    }
+
+    std::vector<ContactEvent> events;
+    auto handleOf = [&](uint64_t serial) {
+        auto it = m.bodies.find(serial);
+        return it == m.bodies.end() ? Handle<Collider>() : it->second->collider;
+    };
+    auto oldIt = m.pairs.begin();
+    auto newIt = now.begin();
+    while (oldIt != m.pairs.end() || newIt != now.end()) {
+        bool takeOld = newIt == now.end() || (oldIt != m.pairs.end() && oldIt->first < newIt->first);
+        bool takeNew = oldIt == m.pairs.end() || (newIt != now.end() && newIt->first < oldIt->first);
+        if (takeOld) {
+            if (oldIt->second.trigger)
+                events.push_back({ContactKind::Exit, oldIt->first.a, oldIt->first.b, handleOf(oldIt->first.a), handleOf(oldIt->first.b)});
+            ++oldIt;
+        } else if (takeNew) {
+            const auto& t = touches[newIt->first];
+            events.push_back({newIt->second.trigger ? ContactKind::Enter : ContactKind::CollisionEnter, newIt->first.a, newIt->first.b,
+                              handleOf(newIt->first.a), handleOf(newIt->first.b), t.point, t.normal});
+            ++newIt;
+        } else {
+            // Still touching; a pair that turned from solid to trigger (or back) starts anew.
+            if (newIt->second.trigger && oldIt->second.trigger)
+                events.push_back({ContactKind::Stay, newIt->first.a, newIt->first.b, handleOf(newIt->first.a), handleOf(newIt->first.b)});
+            else if (newIt->second.trigger != oldIt->second.trigger)
+                events.push_back({newIt->second.trigger ? ContactKind::Enter : ContactKind::CollisionEnter, newIt->first.a, newIt->first.b,
+                                  handleOf(newIt->first.a), handleOf(newIt->first.b), touches[newIt->first].point, touches[newIt->first].normal});
+            ++oldIt;
+            ++newIt;
+        }
+    }
+    m.pairs = std::move(now);
+
+    for (const ContactEvent& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            if (!Live(e.ca, e.a) || !Live(e.cb, e.b)) break;
+            Collider& self = side == 0 ? *e.ca : *e.cb;
+            Collider& other = side == 0 ? *e.cb : *e.ca;
+            const uint64_t selfSerial = side == 0 ? e.a : e.b;
+            const uint64_t otherSerial = side == 0 ? e.b : e.a;
+            Handle<Collider> selfHandle = &self, otherHandle = &other;
+            auto stillLive = [&] { return Live(selfHandle, selfSerial) && Live(otherHandle, otherSerial); };
+            GameObject& object = self.Owner();
+            switch (e.kind) {
+            case ContactKind::Enter:
+                self.triggerEntered.Emit(stillLive, other);
+                if (stillLive()) ForEachListener(object, [&](ContactListener& l) { if (stillLive()) l.OnTriggerEnter(self, other); });
+                break;
+            case ContactKind::Stay:
+                self.triggerStayed.Emit(stillLive, other);
+                if (stillLive()) ForEachListener(object, [&](ContactListener& l) { if (stillLive()) l.OnTriggerStay(self, other); });
+                break;
+            case ContactKind::Exit:
+                self.triggerExited.Emit(stillLive, other);
+                if (stillLive()) ForEachListener(object, [&](ContactListener& l) { if (stillLive()) l.OnTriggerExit(self, other); });
+                break;
+            case ContactKind::CollisionEnter: {
+                Collision c;
+                c.other = &other;
+                c.point = e.point;
+                c.normal = side == 0 ? e.normal : -e.normal;
+                Rigidbody* rs = self.AttachedRigidbody();
+                Rigidbody* ro = other.AttachedRigidbody();
+                c.relativeVelocity = (rs ? rs->Velocity() : Vec3{0}) - (ro ? ro->Velocity() : Vec3{0});
+                self.collided.Emit(stillLive, c);
+                if (stillLive()) ForEachListener(object, [&](ContactListener& l) { if (stillLive()) l.OnCollisionEnter(self, c); });
+                break;
+            }
+            }
+        }
+    }
+}
+
+std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, uint32_t layerMask) {
+    float len = glm::length(direction);
+    if (!(len > 0) || !(maxDistance > 0) || !std::isfinite(maxDistance)) return std::nullopt;
+    Impl& m = *_impl;
+    m.Sync(_world, _gravity);
+    m.world.updateAabbs();
+    Vec3 dir = direction / len;
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+    struct Callback : btCollisionWorld::ClosestRayResultCallback {
+        bool triggers;
+        uint32_t layers;
+        Callback(const btVector3& a, const btVector3& b, bool triggers, uint32_t layers)
+            : ClosestRayResultCallback(a, b), triggers(triggers), layers(layers) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            auto* b = static_cast<Impl::Body*>(o->getUserPointer());
+            if (!b || b->degenerate) return false;
+            Collider* c = b->collider.Get();
+            if (!c || !c->IsActiveAndEnabled()) return false;
+            if (c->IsTrigger() && !triggers) return false;
+            return (layers >> (static_cast<unsigned>(b->layer) & 31u)) & 1u;
+        }
+    } cb(from, to, hitTriggers, layerMask);
+    m.world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return std::nullopt;
+    auto* body = static_cast<const Impl::Body*>(cb.m_collisionObject->getUserPointer());
+    RaycastHit hit;
+    hit.collider = body->collider.Get();
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = glm::normalize(FromBt(cb.m_hitNormalWorld));
+    hit.distance = cb.m_closestHitFraction * maxDistance;
+    return hit;
+}
+
+}  // namespace qv

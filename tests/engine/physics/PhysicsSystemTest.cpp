@@ -1,0 +1,199 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+/// Logs "self>other:event" for every contact its object hears; can run an action on the first enter.
+class ContactLog : public Component, public ContactListener {
+public:
+    explicit ContactLog(std::vector<std::string>& log) : log(log) {}
+    std::vector<std::string>& log;
+    std::function<void(Collider&, Collider&)> onEnter;
+    void OnTriggerEnter(Collider& self, Collider& other) override {
+        Add(self, other, "enter");
+        if (onEnter) onEnter(self, other);
+    }
+    void OnTriggerStay(Collider& self, Collider& other) override { Add(self, other, "stay"); }
+    void OnTriggerExit(Collider& self, Collider& other) override { Add(self, other, "exit"); }
+    void OnCollisionEnter(Collider& self, const Collision& c) override { Add(self, *c.other, "hit"); }
+    void Add(Collider& self, Collider& other, const char* what) { log.push_back(self.Owner().Name() + ">" + other.Owner().Name() + ":" + what); }
+};
+
+struct PhysicsTest : ::testing::Test {
+    World world{1};
+    PhysicsSystem physics{world};
+    std::vector<std::string> log;
+
+    PhysicsTest() { world.GetClock().SetFixedDelta(1.0f / 60.0f); }
+
+    GameObject& Box(const std::string& name, Vec3 at, Vec3 size = Vec3{1}, bool trigger = false) {
+        auto& o = world.CreateObject(name);
+        o.SetPosition(at);
+        o.AddComponent<BoxCollider>(size).SetTrigger(trigger);
+        o.AddComponent<ContactLog>(log);
+        return o;
+    }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+};
+
+using Events = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(PhysicsTest, ObjectMovedByItsTransformEntersStaysAndExitsATrigger) {
+    auto& gate = Box("gate", {0, 0, 0}, {2, 2, 0.5f}, true);
+    auto& hero = Box("hero", {0, 0, -3});
+    (void)gate;
+    world.Tick();
+    EXPECT_EQ(Take(), Events{});
+
+    hero.SetPosition({0, 0, -0.5f});
+    world.Tick();
+    EXPECT_EQ(Take(), (Events{"gate>hero:enter", "hero>gate:enter"}));
+    world.Tick();
+    world.Tick();
+    EXPECT_EQ(Take(), (Events{"gate>hero:stay", "hero>gate:stay", "gate>hero:stay", "hero>gate:stay"}));
+
+    hero.SetPosition({0, 0, 3});
+    world.Tick();
+    EXPECT_EQ(Take(), (Events{"gate>hero:exit", "hero>gate:exit"}));
+    world.Tick();
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_EQ(physics.ContactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, TriggersSeeTriggersButSolidsWithoutBodiesDoNotTouch) {
+    Box("a", {0, 0, 0}, Vec3{1}, true);
+    Box("b", {0.5f, 0, 0}, Vec3{1}, true);
+    Box("wall", {5, 0, 0});
+    Box("post", {5.5f, 0, 0});  // two static solids overlapping: no event, no body
+    world.Tick();
+    EXPECT_EQ(Take(), (Events{"a>b:enter", "b>a:enter"}));
+}
+
+TEST_F(PhysicsTest, SignalsHearTheSameEventsAsListeners) {
+    auto& gate = Box("gate", {0, 0, 0}, Vec3{1}, true);
+    Box("egg", {0, 0, 0});
+    std::vector<std::string> heard;
+    auto& c = *gate.GetComponent<Collider>();
+    c.triggerEntered.Add(&gate, [&](Collider& other) { heard.push_back("enter " + other.Owner().Name()); });
+    c.triggerStayed.Add(&gate, [&](Collider& other) { heard.push_back("stay " + other.Owner().Name()); });
+    world.Tick();
+    world.Tick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter egg", "stay egg"}));
+}
+
+TEST_F(PhysicsTest, ColliderDisabledInACallbackHearsNothingMoreAndEntersAnewWhenEnabled) {
+    auto& hero = Box("hero", {0, 0, 0});
+    Box("g1", {0, 0, 0.6f}, Vec3{1}, true);  // the gates overlap the hero, not each other
+    Box("g2", {0, 0, -0.6f}, Vec3{1}, true);
+    auto& heroLog = *hero.GetComponent<ContactLog>();
+    // The first gate the hero meets switches its collider off: the second gate is never heard this step.
+    heroLog.onEnter = [&](Collider& self, Collider&) { self.SetEnabled(false); };
+    world.Tick();
+    EXPECT_EQ(Take(), (Events{"hero>g1:enter"}));
+    world.Tick();
+    EXPECT_EQ(Take(), Events{});  // disabled: no stay, and no exit either
+
+    heroLog.onEnter = nullptr;
+    hero.GetComponent<Collider>()->SetEnabled(true);  // a new enable serial: the hero now hears second
+    world.Tick();
+    EXPECT_EQ(Take(), (Events{"g1>hero:enter", "hero>g1:enter", "g2>hero:enter", "hero>g2:enter"}));
+
+    // Deactivating the object and activating it again within one tick also counts as a new enter.
+    hero.SetActive(false);
+    hero.SetActive(true);
+    world.Tick();
+    EXPECT_EQ(Take(), (Events{"g1>hero:enter", "hero>g1:enter", "g2>hero:enter", "hero>g2:enter"}));
+}
+
+TEST_F(PhysicsTest, ContactOrderFollowsEnableOrderNotAddresses) {
+    // The same scene built twice, with objects allocated in a different order, reports the same sequence.
+    auto run = [](bool reverseAllocation) {
+        World w{1};
+        PhysicsSystem p{w};
+        w.GetClock().SetFixedDelta(1.0f / 60.0f);
+        std::vector<std::string> out;
+        std::vector<GameObject*> objects;
+        const char* names[] = {"d", "a", "c", "b"};
+        for (int i = 0; i < 4; ++i) objects.push_back(&w.CreateObject(names[reverseAllocation ? 3 - i : i]));
+        if (reverseAllocation) std::reverse(objects.begin(), objects.end());
+        for (auto* o : objects) {  // enable order is d, a, c, b either way
+            o->AddComponent<SphereCollider>(1.0f).SetTrigger(true);
+            o->AddComponent<ContactLog>(out);
+        }
+        w.Tick();
+        return out;
+    };
+    Events first = run(false);
+    EXPECT_EQ(first, run(true));
+    EXPECT_EQ(first, (Events{"d>a:enter", "a>d:enter", "d>c:enter", "c>d:enter", "d>b:enter", "b>d:enter", "a>c:enter",
+                          "c>a:enter", "a>b:enter", "b>a:enter", "c>b:enter", "b>c:enter"}));
+}
+
+TEST_F(PhysicsTest, DynamicBodyFallsOntoTheGroundAndReportsOneHit) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto& brick = Box("brick", {0, 2, 0}, {1, 0.5f, 0.5f});
+    auto& body = brick.AddComponent<Rigidbody>();
+    body.SetMass(2);
+    for (int i = 0; i < 120; ++i) world.Tick();
+    EXPECT_EQ(Take(), (Events{"ground>brick:hit", "brick>ground:hit"}));
+    EXPECT_NEAR(brick.Position().y, 0.25f, 0.03f);
+    EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
+
+    // An impulse shows in the velocity at once, and the step carries the body along it.
+    body.AddImpulse({0, 0, 4});
+    EXPECT_FLOAT_EQ(body.Velocity().z, 2.0f);
+    world.Tick();
+    EXPECT_GT(brick.Position().z, 0.02f);
+
+    // Writing the pose teleports the body.
+    brick.SetPosition({3, 5, 0});
+    world.Tick();
+    EXPECT_NEAR(brick.Position().x, 3.0f, 0.01f);
+    EXPECT_NEAR(brick.Position().y, 5.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestSolidAndSkipsTriggersUnlessAsked) {
+    auto& nearBox = Box("near", {0, 0, 5});
+    Box("far", {0, 0, 10});
+    Box("mist", {0, 0, 2}, Vec3{1}, true);
+    auto hit = physics.Raycast({0, 0, 0}, kForward, 50);
+    ASSERT_TRUE(hit);  // colliders created this tick are already seen
+    EXPECT_EQ(hit->collider->Owner().Name(), "near");
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+    EXPECT_EQ(physics.Raycast({0, 0, 0}, kForward, 50, true)->collider->Owner().Name(), "mist");
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, kForward, 4));
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, Vec3{0}, 50));
+
+    nearBox.SetPosition({0, 0, 7});  // a moved collider is seen where it is now
+    EXPECT_NEAR(physics.Raycast({0, 0, 0}, kForward, 50)->distance, 6.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, BallJointHoldsABodyUnderItsAnchor) {
+    auto& anchor = world.CreateObject("anchor");
+    anchor.AddComponent<SphereCollider>(0.1f);
+    anchor.AddComponent<Rigidbody>().SetUseGravity(false);
+    anchor.GetComponent<Rigidbody>()->SetMass(1000);
+    auto& bob = world.CreateObject("bob");
+    bob.SetPosition({1, 0, 0});
+    bob.AddComponent<SphereCollider>(0.1f);
+    bob.AddComponent<Rigidbody>();
+    auto& joint = bob.AddComponent<Joint>(JointKind::Ball, anchor.GetComponent<Rigidbody>());
+    joint.anchor = {-1, 0, 0};
+    for (int i = 0; i < 90; ++i) world.Tick();
+    EXPECT_NEAR(glm::length(bob.Position() - anchor.Position()), 1.0f, 0.05f);
+    EXPECT_LT(bob.Position().y, -0.3f);  // it swung down
+}

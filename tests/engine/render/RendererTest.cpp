@@ -1,0 +1,205 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sun.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace qv;
+
+namespace {
+
+/// A small world with a camera looking down +z at the origin from 6 m, a sun and the default sky.
+class RenderFixture : public ::testing::Test {
+protected:
+    explicit RenderFixture(IVec2 size = {180, 320}) : display({.size = size}), renderer(display), world(3), scene(world.CreateScene("Test")) {
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.SetPosition({0, 0, -6});
+        camera = &cam.AddComponent<Camera>();
+        GameObject& sun = scene.CreateObject("Sun");
+        sun.SetEulerAngles({45, 30, 0});
+        sun.AddComponent<Sun>();
+        material = std::make_shared<Material>();
+        material->name = "test";
+    }
+
+    MeshRenderer& Add(MeshPtr mesh, Vec3 at, MaterialPtr mat = nullptr) {
+        GameObject& o = scene.CreateObject("Shape");
+        o.SetPosition(at);
+        return o.AddComponent<MeshRenderer>(std::move(mesh), mat ? mat : material);
+    }
+
+    Image Draw(const UiDrawList* ui = nullptr) {
+        world.Tick();
+        renderer.Draw(world, ui);
+        Image image;
+        display.ReadPixels(image);
+        return image;
+    }
+
+    static Vec3 At(const Image& image, int x, int yFromTop) {
+        const uint8_t* p = image.PixelAt(x, yFromTop);
+        return {p[0], p[1], p[2]};
+    }
+
+    Display display;
+    Renderer renderer;
+    World world;
+    Scene& scene;
+    Camera* camera = nullptr;
+    std::shared_ptr<Material> material;
+};
+
+/// The game's own picture size, for what depends on resolution.
+class FullSizeRender : public RenderFixture {
+protected:
+    FullSizeRender() : RenderFixture({540, 960}) {}
+};
+
+MeshPtr SphereMesh(float r = 1) { return std::make_shared<const MeshData>(MeshShapes::Sphere(r, Vec4(1))); }
+
+TEST_F(FullSizeRender, LitSceneHasManyDistinctColours) {
+    material->color = {1, 0.4f, 0.2f, 1};
+    Add(SphereMesh(1.2f), {0, 0.6f, 0});
+    auto blue = std::make_shared<Material>(*material);
+    blue->color = {0.2f, 0.5f, 1, 1};
+    Add(SphereMesh(0.6f), {-1.2f, 1.9f, 1.5f}, blue);
+    Add(SphereMesh(0.6f), {1.3f, -0.4f, -0.5f}, blue).Properties().SetColor("_Color", {0.3f, 1, 0.4f, 1});
+    auto floor = std::make_shared<const MeshData>(MeshShapes::Box({4, 0.1f, 4}, Vec4(0.8f, 0.85f, 1, 1)));
+    Add(floor, {0, -1, 1});
+    Image image = Draw();
+    std::set<uint32_t> colours;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const uint8_t* p = image.PixelAt(x, y);
+            colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    EXPECT_GT(colours.size(), 2000u);
+    // The sphere is in the middle of the picture and orange, not sky.
+    Vec3 centre = At(image, 270, 480);
+    EXPECT_GT(centre.r, centre.b + 40);
+}
+
+TEST_F(RenderFixture, SharedMeshAndMaterialDrawInOneCallAndStatsCountTriangles) {
+    auto mesh = SphereMesh(0.2f);
+    for (int i = 0; i < 10; ++i) Add(mesh, {-1.8f + 0.4f * i, 0, 0});
+    Draw();
+    const RenderStats& s = renderer.Stats();
+    // Sky, one instanced draw of the spheres, one instanced draw into the shadow map.
+    EXPECT_EQ(s.drawCalls - s.shadowDrawCalls, 2);
+    EXPECT_EQ(s.shadowDrawCalls, 1);
+    EXPECT_EQ(s.instances, 10);
+    EXPECT_EQ(s.triangles, 1 + 2 * 10 * int64_t(mesh->TriangleCount()));
+}
+
+TEST_F(RenderFixture, PropertyBlockDoesNotLeakBetweenRenderersSharingAMaterial) {
+    material->color = {0.1f, 0.3f, 1, 1};
+    material->unlit = true;  // flat colours make the comparison exact
+    auto mesh = SphereMesh(0.9f);
+    MeshRenderer& left = Add(mesh, {-1.2f, 0, 0});
+    Add(mesh, {1.2f, 0, 0});
+    left.Properties().SetColor("_Color", {1, 0, 0, 1});
+    Image image = Draw();
+    Vec3 l = At(image, 90 - 36, 160), r = At(image, 90 + 36, 160);
+    EXPECT_GT(l.r, 200);
+    EXPECT_LT(l.b, 60);
+    EXPECT_LT(r.r, 120);
+    EXPECT_GT(r.b, 200);
+    EXPECT_EQ(material->color, Vec4(0.1f, 0.3f, 1, 1));
+    // Clearing the value shows the material again.
+    left.Properties().Clear(MaterialProperty::kColor);
+    Vec3 again = At(Draw(), 90 - 36, 160);
+    EXPECT_NEAR(again.b, r.b, 2);
+}
+
+TEST_F(RenderFixture, GrayscaleMixesTowardsScaledLuma) {
+    material->color = {1, 0, 0, 1};
+    material->unlit = true;
+    MeshRenderer& r = Add(SphereMesh(1.5f), {0, 0, 0});
+    r.Properties().SetFloat("_Grayscale", 1);
+    r.Properties().SetFloat("_Brightness", 2);
+    Vec3 c = At(Draw(), 90, 160);
+    // Luma of linear red is 0.2126; doubled and encoded for the screen: about 0.66.
+    EXPECT_NEAR(c.r, c.g, 2);
+    EXPECT_NEAR(c.g, c.b, 2);
+    EXPECT_NEAR(c.r, 255 * std::pow(0.4252f, 1 / 2.2f), 4);
+}
+
+TEST_F(RenderFixture, OutlineIsTheSameWidthOnScreenAtEveryScale) {
+    material->color = {1, 1, 1, 1};
+    material->unlit = true;
+    camera->clear = CameraClear::Color;
+    camera->clearColor = {1, 1, 1, 1};
+    auto measure = [&](float scale, float distance) {
+        GameObject& o = scene.CreateObject("Ringed");
+        o.SetPosition({0, 0, distance - 6});
+        o.SetLocalScale(Vec3(scale));
+        auto& r = o.AddComponent<MeshRenderer>(SphereMesh(1), material);
+        r.SetOutline(true, 12);  // 12 reference pixels: 2 on this 180-wide picture
+        r.SetOutlineColor({0, 0, 0, 1});
+        Image image = Draw();
+        int dark = 0;
+        for (int x = 0; x < image.Width(); ++x)
+            if (At(image, x, 160).r < 128) ++dark;
+        o.Destroy();
+        world.Tick();
+        return dark;
+    };
+    int near = measure(1, 6), far = measure(4, 24), small = measure(0.5f, 3);
+    EXPECT_GE(near, 2 * 1);
+    EXPECT_LE(near, 2 * 3);
+    EXPECT_NEAR(far, near, 1);
+    EXPECT_NEAR(small, near, 1);
+}
+
+TEST_F(RenderFixture, InterfaceIsDrawnInScreenPixelsFromTheBottomLeftAndClipped) {
+    UiDrawList ui;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 corners[4] = {{0, 0}, {40, 0}, {40, 20}, {0, 20}};
+    ui.AddQuad(nullptr, corners, uv, {0, 1, 0, 1});
+    // A half-transparent red quad over the whole screen, clipped to a 10 x 10 square at (100, 200).
+    const Vec2 all[4] = {{0, 0}, {180, 0}, {180, 320}, {0, 320}};
+    UiRect clip{100, 200, 10, 10};
+    ui.AddQuad(nullptr, all, uv, {1, 0, 0, 0.5f}, &clip);
+    Image image = Draw(&ui);
+    // Bottom-left in screen pixels is the last rows of the image (top row first).
+    Vec3 green = At(image, 5, 319 - 5);
+    EXPECT_GT(green.g, 250);
+    EXPECT_LT(green.r, 5);
+    Vec3 inside = At(image, 105, 319 - 205), outside = At(image, 95, 319 - 205);
+    // Straight alpha: half red over the sky.
+    EXPECT_NEAR(inside.r, 0.5f * 255 + 0.5f * outside.r, 3);
+    EXPECT_NEAR(inside.g, 0.5f * outside.g, 3);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1 + 2);  // sky and two interface batches
+}
+
+TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {
+    const IVec2 size = display.Size();
+    Vec3 s = camera->WorldToScreenPoint({0, 0, 0}, size);
+    EXPECT_NEAR(s.x, size.x / 2.0f, 0.01f);
+    EXPECT_NEAR(s.y, size.y / 2.0f, 0.01f);
+    EXPECT_NEAR(s.z, 6, 1e-4f);
+    Vec3 p{0.7f, -1.1f, 2.5f};
+    Vec3 sp = camera->WorldToScreenPoint(p, size);
+    Camera::Ray ray = camera->ScreenPointToRay(Vec2(sp), size);
+    Vec3 onRay = ray.origin + ray.direction * glm::length(p - ray.origin);
+    EXPECT_LT(glm::length(onRay - p), 1e-3f);
+    // Higher in the world is higher on screen (origin bottom left).
+    EXPECT_GT(camera->WorldToScreenPoint({0, 1, 0}, size).y, s.y);
+}
+
+TEST_F(RenderFixture, WithoutACameraOnlyTheInterfaceIsDrawn) {
+    camera->Owner().Destroy();
+    Image image = Draw();
+    EXPECT_EQ(renderer.Stats().drawCalls, 0);
+    EXPECT_EQ(image.Width(), 180);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace qv;
+using namespace qv::ui;
+using namespace qv::ui::testing;
+
+namespace {
+
+std::string Plain(const std::vector<RichChar>& chars) {
+    std::string out;
+    for (auto& c : chars) {
+        if (c.sprite >= 0) out += "[" + std::to_string(c.sprite) + "]";
+        else AppendUtf8(out, c.codepoint);
+    }
+    return out;
+}
+
+struct TextTest : InterfaceTest {
+    Text& MakeText(Vec2 size) {
+        Canvas& canvas = MakeCanvas("Texts", 0);
+        GameObject& o = Box(canvas.Owner(), "label", {0, 0, size.x, size.y}, false);
+        return o.AddComponent<Text>();
+    }
+};
+
+}  // namespace
+
+TEST(RichTextTest, MarkupBecomesColoursAndIconsAndTyposStayVisible) {
+    struct Case {
+        const char* input;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"Gems <color=#FFD23F>x3</color>!", "Gems x3!"},
+        {"<sprite=0> 120", "[0] 120"},
+        {"<color=#11223344>a<color=#FFFFFF>b</color>c</color>d", "abcd"},
+        {"</color>", "</color>"},                  // nothing open
+        {"<color=#12>x", "<color=#12>x"},          // malformed colour
+        {"<sprite=a> <b>", "<sprite=a> <b>"},       // unknown and malformed tags
+        {"a < b > c", "a < b > c"},
+        {"한국어 日本", "한국어 日本"},
+        {"bad \xC3 byte", "bad \xEF\xBF\xBD byte"},  // a lone lead byte becomes U+FFFD
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(Plain(ParseRichText(c.input, Vec4(1), true)), c.plain);
+    }
+    auto chars = ParseRichText("<color=#11223344>a<color=#FFFFFF>b</color>c</color>d", Vec4(1, 1, 1, 0.5f), true);
+    ASSERT_EQ(chars.size(), 4u);
+    EXPECT_NEAR(chars[0].color.r, 0x11 / 255.0f, 1e-6f);
+    EXPECT_NEAR(chars[0].color.a, 0x44 / 255.0f * 0.5f, 1e-6f);  // the text's own alpha still applies
+    EXPECT_EQ(chars[1].color, Vec4(1, 1, 1, 0.5f));
+    EXPECT_EQ(chars[2].color, chars[0].color);
+    EXPECT_EQ(chars[3].color, Vec4(1, 1, 1, 0.5f));
+    EXPECT_EQ(Plain(ParseRichText("<sprite=0>", Vec4(1), false)), "<sprite=0>");
+}
+
+TEST_F(TextTest, MeasuresRightAfterSettingTheText) {
+    Text& text = MakeText({2000, 200});
+    text.SetFontSize(64);
+    text.SetText("Gems");
+    float gems = text.PreferredWidth();
+    EXPECT_GT(gems, 64);
+    text.SetText("Gems Gems");
+    float twice = text.PreferredWidth();
+    EXPECT_GT(twice, 2 * gems);  // and a space
+    EXPECT_LT(twice, 2 * gems + 64);
+    text.SetText("<color=#FF0000>Gems</color>");
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), gems);  // markup takes no room
+    text.SetFontSize(32);
+    EXPECT_NEAR(text.PreferredWidth(), gems / 2, gems * 0.05f);
+    float line = text.PreferredHeight();
+    text.SetText("a\nb\nc");
+    EXPECT_NEAR(text.PreferredHeight(), 3 * line, 1e-3f);
+    text.SetText("");
+    EXPECT_EQ(text.PreferredWidth(), 0);
+    EXPECT_EQ(text.PreferredHeight(), 0);
+}
+
+TEST_F(TextTest, WrapsAtSpacesAndBetweenEastAsianCharactersAndShrinksToFit) {
+    Text& text = MakeText({400, 1000});
+    text.SetFontSize(48);
+    text.SetWrap(true);
+    text.SetText("one two three four five six");
+    EXPECT_GT(text.LineCount(), 1u);
+    Text::Layout layout = text.LayOut(48, 400);
+    for (float w : layout.lineWidths) EXPECT_LE(w, 400.01f);
+    // No line starts with a space.
+    for (auto& p : layout.placed)
+        if (p.pen.x == 0) EXPECT_NE(text.Chars()[p.index].codepoint, U' ');
+
+    text.SetText("日本語の文章は空白がなくても折り返す");
+    EXPECT_GT(text.LineCount(), 1u);
+    for (float w : text.LayOut(48, 400).lineWidths) EXPECT_LE(w, 400.01f);
+
+    text.SetText("Supercalifragilistic");  // one word wider than the line breaks where it must
+    EXPECT_GT(text.LineCount(), 1u);
+
+    text.SetWrap(false);
+    text.SetText("A long headline that does not fit");
+    text.SetBestFit(true, 10);
+    float applied = text.AppliedFontSize();
+    EXPECT_LT(applied, 48);
+    EXPECT_GE(applied, 10);
+    EXPECT_LE(text.LayOut(applied, -1).size.x, 400.01f);
+    EXPECT_GT(text.LayOut(applied + 1, -1).size.x, 400);
+}
+
+TEST_F(TextTest, KoreanFallsBackToItsOwnFaceAndDrawsOutlinedGlyphs) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    EXPECT_EQ(fonts.Glyph(U'A', 32).face, 0);
+    EXPECT_EQ(fonts.Glyph(U'日', 32).face, 0);
+    EXPECT_EQ(fonts.Glyph(U'한', 32).face, 1);
+    EXPECT_GT(fonts.Glyph(U'한', 32).advance, 16);
+
+    Text& text = MakeText({800, 200});
+    text.SetFontSize(60);
+    text.SetText("보석 <sprite=0>");
+    text.SetSprites({Sprite(std::make_shared<qv::Image>(32, 16, 0xFFFFFFFFu))});
+    text.SetOutline({0, 0, 0, 1}, 6);
+    std::vector<UiMesh> meshes;
+    text.Populate(meshes, 1);
+    size_t glyphQuads = 0, iconQuads = 0;
+    for (auto& m : meshes) (m.image && m.image->Width() == 32 ? iconQuads : glyphQuads) += m.quads.size();
+    EXPECT_EQ(glyphQuads, 4u);  // two glyphs, outline and fill
+    EXPECT_EQ(iconQuads, 1u);
+    // The outline pass is drawn first and is bigger than the fill.
+    const UiQuad& outline = meshes[0].quads[0];
+    const UiQuad& fill = meshes[0].quads[2];
+    EXPECT_EQ(outline.color, Vec4(0, 0, 0, 1));
+    EXPECT_GT(outline.corners[2].x - outline.corners[0].x, fill.corners[2].x - fill.corners[0].x + 8);
+    // Icons are as wide as their aspect at one ascent tall.
+    Text::Layout layout = text.LayOut(60, -1);
+    EXPECT_NEAR(layout.placed.back().advance, layout.ascent * 2, 1e-3f);
+}

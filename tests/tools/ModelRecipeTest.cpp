@@ -1,0 +1,185 @@
+#include "tools/bake/Baker.h"
+#include "tools/bake/models/ModelMesher.h"
+#include "tools/bake/models/ModelRecipe.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace bake::models {
+namespace {
+
+/// A models folder with one small plan and one part, fresh for each test.
+class ModelRecipeTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("qv-recipes-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "plans");
+        fs::create_directories(dir / "parts");
+        Write("plans/blob.json", R"({
+          "bones": [ { "name": "Root" }, { "name": "Body", "parent": "Root", "at": [0, 0.3, 0] },
+                     { "name": "Leg.L", "parent": "Body", "at": [0.1, 0.15, 0], "mirror": true } ],
+          "clips": { "Running": { "duration": 0.5, "loop": true, "events": [ { "name": "Footstep", "time": 0.25 } ],
+                     "bones": { "Leg.L": { "rotate": [[0, -30, 0, 0], [0.25, 30, 0, 0], [0.5, -30, 0, 0]], "mirror": 0.5 },
+                                "Body": { "follow": "Leg.L", "delay": 0.1, "gain": 0.5 } } } } })");
+        Write("parts/bits.json", R"({ "nub": [ { "sphere": 0.05 } ] })");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    }
+
+    static std::string Creature(const std::string& small) {
+        return R"({ "plan": "blob", "colors": { "fur": "#ff8800" }, "sizes": { "Small": )" + small +
+               R"(, "Medium": { "like": "Small", "scale": 1.2 }, "Large": { "like": "Small", "scale": 1.5 } } })";
+    }
+    static std::string Body(const std::string& extraShape = "") {
+        return R"({ "groups": [ { "name": "body", "color": "fur", "shapes": [
+                   { "sphere": 0.2, "at": [0, 0.3, 0], "bone": "Body" },
+                   { "capsule": [[0.1, 0.2, 0], [0.1, 0.0, 0]], "radius": 0.05, "bone": "Leg.L", "mirror": true })" +
+               extraShape + R"( ] } ] })";
+    }
+};
+
+TEST_F(ModelRecipeTest, RejectsABadRecipeNamingTheFileFieldAndRule) {
+    struct Case {
+        std::string recipe, message;
+    };
+    const std::vector<Case> cases = {
+        {Creature(R"({ "groups": [ { "color": "fur", "shapes": [ { "sphere": 0.2, "colour": "#fff" } ] } ] })"),
+         "creatures/Bad.json: sizes.Small.groups[0].shapes[0].colour: unknown key"},
+        {Creature(Body(R"(, { "capsule": [[0, 0, 0], [0, 1, 0]], "radius": [-0.1, 0.2] })")),
+         "sizes.Small.groups[0].shapes[2].radius: radii may not be negative"},
+        {Creature(Body(R"(, { "sphere": 0.1, "bone": "Tail" })")), "'Tail' is not a bone of the plan"},
+        {Creature(Body(R"(, { "part": "nose" })")), "shapes[2].part: no part is named 'nose'"},
+        {Creature(R"({ "groups": [ { "color": "#ff88zz", "shapes": [ { "sphere": 0.2 } ] } ] })"),
+         "groups[0].color: '#ff88zz' is not a colour"},
+        {Creature(R"({ "groups": [ { "color": "fur", "shapes": [ { "sphere": 0.2, "cut": true } ] } ] })"),
+         "a group needs at least one shape that is not a cut"},
+        {Creature(R"({ "groups": [ { "color": "fur", "shapes": [ { "sphere": 0.2, "box": [1, 1, 1] } ] } ] })"),
+         "a shape is exactly one of"},
+        {R"({ "plan": "blob", "colors": { "fur": "#ff8800" }, "sizes": { "Small": )" + Body() + R"( } })",
+         "sizes.Medium: is required"},
+        {R"({ "plan": "walker", "model": )" + Body() + "}", "plan: no body plan is named 'walker'"},
+        {R"({ "model": { "groups": [ { "color": "#ffffff", "shapes": [ { "sphere": 0.2, "bone": "Body" } ] } ] } })",
+         "a model with no plan has no bone 'Body'"},
+        {"{ \"model\": ", "creatures/Bad.json: not valid JSON"},
+    };
+    ModelLibrary library(dir);
+    for (auto& c : cases) {
+        try {
+            library.LoadText(c.recipe, "content/models/creatures/Bad.json");
+            ADD_FAILURE() << "accepted: " << c.recipe;
+        } catch (const BakeError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ModelRecipeTest, RejectsABadPlan) {
+    Write("plans/broken.json", R"({ "bones": [ { "name": "Root" } ],
+        "clips": { "Idle": { "duration": 1, "bones": { "Root": { "rotate": [[0.5, 0, 0, 0], [0.2, 0, 0, 0]] } } } } })");
+    try {
+        ModelLibrary library(dir);
+        ADD_FAILURE() << "accepted a plan whose key times fall";
+    } catch (const BakeError& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.json: clips.Idle.bones.Root.rotate[1]: key times must rise"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(ModelRecipeTest, MirrorsShapesBonesAndTracks) {
+    ModelLibrary library(dir);
+    auto sizes = library.LoadText(Creature(Body()), "content/models/creatures/Blob.json");
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[0].name, "creatures/Blob_Small");
+    EXPECT_EQ(sizes[2].name, "creatures/Blob_Large");
+    EXPECT_EQ(sizes[0].triangleBudget, 4000);
+    EXPECT_EQ(sizes[2].triangleBudget, 8000);
+
+    const ModelRecipe& small = sizes[0];
+    int right = small.FindBone("Leg.R");
+    ASSERT_GE(right, 0);
+    EXPECT_FLOAT_EQ(small.bones[right].at.x, -0.1f);
+    EXPECT_EQ(small.bones[small.bones[right].parent].name, "Body");
+    const auto& shapes = small.groups[0].shapes;
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes[2].bone, "Leg.R");
+    EXPECT_FLOAT_EQ(shapes[2].at.x, -0.1f);
+
+    // The twin's track is reflected and half a stride late; the follower lags its leader.
+    const ClipRecipe& run = small.clips.at(0);
+    const BoneKeys& leftKeys = run.bones.at("Leg.L");
+    const BoneKeys& rightKeys = run.bones.at("Leg.R");
+    ASSERT_FALSE(rightKeys.rotate.times.empty());
+    EXPECT_FLOAT_EQ(rightKeys.rotate.values.front().x, 30.0f);
+    EXPECT_FLOAT_EQ(leftKeys.rotate.values.front().x, -30.0f);
+    EXPECT_EQ(rightKeys.rotate.times.back(), 0.5f);
+    const KeyTrack& body = run.bones.at("Body").rotate;
+    ASSERT_FALSE(body.times.empty());
+    // At 0 s the body repeats the leg at -0.1 s, wrapped to 0.4 s: 30 - 60 * 0.15 / 0.25 = -6, times the gain.
+    EXPECT_NEAR(body.values.front().x, -3.0f, 1e-4f);
+
+    // Sizes scale everything, bones included.
+    EXPECT_FLOAT_EQ(sizes[2].bones[small.FindBone("Body")].at.y, 0.45f);
+    EXPECT_FLOAT_EQ(sizes[2].groups[0].shapes[0].size.x, 0.3f);
+}
+
+TEST_F(ModelRecipeTest, MeshesClosedOutwardSkinnedTrianglesWithinBudget) {
+    ModelLibrary library(dir);
+    auto sizes = library.LoadText(Creature(R"({ "groups": [
+        { "name": "body", "color": "fur", "shapes": [
+            { "sphere": 0.2, "at": [0, 0.3, 0], "bone": "Body" },
+            { "capsule": [[0.1, 0.2, 0], [0.1, 0.0, 0]], "radius": 0.05, "bone": "Leg.L", "mirror": true } ] },
+        { "name": "spot", "color": "#ffffff", "shapes": [ { "part": "nub", "at": [0, 0.45, 0.12], "bone": "Body" } ] } ],
+        "eyes": [ { "at": [0.07, 0.35, 0.17], "radius": 0.04, "bone": "Body", "mirror": true } ] })"),
+                                  "content/models/creatures/Blob.json");
+    BakedModel model = MeshModel(sizes[0]);
+    ASSERT_EQ(model.meshes.size(), 1u);
+    const BakedMesh& mesh = model.meshes[0];
+    EXPECT_LE(model.DrawnTriangles(), 4000u);
+    EXPECT_GT(model.DrawnTriangles(), 2000u) << "the budget should be used, not wasted";
+
+    // Counter-clockwise outside: the signed volume of the whole mesh is positive.
+    double volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        glm::dvec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]], c = mesh.positions[mesh.indices[i + 2]];
+        volume += glm::dot(a, glm::cross(b, c)) / 6.0;
+    }
+    EXPECT_GT(volume, 0.03);
+    int legR = sizes[0].FindBone("Leg.R"), body = sizes[0].FindBone("Body");
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const glm::vec4& w = mesh.weights[i];
+        EXPECT_NEAR(w.x + w.y + w.z + w.w, 1.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(mesh.normals[i]), 1.0f, 1e-3f);
+        glm::vec3 p = mesh.positions[i];
+        // A foot moves with its own leg; the top of the body with the body.
+        if (p.y < 0.02f && p.x < -0.05f) EXPECT_EQ(mesh.joints[i][0], legR) << p.x << " " << p.y;
+        if (p.y > 0.45f && std::abs(p.z) < 0.1f) EXPECT_EQ(mesh.joints[i][0], body);
+        // Colours carry occlusion: never brighter than the group's colour, never black.
+        EXPECT_LE(mesh.colors[i].r, 1.0f);
+        EXPECT_GT(mesh.colors[i].r + mesh.colors[i].g + mesh.colors[i].b, 0.1f);
+    }
+}
+
+TEST_F(ModelRecipeTest, RejectsAModelThatCannotKeepItsBudget) {
+    ModelLibrary library(dir);
+    std::string eyes;
+    for (int i = 0; i < 6; ++i) eyes += std::string(i ? "," : "") + R"({ "at": [0, 0.3, 0.2], "radius": 0.03 })";
+    auto hats = library.LoadText(R"({ "model": { "groups": [ { "color": "#ffffff", "shapes": [ { "sphere": 0.2 } ] } ],
+        "eyes": [ )" + eyes + " ] } }",
+                                 "content/models/hats/Bad.json");
+    try {
+        MeshModel(hats[0]);
+        ADD_FAILURE() << "six eyes fit a 1,500-triangle hat";
+    } catch (const BakeError& e) {
+        EXPECT_NE(std::string(e.what()).find("hats/Bad.json: eyes: 6 eyes take"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace bake::models
