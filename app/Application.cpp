@@ -47,14 +47,18 @@ int Application::Run() {
     GameRenderer renderer(display);
     GameSession session(env, display.Size(), StartScene());
     TickPacer pacer;
+    auto resize = [&] {
+        display.Resized();
+        IVec2 points{0, 0};
+        if (SDL_Window* window = SDL_GetWindowFromID(display.WindowId())) SDL_GetWindowSize(window, &points.x, &points.y);
+        session.SetScreenSize(display.Size(), points);
+    };
+    resize();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     auto handle = [&](const SDL_Event& event) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            display.Resized();
-            session.SetScreenSize(display.Size());
-        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
         session.HandleEvent(&event);
     };
     while (!session.QuitRequested()) {

@@ -27,9 +27,9 @@ GameSession::~GameSession() {
     _ui.reset();
 }
 
-void GameSession::SetScreenSize(IVec2 pixels) {
+void GameSession::SetScreenSize(IVec2 pixels, IVec2 windowPoints) {
     _screen = pixels;
-    _input.SetScreenSize(pixels);
+    _input.SetScreenSize(pixels, windowPoints);
     _ui->SetScreenSize(pixels);
 }
 

@@ -42,7 +42,9 @@ public:
     void RequestQuit() { _quit = true; }
 
     IVec2 ScreenSize() const { return _screen; }
-    void SetScreenSize(IVec2 pixels);
+    /// The drawable's pixels, and the window's size in SDL's points when they differ (high-density screens),
+    /// so that mouse positions convert to pixels. Zero points: the same as pixels.
+    void SetScreenSize(IVec2 pixels, IVec2 windowPoints = {0, 0});
 
     GameEnvironment& Env() const { return _environment; }
     World& GetWorld() { return _world; }
