@@ -66,7 +66,7 @@ struct SoundClip::Native {
                 double t = at - static_cast<double>(a);
                 for (int c = 0; c < channels; ++c) {
                     double v = pcm[a * channels + c] * (1 - t) + pcm[b * channels + c] * t;
-                    slot->pcm[i * channels + c] = static_cast<int16_t>(std::lround(v));
+                    slot->pcm[i * channels + c] = static_cast<int16_t>(std::clamp(RoundToInt(v), -32768, 32767));
                 }
             }
             PointChunk(slot->chunk, slot->pcm);

@@ -60,7 +60,8 @@ struct SoundVoice {
 class Audio {
 public:
     struct Options {
-        /// Output rate in Hz; the device may choose another, which clips are converted to.
+        /// Output rate in Hz; the device may choose another, which clips are converted to. Below 8000 is raised
+        /// to it; low rates dull every sound.
         int frequency = 44100;
         /// Clips that can sound at once. Too few cuts sounds short (the oldest is stopped); each costs mixing time.
         int channels = 24;
