@@ -13,6 +13,7 @@
 // Lifetime: one Audio for the game. Clips are shared; the Audio keeps every clip that is playing, so dropping
 // the last outside reference mid-play is safe and the sound plays to its end. A clip may outlive the Audio that
 // loaded it (it no longer plays then). Paths are relative to the assets folder unless absolute.
+// The Audio opens and closes SDL's audio itself: destroy it before SDL_Quit.
 //
 // A missing audio device is not an error: it is logged once as a warning and every call still works, in
 // silence (clips load and report their length). A missing or broken file throws AudioError naming it.
