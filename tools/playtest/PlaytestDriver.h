@@ -23,10 +23,11 @@
 // game stops the run; the message names the script's line: `smoke.play:7: expect popup Shop: ...`.
 // `state` and `stats` print one JSON line each to `out`.
 //
-// Lifetime: holds the session and renderer by reference; both outlive the driver. It adds a log sink while
-// it lives.
+// Lifetime: holds the session and renderer by reference; both outlive the driver. It captures the log's
+// errors while it lives.
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "tools/playtest/PlaytestScript.h"
 
@@ -43,7 +44,6 @@ public:
 
     /// `renderer` may be null: then `shot` and the drawing part of `measure` fail.
     PlaytestDriver(GameSession& session, GameRenderer* renderer, std::ostream& out, std::string source);
-    ~PlaytestDriver();
     PlaytestDriver(const PlaytestDriver&) = delete;
     PlaytestDriver& operator=(const PlaytestDriver&) = delete;
 
@@ -66,8 +66,7 @@ private:
     GameRenderer* _renderer;
     std::ostream& _out;
     std::string _source;
-    int _sink = 0;
-    std::vector<std::string> _errors;
+    LogCapture _errors{LogLevel::Error};
     std::vector<std::string> _allowed;
     Random _random;
 
