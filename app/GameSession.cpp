@@ -55,6 +55,9 @@ void GameSession::HandleEvent(const void* sdlEvent) {
     const auto& event = *static_cast<const SDL_Event*>(sdlEvent);
     switch (event.type) {
         case SDL_QUIT: _quit = true; return;
+        // A phone sends these instead of window focus when the game leaves or returns to the screen.
+        case SDL_APP_DIDENTERBACKGROUND: SetFocused(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetFocused(true); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
