@@ -34,9 +34,9 @@ void Erase(detail::SnapshotList<E>& list, const E& entry) {
 }
 
 /// Runs a routine to its end, then tells the controller (if it is still alive) that it finished.
-qv::Routine TrackedRoutine(qv::Routine routine, std::weak_ptr<const void> life, Controller* owner,
+qv::Routine TrackedRoutine(std::shared_ptr<qv::Routine> routine, std::weak_ptr<const void> life, Controller* owner,
                            std::shared_ptr<ZelmoRoutine> handle) {
-    co_await routine;
+    co_await *routine;
     if (!life.expired() && !handle->IsFinished()) owner->StopRoutine(handle);
 }
 
@@ -279,8 +279,9 @@ void Controller::WalkFixed() {
 std::shared_ptr<ZelmoRoutine> Controller::StartRoutine(qv::Routine routine) {
     ContextBase& context = RequireContext("start routines");
     auto handle = std::make_shared<ZelmoRoutine>();
+    handle->_enumerator = std::make_shared<qv::Routine>(std::move(routine));
     _routines.emplace(handle->Id(), handle);
-    qv::RoutineHandle engine = context.Owner().StartRoutine(TrackedRoutine(std::move(routine), LifeToken(), this, handle));
+    qv::RoutineHandle engine = context.Owner().StartRoutine(TrackedRoutine(handle->_enumerator, LifeToken(), this, handle));
     // The routine may have ended within its first step; then it has already been forgotten.
     if (!handle->IsFinished()) {
         if (engine.IsRunning()) handle->_engineHandle = engine;

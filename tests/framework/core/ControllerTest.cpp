@@ -271,8 +271,10 @@ TEST_F(ControllerTest, RoutinesAreTrackedUntilTheyEnd) {
     auto handle = a.DelayedCall(0.01f, [] {});
     EXPECT_EQ(handle->Id(), 0);
     EXPECT_FALSE(handle->IsFinished());
+    EXPECT_NE(handle->Enumerator(), nullptr);
     world.Tick();
     EXPECT_TRUE(handle->IsFinished());
+    EXPECT_EQ(handle->Enumerator(), nullptr);
     EXPECT_EQ(a.RunningRoutineCount(), 0u);
     a.StopRoutine(handle);  // already ended: nothing
 }
