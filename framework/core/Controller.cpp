@@ -80,9 +80,10 @@ void Controller::SetContext(ContextBase& context) {
 }
 
 void Controller::AddController(Controller& controller, int index) {
+    ControllerPtr child = controller.weak_from_this().lock();
+    if (!child) throw std::logic_error("[" + controller.ClassName() + "] was not made by a container and cannot be attached.");
     if (!controller._context) controller.SetContext(*_context);
     else if (controller._context != _context) throw std::logic_error("Can't add controller with different context.");
-    ControllerPtr child = controller.shared_from_this();
     if (controller._parent) controller._parent->RemoveController(controller);
     controller._parent = this;
     if (_isInitialized && !controller._isInitialized) controller.Initialize();
