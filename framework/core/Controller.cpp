@@ -227,6 +227,7 @@ void Controller::DispatchEvent(const ZelmoEvent<>& event) { Dispatcher().Dispatc
 void Controller::Walk(const EventDelivery& delivery) {
     if (!_isActive) return;
     delivery.Receive(_eventBus, delivery);
+    if (_children->empty()) return;
     detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [&](const ControllerPtr& child) { child->Walk(delivery); });
 }
