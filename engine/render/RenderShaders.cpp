@@ -147,12 +147,14 @@ void main() {
     // A small, crisp highlight: a vinyl toy's gloss, only where the sun reaches.
     vec3 h = normalize(l + v);
     float spec = pow(max(dot(n, h), 0.0), uMaterial.y);
-    spec = smoothstep(0.25, 0.6, spec) * uMaterial.x * lit;
-    color += uLightColor * spec * 0.75 * sunAffect;
-    // Rim: edges turned away from the camera catch the sky, a little brighter on the lit side.
+    spec = smoothstep(0.5, 0.62, spec) * uMaterial.x * lit;
+    color += uLightColor * spec * 0.8 * sunAffect;
+    // Rim: edges turned away from the camera catch the sky, so only those that face upwards, and more on the
+    // lit side; a rim along the bottom reads as a seam against the ground.
     float rim = 1.0 - max(dot(n, v), 0.0);
-    rim = smoothstep(0.55, 0.95, rim) * uMaterial.z * (0.45 + 0.55 * lit);
-    color += uRimColor * rim * sunAffect;
+    float skyward = smoothstep(-0.2, 0.6, n.y);
+    rim = smoothstep(0.6, 0.95, rim) * uMaterial.z * skyward * (0.35 + 0.65 * lit);
+    color = mix(color, uRimColor, clamp(rim, 0.0, 1.0) * sunAffect * 0.7);
 
     // Filling and fading by height of the mesh.
     float fill = vEffects.y;
