@@ -263,8 +263,9 @@ void main() {
     vec4 near = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, -1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
     float up = dir.y;
-    vec3 color = mix(uSkyBottom, uSkyTop, smoothstep(-0.05, 0.7, up));
-    color = mix(color, uHorizon, (1.0 - smoothstep(-0.35, 0.12, up)) * 0.9);
+    // The gradient runs up the screen, as a portrait picture wants it; the haze sits on the true horizon.
+    vec3 color = mix(uSkyBottom, uSkyTop, smoothstep(0.3, 1.0, vScreen.y) * smoothstep(-0.1, 0.15, up));
+    color = mix(color, uHorizon, (1.0 - smoothstep(-0.3, 0.06, up)) * 0.9);
     // A soft glow where the sky meets the haze.
     color += vec3(0.06, 0.05, 0.03) * exp(-abs(up - 0.02) * 14.0);
     outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);

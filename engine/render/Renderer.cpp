@@ -711,6 +711,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         if (camera->clear == CameraClear::Sky) {
             glDepthMask(GL_FALSE);
             glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
             d.sky.Use();
             d.sky.Set("uSkyTop", Linear(env.skyTop));
             d.sky.Set("uSkyBottom", Linear(env.skyBottom));
@@ -722,6 +723,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             ++_stats.triangles;
             glDepthMask(GL_TRUE);
             glEnable(GL_DEPTH_TEST);
+            glEnable(GL_CULL_FACE);
         }
 
         const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
