@@ -328,8 +328,10 @@ void main() {
         outColor = vec4(pow(vColor.rgb * vShade, vec3(1.0 / 2.2)), vColor.a);
         return;
     }
-    // Additive: colour carries the strength, alpha stays 0 so the picture's alpha is untouched.
-    outColor = vec4(pow(max(vColor.rgb, 0.0), vec3(1.0 / 2.2)) * clamp(a, 0.0, 1.5) * vColor.a, 0.0);
+    // Premultiplied and half covering: a glow adds light on dark ground and still shows its colour on a
+    // bright sky, where purely added light would vanish into white.
+    a = clamp(a, 0.0, 1.0) * vColor.a;
+    outColor = vec4(pow(max(vColor.rgb, 0.0), vec3(1.0 / 2.2)) * a, a * 0.7);
 }
 )";
 

@@ -822,7 +822,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         }
         glEnable(GL_CULL_FACE);
 
-        // Particles: additive sparks and glows, then paper cards.
+        // Particles: paper cards, then sparks and glows over them.
         d.particleData.clear();
         d.paperData.clear();
         for (const ParticleEmitter* e : ParticleEmitter::Live()) {
@@ -853,7 +853,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             };
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             drawParticles(d.paperData);
-            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             drawParticles(d.particleData);
             glDepthMask(GL_TRUE);
             glDisable(GL_BLEND);
