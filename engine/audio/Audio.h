@@ -4,6 +4,7 @@
 //
 //     qv::Audio audio;                                        // opens the device, or runs silently
 //     qv::SoundClipPtr gem = audio.LoadClip("sounds/collect_gem_1.wav");
+//     std::vector<qv::SoundClipPtr> gems = audio.LoadSound("collect_gem");   // every baked variant
 //     audio.Play(gem, 0.8f, 1.05f);                           // volume 0..1, pitch as a rate
 //     audio.PlayMusic("sounds/music_main.wav", 1.5f);         // loops, fading in over 1.5 s
 //     audio.SetSoundMuted(true);                              // the player's setting
@@ -79,6 +80,10 @@ public:
 
     /// Loads a 16- or 8-bit PCM WAV file. Throws AudioError naming the file when it is missing or broken.
     SoundClipPtr LoadClip(const std::filesystem::path& file);
+
+    /// Loads every variant of a baked sound, in order, as listed in sounds/sounds.json of the assets folder.
+    /// Throws AudioError naming the listing when it lacks the sound, or naming a file that is missing or broken.
+    std::vector<SoundClipPtr> LoadSound(const std::string& name);
 
     /// Plays a clip once. `volume` is 0..1 (clamped) and multiplies the sound channel's volume; `pitch` is a
     /// playback rate (1 unchanged), rounded to a quarter tone and clamped to half an octave either way, so

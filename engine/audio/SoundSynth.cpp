@@ -66,8 +66,13 @@ double EnvelopeAt(const Envelope& e, double t) {
 /// Topology-preserving state-variable filter: stable while its cutoff moves.
 struct Svf {
     double ic1 = 0, ic2 = 0;
-    double Step(double v0, double cutoff, double q, double rate, FilterType type) {
-        double g = std::tan(kPi * std::min(cutoff, rate * 0.45) / rate);
+    double cutoff = -1, g = 0;
+    double Step(double v0, double newCutoff, double q, double rate, FilterType type) {
+        // The tangent is the costly part; a fixed cutoff computes it once.
+        if (newCutoff != cutoff) {
+            cutoff = newCutoff;
+            g = std::tan(kPi * std::min(cutoff, rate * 0.45) / rate);
+        }
         double k = 1.0 / q;
         double a1 = 1.0 / (1.0 + g * (g + k)), a2 = g * a1, a3 = g * a2;
         double v3 = v0 - ic2;
@@ -86,7 +91,7 @@ struct Svf {
 };
 
 /// Exponential glide from a to b as x goes 0..1 (pitch and cutoff move evenly in octaves).
-double Glide(double a, double b, double x) { return a * std::pow(b / a, std::clamp(x, 0.0, 1.0)); }
+double Glide(double a, double b, double x) { return a == b ? a : a * std::pow(b / a, std::clamp(x, 0.0, 1.0)); }
 
 void RenderLayer(const SoundLayer& layer, double pitch, uint32_t noiseSeed, int rate, bool loop,
                  std::vector<double>& mix) {
