@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderShaders.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -34,78 +35,6 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
-
-// --- programs ---
-
-GLuint Compile(GLenum type, const std::string& source, const char* label) {
-    GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(fmt::format("renderer: the {} {} shader does not compile: {}", label,
-                                             type == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
-    }
-    return shader;
-}
-
-class Program {
-public:
-    Program() = default;
-    Program(const char* label, std::string vertex, std::string fragment) {
-        GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, label);
-        _id = glCreateProgram();
-        glAttachShader(_id, vs);
-        glAttachShader(_id, fs);
-        glLinkProgram(_id);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(_id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048] = {};
-            glGetProgramInfoLog(_id, sizeof log, nullptr, log);
-            throw std::runtime_error(fmt::format("renderer: the {} program does not link: {}", label, log));
-        }
-        GLuint joints = glGetUniformBlockIndex(_id, "Joints");
-        if (joints != GL_INVALID_INDEX) glUniformBlockBinding(_id, joints, 0);
-        GLuint instances = glGetUniformBlockIndex(_id, "Instances");
-        if (instances != GL_INVALID_INDEX) glUniformBlockBinding(_id, instances, 1);
-    }
-    Program(Program&& o) noexcept : _id(o._id), _locations(std::move(o._locations)) { o._id = 0; }
-    Program& operator=(Program&& o) noexcept {
-        std::swap(_id, o._id);
-        std::swap(_locations, o._locations);
-        return *this;
-    }
-    ~Program() {
-        if (_id) glDeleteProgram(_id);
-    }
-    void Use() const { glUseProgram(_id); }
-    GLint At(const char* name) {
-        auto it = _locations.find(name);
-        if (it != _locations.end()) return it->second;
-        GLint loc = glGetUniformLocation(_id, name);
-        _locations.emplace(name, loc);
-        return loc;
-    }
-    void Set(const char* name, float v) { glUniform1f(At(name), v); }
-    void Set(const char* name, int v) { glUniform1i(At(name), v); }
-    void Set(const char* name, Vec2 v) { glUniform2fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, Vec3 v) { glUniform3fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, Vec4 v) { glUniform4fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(At(name), 1, GL_FALSE, glm::value_ptr(m)); }
-
-private:
-    GLuint _id = 0;
-    std::unordered_map<std::string, GLint> _locations;
-};
 
 std::string MeshSource(const char* body, bool skinned) {
     return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
@@ -215,12 +144,11 @@ float MaxScale(const Mat4& m) {
                                glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
-Vec3 Linear(Vec3 c) { return c; }
 
 }  // namespace
 
 struct Renderer::Impl {
-    Program lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
+    GlProgram lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
     std::unordered_map<const MeshData*, GpuMesh> meshes;
     std::unordered_map<const Image*, GpuTexture> textures;
     GLuint instanceBuffer = 0, jointBuffer = 0;
@@ -241,18 +169,18 @@ struct Renderer::Impl {
     std::vector<ParticleInstance> particleData, paperData;
 
     Impl() {
-        lit = Program("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
+        lit = GlProgram("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
         litSkinned =
-            Program("skinned lit", MeshSource(shaders::kLitVertex, true), FragmentSource(shaders::kLitFragment));
-        outline = Program("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
-        outlineSkinned = Program("skinned outline", MeshSource(shaders::kOutlineVertex, true),
+            GlProgram("skinned lit", MeshSource(shaders::kLitVertex, true), FragmentSource(shaders::kLitFragment));
+        outline = GlProgram("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
+        outlineSkinned = GlProgram("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
-        shadow = Program("shadow", MeshSource(shaders::kShadowVertex, false), PlainSource(shaders::kShadowFragment));
-        shadowSkinned = Program("skinned shadow", MeshSource(shaders::kShadowVertex, true),
+        shadow = GlProgram("shadow", MeshSource(shaders::kShadowVertex, false), PlainSource(shaders::kShadowFragment));
+        shadowSkinned = GlProgram("skinned shadow", MeshSource(shaders::kShadowVertex, true),
                                 PlainSource(shaders::kShadowFragment));
-        sky = Program("sky", PlainSource(shaders::kSkyVertex), PlainSource(shaders::kSkyFragment));
-        particles = Program("particle", PlainSource(shaders::kParticleVertex), PlainSource(shaders::kParticleFragment));
-        ui = Program("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
+        sky = GlProgram("sky", PlainSource(shaders::kSkyVertex), PlainSource(shaders::kSkyFragment));
+        particles = GlProgram("particle", PlainSource(shaders::kParticleVertex), PlainSource(shaders::kParticleFragment));
+        ui = GlProgram("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
 
         glGenBuffers(1, &instanceBuffer);
         GLint align = 256;
@@ -679,7 +607,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);  // back faces cast: less acne on lit sides, and half the triangles rasterised
         for (const Group& g : d.shadowGroups) {
-            Program& p = g.pose ? d.shadowSkinned : d.shadow;
+            GlProgram& p = g.pose ? d.shadowSkinned : d.shadow;
             if (g.material->doubleSided)
                 glDisable(GL_CULL_FACE);
             else
@@ -713,9 +641,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             glDisable(GL_DEPTH_TEST);
             glDisable(GL_CULL_FACE);
             d.sky.Use();
-            d.sky.Set("uSkyTop", Linear(env.skyTop));
-            d.sky.Set("uSkyBottom", Linear(env.skyBottom));
-            d.sky.Set("uHorizon", Linear(env.fogColor));
+            d.sky.Set("uSkyTop", env.skyTop);
+            d.sky.Set("uSkyBottom", env.skyBottom);
+            d.sky.Set("uHorizon", env.fogColor);
             d.sky.Set("uInverseViewProjection", glm::inverse(viewProj));
             glBindVertexArray(d.skyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -737,7 +665,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         // A normal offset of about one shadow texel in metres keeps acne off curved surfaces.
         const float normalOffset = shadowsOn ? (sun->shadowDistance * 1.6f) / float(d.shadowSize) : 0;
 
-        auto setupLit = [&](Program& p) {
+        auto setupLit = [&](GlProgram& p) {
             p.Use();
             p.Set("uViewProjection", viewProj);
             p.Set("uCameraPosition", cameraPos);
@@ -758,9 +686,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glBindTexture(GL_TEXTURE_2D, shadowsOn ? d.shadowTexture : 0);
         glActiveTexture(GL_TEXTURE0);
 
-        Program* current = nullptr;
+        GlProgram* current = nullptr;
         auto drawLit = [&](const Group& g) {
-            Program& p = g.pose ? d.litSkinned : d.lit;
+            GlProgram& p = g.pose ? d.litSkinned : d.lit;
             if (current != &p) {
                 setupLit(p);
                 current = &p;
@@ -788,7 +716,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glEnable(GL_CULL_FACE);
         current = nullptr;
         for (const Group& g : d.outlineGroups) {
-            Program& p = g.pose ? d.outlineSkinned : d.outline;
+            GlProgram& p = g.pose ? d.outlineSkinned : d.outline;
             if (current != &p) {
                 p.Use();
                 p.Set("uViewProjection", viewProj);
