@@ -61,6 +61,7 @@ struct GpuMesh {
     std::weak_ptr<const MeshData> source;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the index traffic
     Vec3 center{0};
     float radius = 0;
     Vec2 boundsY{0, 1};
@@ -310,7 +311,13 @@ struct Renderer::Impl {
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &mesh.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        if (n <= 65535) {
+            std::vector<uint16_t> shorts(indices.begin(), indices.end());
+            mesh.indexType = GL_UNSIGNED_SHORT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, shorts.size() * sizeof(uint16_t), shorts.data(), GL_STATIC_DRAW);
+        } else {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        }
         const GLsizei stride = sizeof(GpuVertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
@@ -448,7 +455,7 @@ struct Renderer::Impl {
             glBindBufferRange(GL_UNIFORM_BUFFER, 1, instanceBuffer,
                               static_cast<GLintptr>((g.first + done) * sizeof(Instance)),
                               static_cast<GLsizeiptr>(kInstancesPerDraw * sizeof(Instance)));
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, g.mesh->indexType, nullptr,
                                     static_cast<GLsizei>(n));
             ++calls;
         }
