@@ -15,8 +15,10 @@
 #include "app/PlayState.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameEnvironment.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/preferences/PreferencesStore.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
@@ -67,6 +69,8 @@ private:
     PreferencesStore _preferences;
     World _world;
     Input _input;
+    PhysicsSystem _physics{_world};
+    AnimationSystem _animation{_world};
     ParticleSystem _particles{_world};
     Audio _audio;
     std::unique_ptr<ui::UiSystem> _ui;
