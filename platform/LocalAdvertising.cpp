@@ -120,7 +120,7 @@ Routine LocalAdvertising::PutUpBanner(std::string placement, uint64_t generation
         _log.Write("ads", "BannerFailedToLoad", Json(Json::ObjectType{{"placement", Json(placement)}}));
         co_return;
     }
-    _banner = _overlay.ShowBanner("Banner advertisement (placeholder) - " + placement);
+    _banner = _overlay.ShowBanner("AD - banner placeholder (" + placement + ")");
 }
 
 void LocalAdvertising::HideBanner() {

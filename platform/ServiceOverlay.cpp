@@ -108,6 +108,7 @@ Handle<GameObject> ServiceOverlay::ShowBanner(std::string label) {
     auto& t = text.AddComponent<ui::Text>();
     t.SetText(std::move(label));
     t.SetFontSize(52);
+    t.SetBestFit(true, 24);
     t.SetColor({1, 1, 1, 1});
     t.SetAlignment(ui::Text::HAlign::Center, ui::Text::VAlign::Middle);
     t.SetRaycastTarget(false);
@@ -122,9 +123,16 @@ ImagePtr ServiceOverlay::LabelImage(std::string_view label, int width, int heigh
     auto image = std::make_shared<Image>(std::max(width, 1), std::max(height, 1), rgba);
     image->name = "services/board";
     auto& fonts = ui::FontLibrary::Shared();
-    const int px = std::max(8, height / 4);
-    float penWidth = 0;
-    for (char c : label) penWidth += fonts.Glyph(static_cast<unsigned char>(c), px).advance;
+    auto measure = [&](int size) {
+        float w = 0;
+        for (char c : label) w += fonts.Glyph(static_cast<unsigned char>(c), size).advance;
+        return w;
+    };
+    // A quarter of the height, smaller when the label would not fit nine tenths of the width.
+    int px = std::max(8, image->Height() / 4);
+    if (float w = measure(px); w > 0.9f * static_cast<float>(image->Width()))
+        px = std::max(8, static_cast<int>(static_cast<float>(px) * 0.9f * static_cast<float>(image->Width()) / w));
+    const float penWidth = measure(px);
     float pen = std::floor((static_cast<float>(image->Width()) - penWidth) / 2);
     const float baseline = std::floor((static_cast<float>(image->Height()) + fonts.Ascent(px) - fonts.Descent(px)) / 2);
     for (char c : label) {
