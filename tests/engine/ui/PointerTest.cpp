@@ -61,8 +61,11 @@ TEST_F(PointerTest, TapShorterThanATickClicksOnce) {
     LoggedButton(hud.Owner(), "b", {0, 0, 200, 200});
     input.InjectTouchDown(0, {50, 50});
     input.InjectTouchUp(0, {50, 50});
+    input.InjectTouchDown(1, {500, 500});  // on nothing: gameplay's
     world.Tick();
     EXPECT_EQ(log, (Log{"b.press"}));
+    EXPECT_TRUE(ui.TookTouch(0));
+    EXPECT_FALSE(ui.TookTouch(1));
     world.Tick();
     EXPECT_EQ(log, (Log{"b.press", "b.release", "b.click"}));
     world.Tick();
