@@ -269,8 +269,10 @@ void UiSystem::Layout() {
             if (auto* comp = dynamic_cast<Component*>(c); comp && comp->Enabled()) c->ApplyLayout();
         for (auto* a : parts.anchors)
             if (a->Enabled()) anchors.push_back(a);
-        for (size_t i = 0; i < o.ChildCount(); ++i)
-            if (!o.Child(i).GetComponent<Canvas>()) visit(o.Child(i));
+        for (size_t i = 0; i < o.ChildCount(); ++i) {
+            auto* nested = o.Child(i).GetComponent<Canvas>();
+            if (!nested || !nested->Enabled()) visit(o.Child(i));  // an enabled nested canvas is its own root
+        }
     };
     for (Canvas* canvas : DrawRoots(_world))
         if (canvas->Owner().ActiveInHierarchy()) visit(canvas->Owner());
