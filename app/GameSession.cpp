@@ -7,7 +7,7 @@
 
 namespace qv {
 
-GameSession::GameSession(Environment& environment, IVec2 screenSize, World::SceneBuilder startScene)
+GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::SceneBuilder startScene)
     : _environment(environment),
       _screen(screenSize),
       _preferences(environment.saveFolder),
@@ -27,20 +27,22 @@ GameSession::~GameSession() {
     _ui.reset();
 }
 
-void GameSession::SetScreenSize(IVec2 pixels) {
+void GameSession::SetScreenSize(IVec2 pixels, IVec2 windowPoints) {
     _screen = pixels;
-    _input.SetScreenSize(pixels);
+    _input.SetScreenSize(pixels, windowPoints);
     _ui->SetScreenSize(pixels);
 }
 
 void GameSession::Tick() {
     _world.Tick();
+    _audio.Update();
     _environment.clock.Advance(kTickSeconds);
 }
 
 void GameSession::SetFocused(bool focused) {
     if (focused == !_frozen) return;
     _frozen = !focused;
+    _audio.SetPaused(_frozen);
     if (_frozen) {
         _input.InjectFocusLost();
         try {
@@ -55,6 +57,9 @@ void GameSession::HandleEvent(const void* sdlEvent) {
     const auto& event = *static_cast<const SDL_Event*>(sdlEvent);
     switch (event.type) {
         case SDL_QUIT: _quit = true; return;
+        // A phone sends these instead of window focus when the game leaves or returns to the screen.
+        case SDL_APP_DIDENTERBACKGROUND: SetFocused(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetFocused(true); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);

@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderShaders.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -31,88 +32,26 @@ namespace qv {
 namespace {
 
 constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this many pictures
-
-// --- programs ---
-
-GLuint Compile(GLenum type, const std::string& source, const char* label) {
-    GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(fmt::format("renderer: the {} {} shader does not compile: {}", label,
-                                             type == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
-    }
-    return shader;
-}
-
-class Program {
-public:
-    Program() = default;
-    Program(const char* label, std::string vertex, std::string fragment) {
-        GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, label);
-        _id = glCreateProgram();
-        glAttachShader(_id, vs);
-        glAttachShader(_id, fs);
-        glLinkProgram(_id);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(_id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048] = {};
-            glGetProgramInfoLog(_id, sizeof log, nullptr, log);
-            throw std::runtime_error(fmt::format("renderer: the {} program does not link: {}", label, log));
-        }
-        GLuint joints = glGetUniformBlockIndex(_id, "Joints");
-        if (joints != GL_INVALID_INDEX) glUniformBlockBinding(_id, joints, 0);
-    }
-    Program(Program&& o) noexcept : _id(o._id), _locations(std::move(o._locations)) { o._id = 0; }
-    Program& operator=(Program&& o) noexcept {
-        std::swap(_id, o._id);
-        std::swap(_locations, o._locations);
-        return *this;
-    }
-    ~Program() {
-        if (_id) glDeleteProgram(_id);
-    }
-    void Use() const { glUseProgram(_id); }
-    GLint At(const char* name) {
-        auto it = _locations.find(name);
-        if (it != _locations.end()) return it->second;
-        GLint loc = glGetUniformLocation(_id, name);
-        _locations.emplace(name, loc);
-        return loc;
-    }
-    void Set(const char* name, float v) { glUniform1f(At(name), v); }
-    void Set(const char* name, int v) { glUniform1i(At(name), v); }
-    void Set(const char* name, Vec2 v) { glUniform2fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, Vec3 v) { glUniform3fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, Vec4 v) { glUniform4fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(At(name), 1, GL_FALSE, glm::value_ptr(m)); }
-
-private:
-    GLuint _id = 0;
-    std::unordered_map<std::string, GLint> _locations;
-};
+// Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
+// and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
+constexpr int kInstancesPerDraw = 96;
 
 std::string MeshSource(const char* body, bool skinned) {
-    return std::string("#version 300 es\n") + (skinned ? "#define SKINNED 1\n" : "") + shaders::kMeshCommon + body;
+    return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
+                       skinned ? "#define SKINNED 1\n" : "") +
+           shaders::kMeshCommon + body;
 }
 std::string PlainSource(const char* body) { return std::string("#version 300 es\n") + body; }
+std::string FragmentSource(const char* body) {
+    return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n", kInstancesPerDraw) + body;
+}
 
 // --- GPU copies of meshes and images ---
 
 struct GpuVertex {
     float position[3];
     float normal[3];
-    float color[4];
+    uint8_t color[4];  // linear, 0 to 255
     float uv[2];
     uint16_t joints[4];
     float weights[4];
@@ -122,6 +61,7 @@ struct GpuMesh {
     std::weak_ptr<const MeshData> source;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the index traffic
     Vec3 center{0};
     float radius = 0;
     Vec2 boundsY{0, 1};
@@ -142,7 +82,7 @@ struct GpuTexture {
     uint64_t lastUsed = 0;
 };
 
-/// What one renderer gives the shaders, in the instance buffer's layout (attributes 6 to 15).
+/// What one renderer gives the shaders: one entry of the "Instances" uniform block (std140).
 struct Instance {
     Mat4 model;
     Vec4 color;
@@ -173,9 +113,8 @@ struct Group {
     GpuMesh* mesh;
     const Material* material;
     const SkinPose* pose;
-    size_t first;  // into the instance array
+    size_t first;  // into the instance array, aligned for binding
     size_t count;
-    size_t outlineFirst = 0, outlineCount = 0;  // the outlined instances, a sub-run
 };
 
 struct Plane {
@@ -206,12 +145,11 @@ float MaxScale(const Mat4& m) {
                                glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
-Vec3 Linear(Vec3 c) { return c; }
 
 }  // namespace
 
 struct Renderer::Impl {
-    Program lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
+    GlProgram lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
     std::unordered_map<const MeshData*, GpuMesh> meshes;
     std::unordered_map<const Image*, GpuTexture> textures;
     GLuint instanceBuffer = 0, jointBuffer = 0;
@@ -226,23 +164,34 @@ struct Renderer::Impl {
     std::vector<Item> opaque, transparent;
     std::vector<Item> casters;
     std::vector<Instance> instances;
-    std::vector<Group> mainGroups, shadowGroups, transparentGroups;
+    std::vector<Group> mainGroups, shadowGroups, transparentGroups, outlineGroups;
+    std::vector<Item> outlined;
+    size_t instanceAlign = 1;  // instances a binding offset must be a multiple of
     std::vector<ParticleInstance> particleData, paperData;
 
     Impl() {
-        lit = Program("lit", MeshSource(shaders::kLitVertex, false), PlainSource(shaders::kLitFragment));
-        litSkinned = Program("skinned lit", MeshSource(shaders::kLitVertex, true), PlainSource(shaders::kLitFragment));
-        outline = Program("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
-        outlineSkinned = Program("skinned outline", MeshSource(shaders::kOutlineVertex, true),
+        lit = GlProgram("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
+        litSkinned =
+            GlProgram("skinned lit", MeshSource(shaders::kLitVertex, true), FragmentSource(shaders::kLitFragment));
+        outline = GlProgram("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
+        outlineSkinned = GlProgram("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
-        shadow = Program("shadow", MeshSource(shaders::kShadowVertex, false), PlainSource(shaders::kShadowFragment));
-        shadowSkinned = Program("skinned shadow", MeshSource(shaders::kShadowVertex, true),
+        shadow = GlProgram("shadow", MeshSource(shaders::kShadowVertex, false), PlainSource(shaders::kShadowFragment));
+        shadowSkinned = GlProgram("skinned shadow", MeshSource(shaders::kShadowVertex, true),
                                 PlainSource(shaders::kShadowFragment));
-        sky = Program("sky", PlainSource(shaders::kSkyVertex), PlainSource(shaders::kSkyFragment));
-        particles = Program("particle", PlainSource(shaders::kParticleVertex), PlainSource(shaders::kParticleFragment));
-        ui = Program("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
+        sky = GlProgram("sky", PlainSource(shaders::kSkyVertex), PlainSource(shaders::kSkyFragment));
+        particles = GlProgram("particle", PlainSource(shaders::kParticleVertex), PlainSource(shaders::kParticleFragment));
+        ui = GlProgram("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
 
         glGenBuffers(1, &instanceBuffer);
+        GLint align = 256;
+        glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
+        instanceAlign = 1;
+        while ((instanceAlign * sizeof(Instance)) % static_cast<size_t>(std::max(align, 1)) != 0) ++instanceAlign;
+        GLint maxBlock = 16384;
+        glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &maxBlock);
+        if (maxBlock < static_cast<GLint>(kInstancesPerDraw * sizeof(Instance)))
+            throw std::runtime_error(fmt::format("renderer: uniform blocks of {} bytes are too small", maxBlock));
         glGenBuffers(1, &jointBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, jointBuffer);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(Mat4) * SkinnedMeshRenderer::kMaxJoints, nullptr, GL_DYNAMIC_DRAW);
@@ -320,8 +269,8 @@ struct Renderer::Impl {
             std::memcpy(v.position, &data->positions[i], sizeof v.position);
             Vec3 normal = i < data->normals.size() ? data->normals[i] : Vec3(0, 1, 0);
             std::memcpy(v.normal, &normal, sizeof v.normal);
-            Vec4 color = i < data->colors.size() ? data->colors[i] : Vec4(1);
-            std::memcpy(v.color, &color, sizeof v.color);
+            Vec4 color = i < data->colors.size() ? glm::clamp(data->colors[i], Vec4(0), Vec4(1)) : Vec4(1);
+            for (int c = 0; c < 4; ++c) v.color[c] = static_cast<uint8_t>(RoundToInt(color[c] * 255.0f));
             Vec2 uv = i < data->uvs.size() ? data->uvs[i] : Vec2(0);
             std::memcpy(v.uv, &uv, sizeof v.uv);
             glm::u16vec4 j = i < data->joints.size() ? data->joints[i] : glm::u16vec4(0);
@@ -362,23 +311,27 @@ struct Renderer::Impl {
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &mesh.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        if (n <= 65535) {
+            std::vector<uint16_t> shorts(indices.begin(), indices.end());
+            mesh.indexType = GL_UNSIGNED_SHORT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, shorts.size() * sizeof(uint16_t), shorts.data(), GL_STATIC_DRAW);
+        } else {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        }
         const GLsizei stride = sizeof(GpuVertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, joints)));
-        glEnableVertexAttribArray(5);
-        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, weights)));
-        for (int i = 6; i < 16; ++i) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribDivisor(i, 1);
+        if (data->IsSkinned()) {
+            glEnableVertexAttribArray(4);
+            glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, joints)));
+            glEnableVertexAttribArray(5);
+            glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, weights)));
         }
         glBindVertexArray(0);
         return &(meshes[data.get()] = mesh);
@@ -476,8 +429,7 @@ struct Renderer::Impl {
             std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
                 if (a.mesh != b.mesh) return a.mesh < b.mesh;
                 if (a.material != b.material) return a.material < b.material;
-                if (a.pose != b.pose) return a.pose < b.pose;
-                return !a.renderer->HasOutline() && b.renderer->HasOutline();
+                return a.pose < b.pose;
             });
         }
         for (size_t i = 0; i < items.size();) {
@@ -487,23 +439,27 @@ struct Renderer::Impl {
                 while (j < items.size() && items[j].mesh == items[i].mesh && items[j].material == items[i].material &&
                        !items[j].pose)
                     ++j;
-            Group g{items[i].mesh, items[i].material, items[i].pose, instances.size(), j - i};
-            for (size_t k = i; k < j; ++k) {
-                if (items[k].renderer->HasOutline() && g.outlineCount == 0) g.outlineFirst = instances.size();
-                if (items[k].renderer->HasOutline()) ++g.outlineCount;
-                instances.push_back(MakeInstance(*items[k].renderer, items[k].model));
-            }
-            groups.push_back(g);
+            while (instances.size() % instanceAlign) instances.emplace_back();
+            groups.push_back({items[i].mesh, items[i].material, items[i].pose, instances.size(), j - i});
+            for (size_t k = i; k < j; ++k) instances.push_back(MakeInstance(*items[k].renderer, items[k].model));
             i = j;
         }
     }
 
-    void BindInstances(size_t first) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        const size_t base = first * sizeof(Instance);
-        for (int i = 0; i < 10; ++i)
-            glVertexAttribPointer(6 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<void*>(base + sizeof(Vec4) * i));
+    /// Draws a group in chunks that fit the instance block; returns the number of draw calls.
+    int DrawGroup(const Group& g) {
+        int calls = 0;
+        glBindVertexArray(g.mesh->vao);
+        for (size_t done = 0; done < g.count; done += kInstancesPerDraw) {
+            size_t n = std::min<size_t>(kInstancesPerDraw, g.count - done);
+            glBindBufferRange(GL_UNIFORM_BUFFER, 1, instanceBuffer,
+                              static_cast<GLintptr>((g.first + done) * sizeof(Instance)),
+                              static_cast<GLsizeiptr>(kInstancesPerDraw * sizeof(Instance)));
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, g.mesh->indexType, nullptr,
+                                    static_cast<GLsizei>(n));
+            ++calls;
+        }
+        return calls;
     }
 
     void UploadPose(const SkinPose* pose) {
@@ -553,6 +509,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     d.mainGroups.clear();
     d.shadowGroups.clear();
     d.transparentGroups.clear();
+    d.outlineGroups.clear();
 
     Mat4 view(1), proj(1), viewProj(1);
     Vec3 cameraPos(0);
@@ -629,8 +586,15 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         std::stable_sort(d.transparent.begin(), d.transparent.end(),
                          [](const Item& a, const Item& b) { return a.depth > b.depth; });
         d.BuildGroups(d.transparent, d.transparentGroups, true);
-        glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, d.instances.size() * sizeof(Instance), d.instances.data(), GL_STREAM_DRAW);
+        d.outlined.clear();
+        for (const Item& item : d.opaque)
+            if (item.renderer->HasOutline()) d.outlined.push_back(item);
+        d.BuildGroups(d.outlined, d.outlineGroups, false);
+        // Room for a whole block past the last instance: every binding spans kInstancesPerDraw entries.
+        const size_t used = d.instances.size();
+        d.instances.resize(used + kInstancesPerDraw);
+        glBindBuffer(GL_UNIFORM_BUFFER, d.instanceBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, d.instances.size() * sizeof(Instance), d.instances.data(), GL_STREAM_DRAW);
     }
 
     glFrontFace(GL_CW);
@@ -647,22 +611,25 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
-        glDisable(GL_CULL_FACE);  // thin and open meshes must still cast
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);  // back faces cast: less acne on lit sides, and half the triangles rasterised
         for (const Group& g : d.shadowGroups) {
-            Program& p = g.pose ? d.shadowSkinned : d.shadow;
+            GlProgram& p = g.pose ? d.shadowSkinned : d.shadow;
+            if (g.material->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
             p.Use();
             p.Set("uViewProjection", lightViewProj);
             d.UploadPose(g.pose);
-            glBindVertexArray(g.mesh->vao);
-            d.BindInstances(g.first);
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(g.count));
-            ++_stats.drawCalls;
-            ++_stats.shadowDrawCalls;
+            int calls = d.DrawGroup(g);
+            _stats.drawCalls += calls;
+            _stats.shadowDrawCalls += calls;
             _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
     }
 
     // --- picture ---
@@ -679,10 +646,11 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         if (camera->clear == CameraClear::Sky) {
             glDepthMask(GL_FALSE);
             glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
             d.sky.Use();
-            d.sky.Set("uSkyTop", Linear(env.skyTop));
-            d.sky.Set("uSkyBottom", Linear(env.skyBottom));
-            d.sky.Set("uHorizon", Linear(env.fogColor));
+            d.sky.Set("uSkyTop", env.skyTop);
+            d.sky.Set("uSkyBottom", env.skyBottom);
+            d.sky.Set("uHorizon", env.fogColor);
             d.sky.Set("uInverseViewProjection", glm::inverse(viewProj));
             glBindVertexArray(d.skyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -690,6 +658,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             ++_stats.triangles;
             glDepthMask(GL_TRUE);
             glEnable(GL_DEPTH_TEST);
+            glEnable(GL_CULL_FACE);
         }
 
         const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
@@ -703,7 +672,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         // A normal offset of about one shadow texel in metres keeps acne off curved surfaces.
         const float normalOffset = shadowsOn ? (sun->shadowDistance * 1.6f) / float(d.shadowSize) : 0;
 
-        auto setupLit = [&](Program& p) {
+        auto setupLit = [&](GlProgram& p) {
             p.Use();
             p.Set("uViewProjection", viewProj);
             p.Set("uCameraPosition", cameraPos);
@@ -724,9 +693,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glBindTexture(GL_TEXTURE_2D, shadowsOn ? d.shadowTexture : 0);
         glActiveTexture(GL_TEXTURE0);
 
-        Program* current = nullptr;
+        GlProgram* current = nullptr;
         auto drawLit = [&](const Group& g) {
-            Program& p = g.pose ? d.litSkinned : d.lit;
+            GlProgram& p = g.pose ? d.litSkinned : d.lit;
             if (current != &p) {
                 setupLit(p);
                 current = &p;
@@ -742,11 +711,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             else
                 glEnable(GL_CULL_FACE);
             d.UploadPose(g.pose);
-            glBindVertexArray(g.mesh->vao);
-            d.BindInstances(g.first);
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(g.count));
-            ++_stats.drawCalls;
+            _stats.drawCalls += d.DrawGroup(g);
             _stats.instances += static_cast<int>(g.count);
             _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
         };
@@ -757,9 +722,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glCullFace(GL_FRONT);
         glEnable(GL_CULL_FACE);
         current = nullptr;
-        for (const Group& g : d.mainGroups) {
-            if (!g.outlineCount) continue;
-            Program& p = g.pose ? d.outlineSkinned : d.outline;
+        for (const Group& g : d.outlineGroups) {
+            GlProgram& p = g.pose ? d.outlineSkinned : d.outline;
             if (current != &p) {
                 p.Use();
                 p.Set("uViewProjection", viewProj);
@@ -771,12 +735,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 current = &p;
             }
             d.UploadPose(g.pose);
-            glBindVertexArray(g.mesh->vao);
-            d.BindInstances(g.outlineFirst);
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(g.outlineCount));
-            ++_stats.drawCalls;
-            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.outlineCount);
+            _stats.drawCalls += d.DrawGroup(g);
+            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
         }
         glCullFace(GL_BACK);
 
@@ -797,7 +757,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         }
         glEnable(GL_CULL_FACE);
 
-        // Particles: additive sparks and glows, then paper cards.
+        // Particles: paper cards, then sparks and glows over them.
         d.particleData.clear();
         d.paperData.clear();
         for (const ParticleEmitter* e : ParticleEmitter::Live()) {
@@ -828,7 +788,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             };
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             drawParticles(d.paperData);
-            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             drawParticles(d.particleData);
             glDepthMask(GL_TRUE);
             glDisable(GL_BLEND);

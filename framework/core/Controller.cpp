@@ -34,9 +34,9 @@ void Erase(detail::SnapshotList<E>& list, const E& entry) {
 }
 
 /// Runs a routine to its end, then tells the controller (if it is still alive) that it finished.
-qv::Routine TrackedRoutine(qv::Routine routine, std::weak_ptr<const void> life, Controller* owner,
+qv::Routine TrackedRoutine(std::shared_ptr<qv::Routine> routine, std::weak_ptr<const void> life, Controller* owner,
                            std::shared_ptr<ZelmoRoutine> handle) {
-    co_await routine;
+    co_await *routine;
     if (!life.expired() && !handle->IsFinished()) owner->StopRoutine(handle);
 }
 
@@ -80,9 +80,10 @@ void Controller::SetContext(ContextBase& context) {
 }
 
 void Controller::AddController(Controller& controller, int index) {
+    ControllerPtr child = controller.weak_from_this().lock();
+    if (!child) throw std::logic_error("[" + controller.ClassName() + "] was not made by a container and cannot be attached.");
     if (!controller._context) controller.SetContext(*_context);
     else if (controller._context != _context) throw std::logic_error("Can't add controller with different context.");
-    ControllerPtr child = controller.shared_from_this();
     if (controller._parent) controller._parent->RemoveController(controller);
     controller._parent = this;
     if (_isInitialized && !controller._isInitialized) controller.Initialize();
@@ -163,7 +164,7 @@ void Controller::Initialize() {
     if (_isActive) OnEnabled();
     Initialized.Invoke();
     _isInitialized = true;
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& child) { child->Initialize(); });
 }
 
@@ -205,17 +206,17 @@ void Controller::Dispose() {
 
 void Controller::ApplicationQuit() {
     OnApplicationQuit();
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& c) { c->ApplicationQuit(); });
 }
 void Controller::ApplicationPause() {
     OnApplicationPause();
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& c) { c->ApplicationPause(); });
 }
 void Controller::ApplicationResume() {
     OnApplicationResume();
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& c) { c->ApplicationResume(); });
 }
 
@@ -226,7 +227,8 @@ void Controller::DispatchEvent(const ZelmoEvent<>& event) { Dispatcher().Dispatc
 void Controller::Walk(const EventDelivery& delivery) {
     if (!_isActive) return;
     delivery.Receive(_eventBus, delivery);
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    if (_children->empty()) return;
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [&](const ControllerPtr& child) { child->Walk(delivery); });
 }
 
@@ -246,30 +248,30 @@ void Controller::DispatchEventWithDelay(float delay, const ZelmoEvent<>& event) 
 
 void Controller::WalkFrame(float delta) {
     if (!_isActive) return;
-    detail::WalkSnapshots<IUpdatable*>([this] { return _updatable; }, [&](IUpdatable* u) {
+    detail::WalkSnapshots<IUpdatable*>([this]() -> const detail::SnapshotList<IUpdatable*>& { return _updatable; }, [&](IUpdatable* u) {
         if (u->IsActive()) u->Update(delta);
     });
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; }, [&](const ControllerPtr& child) {
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; }, [&](const ControllerPtr& child) {
         if (!child->_children->empty()) child->WalkFrame(delta);
     });
 }
 
 void Controller::WalkLate(float delta) {
     if (!_isActive) return;
-    detail::WalkSnapshots<ILateUpdatable*>([this] { return _lateUpdatable; }, [&](ILateUpdatable* u) {
+    detail::WalkSnapshots<ILateUpdatable*>([this]() -> const detail::SnapshotList<ILateUpdatable*>& { return _lateUpdatable; }, [&](ILateUpdatable* u) {
         if (u->IsActive()) u->UpdateLate(delta);
     });
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; }, [&](const ControllerPtr& child) {
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; }, [&](const ControllerPtr& child) {
         if (!child->_children->empty()) child->WalkLate(delta);
     });
 }
 
 void Controller::WalkFixed() {
     if (!_isActive) return;
-    detail::WalkSnapshots<IFixedUpdatable*>([this] { return _fixedUpdatable; }, [&](IFixedUpdatable* u) {
+    detail::WalkSnapshots<IFixedUpdatable*>([this]() -> const detail::SnapshotList<IFixedUpdatable*>& { return _fixedUpdatable; }, [&](IFixedUpdatable* u) {
         if (u->IsActive()) u->UpdateFixed();
     });
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; }, [&](const ControllerPtr& child) {
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; }, [&](const ControllerPtr& child) {
         if (!child->_children->empty()) child->WalkFixed();
     });
 }
@@ -279,8 +281,9 @@ void Controller::WalkFixed() {
 std::shared_ptr<ZelmoRoutine> Controller::StartRoutine(qv::Routine routine) {
     ContextBase& context = RequireContext("start routines");
     auto handle = std::make_shared<ZelmoRoutine>();
+    handle->_enumerator = std::make_shared<qv::Routine>(std::move(routine));
     _routines.emplace(handle->Id(), handle);
-    qv::RoutineHandle engine = context.Owner().StartRoutine(TrackedRoutine(std::move(routine), LifeToken(), this, handle));
+    qv::RoutineHandle engine = context.Owner().StartRoutine(TrackedRoutine(handle->_enumerator, LifeToken(), this, handle));
     // The routine may have ended within its first step; then it has already been forgotten.
     if (!handle->IsFinished()) {
         if (engine.IsRunning()) handle->_engineHandle = engine;

@@ -33,7 +33,7 @@ std::vector<uint8_t> Render(const SheetModel& model, const View& view, int size)
     // Camera: orbit about the centre. The view looks along -z' after rotating the model by -yaw, -pitch.
     float yaw = glm::radians(view.yaw), pitch = glm::radians(view.pitch);
     glm::mat3 ry(glm::vec3(std::cos(yaw), 0, std::sin(yaw)), glm::vec3(0, 1, 0), glm::vec3(-std::sin(yaw), 0, std::cos(yaw)));
-    glm::mat3 rx(glm::vec3(1, 0, 0), glm::vec3(0, std::cos(pitch), -std::sin(pitch)), glm::vec3(0, std::sin(pitch), std::cos(pitch)));
+    glm::mat3 rx(glm::vec3(1, 0, 0), glm::vec3(0, std::cos(pitch), std::sin(pitch)), glm::vec3(0, -std::sin(pitch), std::cos(pitch)));
     glm::mat3 rot = rx * glm::transpose(ry);
     float scale = n / view.metresAcross;
     glm::vec3 light = glm::normalize(glm::vec3(0.45f, 0.8f, 0.6f));

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCell = 200;
+int kCell = 200;
 constexpr int kLabel = 34;
 constexpr int kPerRow = 6;
 
@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     app.add_option("--clip", clip, "pose every model at this clip (Idle, Running...)");
     app.add_option("--time", time, "seconds into the clip");
     app.add_option("--only", only, "only models whose name contains this");
+    app.add_option("--cell", kCell, "pixels a picture");
     CLI11_PARSE(app, argc, argv);
 
     fs::path root = fs::path(assets) / "models";

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
+#include "engine/core/LoadedLibraries.h"
 #include "engine/core/ProcessState.h"
 #include "tools/playtest/PlaytestDriver.h"
 
@@ -71,10 +72,11 @@ int RunPlaytest(int argc, char** argv) {
     try {
         std::optional<TemporaryFolder> temporary;
         if (!options.saveFolder) temporary.emplace();
-        Environment env = MakeEnvironment(options, options.saveFolder.value_or(temporary ? temporary->Path() : ""), true);
+        GameEnvironment env = MakeEnvironment(options, options.saveFolder.value_or(temporary ? temporary->Path() : ""), true);
         ProcessState::ResetAll(env.seed);
         Display display({.size = {options.width, options.height}, .vsync = false, .resizable = false});
         GameRenderer renderer(display);
+        KeepLoadedLibraries();  // lets the leak checker name the GL driver's own allocations
         int code = 0;
         {
             GameSession session(env, display.Size(), StartScene());

@@ -1,5 +1,5 @@
 #include "engine/physics/Collider.h"
-#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
@@ -191,7 +191,7 @@ TEST_F(PhysicsTest, BallJointHoldsABodyUnderItsAnchor) {
     bob.SetPosition({1, 0, 0});
     bob.AddComponent<SphereCollider>(0.1f);
     bob.AddComponent<Rigidbody>();
-    auto& joint = bob.AddComponent<Joint>(JointKind::Ball, anchor.GetComponent<Rigidbody>());
+    auto& joint = bob.AddComponent<PhysicsJoint>(JointKind::Ball, anchor.GetComponent<Rigidbody>());
     joint.anchor = {-1, 0, 0};
     for (int i = 0; i < 90; ++i) world.Tick();
     EXPECT_NEAR(glm::length(bob.Position() - anchor.Position()), 1.0f, 0.05f);

@@ -1,9 +1,13 @@
+#include "engine/animation/SkinPose.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sun.h"
 #include "engine/scene/World.h"
 
@@ -180,6 +184,47 @@ TEST_F(RenderFixture, InterfaceIsDrawnInScreenPixelsFromTheBottomLeftAndClipped)
     EXPECT_EQ(renderer.Stats().drawCalls, 1 + 2);  // sky and two interface batches
 }
 
+TEST_F(RenderFixture, InterfaceImagesAreSampledTopRowFirstAndGreyedByBatch) {
+    auto image = std::make_shared<Image>(1, 2);
+    image->nearest = true;
+    auto& px = image->MutablePixels();
+    const uint8_t rows[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // top row red, bottom row blue
+    std::copy(rows, rows + 8, px.begin());
+    UiDrawList ui;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 left[4] = {{0, 0}, {40, 0}, {40, 80}, {0, 80}};
+    const Vec2 right[4] = {{60, 0}, {100, 0}, {100, 80}, {60, 80}};
+    ui.AddQuad(image, left, uv, Vec4(1));
+    ui.AddQuad(image, right, uv, Vec4(1), nullptr, /*grayscale*/ 1, /*brightness*/ 2);
+    Image shot = Draw(&ui);
+    EXPECT_GT(At(shot, 20, 319 - 60).r, 250);  // upper half of the quad: the image's top row
+    EXPECT_GT(At(shot, 20, 319 - 20).b, 250);
+    Vec3 grey = At(shot, 80, 319 - 60);
+    EXPECT_NEAR(grey.r, grey.b, 1);
+    EXPECT_NEAR(grey.r, 255 * 0.2126f * 2, 3);  // luma of red, times the brightness
+    // A new version of the image is uploaded again.
+    image->PixelAt(0, 0)[1] = 255;
+    image->Touch();
+    EXPECT_GT(At(Draw(&ui), 20, 319 - 60).g, 250);
+}
+
+TEST_F(RenderFixture, ParticlesAreDrawnFromTheirStateAsBillboards) {
+    ParticleSystem particles(world);
+    GameObject& fx = scene.CreateObject("Fx");
+    ParticleSettings s;
+    s.look = ParticleLook::Paper;
+    s.speed = 0;
+    s.lifetime = 10;
+    s.startSize = s.endSize = 2;
+    s.startColor = s.endColor = {1, 0.8f, 0, 1};
+    fx.AddComponent<ParticleEmitter>(s).Burst(3);
+    Image image = Draw();
+    EXPECT_EQ(renderer.Stats().particles, 3);
+    Vec3 c = At(image, 90, 160);
+    EXPECT_GT(c.r, 200);
+    EXPECT_LT(c.b, 60);
+}
+
 TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {
     const IVec2 size = display.Size();
     Vec3 s = camera->WorldToScreenPoint({0, 0, 0}, size);
@@ -200,6 +245,41 @@ TEST_F(RenderFixture, WithoutACameraOnlyTheInterfaceIsDrawn) {
     Image image = Draw();
     EXPECT_EQ(renderer.Stats().drawCalls, 0);
     EXPECT_EQ(image.Width(), 180);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
+    material->color = {1, 0.2f, 0.2f, 1};
+    material->unlit = true;
+    camera->clear = CameraClear::Color;
+    camera->clearColor = {0, 0, 0, 1};
+    // A sphere bound wholly to joint 1; the pose moves that joint 1.2 m to the right.
+    MeshData data = MeshShapes::Sphere(0.6f, Vec4(1));
+    data.joints.assign(data.positions.size(), glm::u16vec4(1, 0, 0, 0));
+    data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
+    auto skeleton = std::make_shared<SkeletonData>();
+    skeleton->joints.resize(2);
+    GameObject& owner = scene.CreateObject("Monster");
+    auto& pose = owner.AddComponent<SkinPose>(skeleton);
+    GameObject& body = owner.CreateChild("Body");
+    body.SetLocalPosition({0, 5, 0});  // ignored: a skinned mesh is placed by its pose owner
+    body.AddComponent<SkinnedMeshRenderer>(std::make_shared<const MeshData>(std::move(data)), material);
+    auto redAt = [](const Image& image, int x) { return image.PixelAt(x, 160)[0] > 128; };
+
+    Image rest = Draw();
+    EXPECT_TRUE(redAt(rest, 90));
+    pose.matrices[1] = glm::translate(Mat4(1), Vec3(1.2f, 0, 0));
+    pose.MarkChanged();
+    Image moved = Draw();
+    EXPECT_FALSE(redAt(moved, 90));
+    EXPECT_TRUE(redAt(moved, 90 + 68));  // 57 pixels a metre at 6 m on this picture
+    // A pose whose matrices do not match draws the mesh at rest at its own object's pose instead.
+    pose.matrices.clear();
+    Image unposed = Draw();
+    EXPECT_FALSE(redAt(unposed, 90));
 }
 
 }  // namespace
