@@ -9,9 +9,6 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -75,17 +72,6 @@ struct UiRenderTest : InterfaceTest {
     }
 };
 
-/// The graphics driver is unloaded when the display closes, which leaves the leak checker unable to name (and so
-/// to excuse) the little the driver never frees. Pinning every library loaded by now keeps their names.
-void PinLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 Vec4 Rgb(uint32_t hex) { return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, 1}; }
 
 }  // namespace
@@ -93,7 +79,6 @@ Vec4 Rgb(uint32_t hex) { return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255
 TEST_F(UiRenderTest, ScreenOfWidgetsDrawsCrispOutlinedTextAndClipsTheList) {
     const IVec2 screen{540, 960};
     Display display({.size = screen});
-    PinLoadedLibraries();
     Renderer renderer(display);
     auto& cam = world.CreateObject("Camera").AddComponent<Camera>();
     cam.clear = CameraClear::Color;
