@@ -44,6 +44,8 @@ private:
     Handle<Camera> _camera;
     Handle<VirtualCamera> _active;
     uint64_t _activeSerial = 0;
+    Vec3 _pose{0};  // the last pose given, before shake
+    Quat _rotation{1, 0, 0, 0};
     Vec3 _fromPosition{0};
     Quat _fromRotation{1, 0, 0, 0};
     float _fromFov = 50;

@@ -15,18 +15,28 @@ LiveList<Collider>& Registry() {
     return list;
 }
 uint64_t gNextSerial = 0;
+uint64_t gLiveVersion = 0;
 }  // namespace
 
-Collider::~Collider() { Registry().Remove(_liveIndex); }
+uint64_t Collider::LiveVersion() { return gLiveVersion; }
+
+Collider::~Collider() {
+    ++gLiveVersion;
+    Registry().Remove(_liveIndex);
+}
 
 const std::vector<Collider*>& Collider::Live() { return Registry().Items(); }
 
 void Collider::OnEnable() {
     _enableSerial = ++gNextSerial;
+    ++gLiveVersion;
     Registry().Add(this, _liveIndex);
 }
 
-void Collider::OnDisable() { Registry().Remove(_liveIndex); }
+void Collider::OnDisable() {
+    ++gLiveVersion;
+    Registry().Remove(_liveIndex);
+}
 
 void Collider::SetTrigger(bool trigger) {
     if (_trigger == trigger) return;

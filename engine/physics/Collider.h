@@ -78,6 +78,8 @@ public:
 
     /// Every active and enabled collider of every world, in no fixed order (contacts are ordered by EnableSerial).
     static const std::vector<Collider*>& Live();
+    /// Rises with every enable and disable of any collider: lets the physics skip rescanning an unchanged set.
+    static uint64_t LiveVersion();
     /// Rises whenever the shape, its size, the trigger flag or the mask change.
     uint64_t ConfigVersion() const { return _configVersion; }
     /// A number given anew at each enable, rising over the process: contacts are ordered and keyed by it.

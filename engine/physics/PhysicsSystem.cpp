@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -46,6 +46,7 @@ struct PhysicsSystem::Impl {
         Vec3 scale{1};
         bool degenerate = false;
         uint64_t poseVersion = 0;
+        bool moved = true;  // built, simulated or moved since the last step: its contacts must be tested again
         std::unique_ptr<btCollisionShape> childShape;  // under a compound when the centre is offset
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btDefaultMotionState> motion;
@@ -53,7 +54,7 @@ struct PhysicsSystem::Impl {
         bool Dynamic() const { return static_cast<bool>(rigidbody); }
     };
     struct BuiltJoint {
-        Handle<Joint> joint;
+        Handle<PhysicsJoint> joint;
         uint64_t bodyA = 0, bodyB = 0;  // collider serials of the bodies it ties
         std::unique_ptr<btTypedConstraint> constraint;
     };
@@ -73,6 +74,22 @@ struct PhysicsSystem::Impl {
     std::map<uint64_t, std::unique_ptr<Body>> bodies;
     std::map<uint64_t, BuiltJoint> joints;  // keyed by joint enable serial
     std::map<PairKey, PairState> pairs;
+    // The world's live colliders by serial, rescanned only when some collider or body was enabled,
+    // disabled or changed its settings.
+    std::vector<Collider*> live;
+    uint64_t colliderVersion = UINT64_MAX, bodyVersion = UINT64_MAX;
+
+    Impl() { dispatcher.setNearCallback(&NearCallback); }
+
+    // Bullet's own narrowphase only runs where it must push bodies apart: a dynamic body against a solid.
+    // Every other pair is tested by the contact pass alone, and only when one of its colliders moved.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+        auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (!a->hasContactResponse() || !b->hasContactResponse()) return;
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    }
 
     ~Impl() {
         for (auto& [k, j] : joints) world.removeConstraint(j.constraint.get());
@@ -162,8 +179,7 @@ struct PhysicsSystem::Impl {
             btRigidBody::btRigidBodyConstructionInfo info(rb->Mass(), b.motion.get(), b.shape.get(), inertia);
             info.m_linearDamping = rb->Drag();
             info.m_angularDamping = rb->AngularDrag();
-            auto body = std::make_unique<btRigidBody>(info);
-            body->setActivationState(DISABLE_DEACTIVATION);
+            auto body = std::make_unique<btRigidBody>(info);  // may fall asleep once it rests
             body->setLinearVelocity(ToBt(rb->Velocity()));
             body->setAngularVelocity(ToBt(rb->AngularVelocity()));
             body->setUserPointer(&b);
@@ -175,9 +191,10 @@ struct PhysicsSystem::Impl {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(b.shape.get());
             object->setWorldTransform(ShapePose(c));
-            object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+            // A kinematic body keeps the dynamic bodies it touches awake; a bare collider lets them sleep on it.
+            object->setCollisionFlags((rb ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
                                       (c.IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-            object->setActivationState(DISABLE_DEACTIVATION);
+            if (rb) object->setActivationState(DISABLE_DEACTIVATION);
             object->setUserPointer(&b);
             world.addCollisionObject(object.get(), group, mask);
             b.object = std::move(object);
@@ -185,6 +202,7 @@ struct PhysicsSystem::Impl {
         if (c.IsTrigger())
             b.object->setCollisionFlags(b.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         b.poseVersion = c.Owner().PoseVersion();
+        b.moved = true;
     }
 
     void RemoveJointsOf(uint64_t serial) {
@@ -206,13 +224,18 @@ struct PhysicsSystem::Impl {
     // Adds, rebuilds and removes bodies to match the live colliders, and moves everything that is not
     // simulated to its object's pose.
     void Sync(const World& owner, Vec3 gravity) {
-        std::vector<Collider*> live;
-        for (Collider* c : Collider::Live())
-            if (&c->Owner().GetWorld() == &owner) live.push_back(c);
-        std::sort(live.begin(), live.end(), [](Collider* a, Collider* b) { return a->EnableSerial() < b->EnableSerial(); });
+        const bool rescan = colliderVersion != Collider::LiveVersion() || bodyVersion != Rigidbody::LiveVersion();
+        if (rescan) {
+            colliderVersion = Collider::LiveVersion();
+            bodyVersion = Rigidbody::LiveVersion();
+            live.clear();
+            for (Collider* c : Collider::Live())
+                if (&c->Owner().GetWorld() == &owner) live.push_back(c);
+            std::sort(live.begin(), live.end(), [](Collider* a, Collider* b) { return a->EnableSerial() < b->EnableSerial(); });
+        }
 
         // Bodies of colliders no longer live go first (their contacts end silently).
-        for (auto it = bodies.begin(); it != bodies.end();) {
+        for (auto it = bodies.begin(); rescan && it != bodies.end();) {
             Collider* c = it->second->collider.Get();
             if (!c || !c->IsActiveAndEnabled() || c->EnableSerial() != it->first) {
                 uint64_t gone = it->first;
@@ -225,8 +248,15 @@ struct PhysicsSystem::Impl {
             }
         }
         for (Collider* c : live) {
-            Rigidbody* rb = c->AttachedRigidbody();
             auto it = bodies.find(c->EnableSerial());
+            if (it != bodies.end() && !rescan) {
+                // Only the collider itself can have changed: its settings, layer or scale.
+                Body& b = *it->second;
+                if (b.config == c->ConfigVersion() && b.layer == c->Owner().Layer() &&
+                    !glm::any(glm::notEqual(c->Owner().LossyScale(), b.scale)))
+                    continue;
+            }
+            Rigidbody* rb = c->AttachedRigidbody();
             if (it != bodies.end()) {
                 Body& b = *it->second;
                 bool first = rb && c->Owner().GetComponent<Collider>() == c;
@@ -257,26 +287,37 @@ struct PhysicsSystem::Impl {
         for (auto& [serial, b] : bodies) {
             Collider& c = *b->collider;
             if (!b->Dynamic()) {
-                b->object->setWorldTransform(ShapePose(c));
+                if (c.Owner().PoseVersion() != b->poseVersion) {
+                    b->object->setWorldTransform(ShapePose(c));
+                    b->poseVersion = c.Owner().PoseVersion();
+                    b->moved = true;
+                }
                 continue;
             }
             auto* body = btRigidBody::upcast(b->object.get());
             Rigidbody& rb = *b->rigidbody;
+            bool woken = false;
             if (c.Owner().PoseVersion() != b->poseVersion) {  // moved by its transform: teleport
                 btTransform t = ObjectPose(c.Owner());
                 body->setWorldTransform(t);
                 body->setInterpolationWorldTransform(t);
                 b->motion->setWorldTransform(t);
                 b->poseVersion = c.Owner().PoseVersion();
+                woken = true;
             }
             if (rb._velocityDirty) {
                 body->setLinearVelocity(ToBt(rb._velocity));
                 body->setAngularVelocity(ToBt(rb._angularVelocity));
                 rb._velocityDirty = false;
+                woken = true;
             }
             if (rb._pendingForce != Vec3{0}) body->applyCentralForce(ToBt(rb._pendingForce));
             if (rb._pendingTorqueImpulse != Vec3{0}) body->applyTorqueImpulse(ToBt(rb._pendingTorqueImpulse));
+            woken = woken || rb._pendingForce != Vec3{0} || rb._pendingTorqueImpulse != Vec3{0};
             rb._pendingForce = rb._pendingTorqueImpulse = Vec3{0};
+            if (woken) body->activate(true);
+            // A resting body that fell asleep neither moves nor needs its contacts tested again.
+            b->moved = b->moved || body->isActive();
         }
     }
 
@@ -284,12 +325,12 @@ struct PhysicsSystem::Impl {
         std::unordered_map<const Rigidbody*, Body*> byRigidbody;
         for (auto& [serial, b] : bodies)
             if (b->Dynamic()) byRigidbody[b->rigidbody.Get()] = b.get();
-        std::vector<Joint*> live;
-        for (Joint* j : Joint::Live())
+        std::vector<PhysicsJoint*> live;
+        for (PhysicsJoint* j : PhysicsJoint::Live())
             if (&j->Owner().GetWorld() == &owner) live.push_back(j);
-        std::sort(live.begin(), live.end(), [](Joint* a, Joint* b) { return a->EnableSerial() < b->EnableSerial(); });
+        std::sort(live.begin(), live.end(), [](PhysicsJoint* a, PhysicsJoint* b) { return a->EnableSerial() < b->EnableSerial(); });
         for (auto it = joints.begin(); it != joints.end();) {
-            Joint* j = it->second.joint.Get();
+            PhysicsJoint* j = it->second.joint.Get();
             if (!j || !j->IsActiveAndEnabled() || j->EnableSerial() != it->first) {
                 world.removeConstraint(it->second.constraint.get());
                 it = joints.erase(it);
@@ -297,7 +338,7 @@ struct PhysicsSystem::Impl {
                 ++it;
             }
         }
-        for (Joint* j : live) {
+        for (PhysicsJoint* j : live) {
             if (joints.count(j->EnableSerial())) continue;
             auto* own = j->Owner().GetComponent<Rigidbody>();
             auto a = own ? byRigidbody.find(own) : byRigidbody.end();
@@ -347,6 +388,7 @@ struct PhysicsSystem::Impl {
         for (auto& [serial, b] : bodies) {
             if (!b->Dynamic()) continue;
             auto* body = btRigidBody::upcast(b->object.get());
+            if (!body->isActive() && !b->moved) continue;
             GameObject& o = b->collider->Owner();
             const btTransform& t = body->getWorldTransform();
             o.SetPosition(FromBt(t.getOrigin()));
@@ -467,10 +509,14 @@ void PhysicsSystem::FixedStep(float seconds) {
             std::swap(ba, bb);
             std::swap(oa, ob);
         }
+        Impl::PairKey key{ba->serial, bb->serial};
+        if (!ba->moved && !bb->moved) {  // nothing changed: the pair touches as it did
+            if (auto old = m.pairs.find(key); old != m.pairs.end()) now[key] = {trigger};
+            continue;
+        }
         Impl::TouchCallback touch(oa);
         m.world.contactPairTest(oa, ob, touch);
         if (!touch.touch.touching) continue;
-        Impl::PairKey key{ba->serial, bb->serial};
         now[key] = {trigger};
         touches[key] = touch.touch;
     }
@@ -506,6 +552,7 @@ void PhysicsSystem::FixedStep(float seconds) {
         }
     }
     m.pairs = std::move(now);
+    for (auto& [serial, b] : m.bodies) b->moved = false;
 
     for (const ContactEvent& e : events) {
         for (int side = 0; side < 2; ++side) {

@@ -12,36 +12,52 @@ LiveList<Rigidbody>& Registry() {
     static LiveList<Rigidbody> list;
     return list;
 }
+uint64_t gLiveVersion = 0;
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 }  // namespace
 
-Rigidbody::~Rigidbody() { Registry().Remove(_liveIndex); }
+Rigidbody::~Rigidbody() {
+    ++gLiveVersion;
+    Registry().Remove(_liveIndex);
+}
 
 const std::vector<Rigidbody*>& Rigidbody::Live() { return Registry().Items(); }
 
-void Rigidbody::OnEnable() { Registry().Add(this, _liveIndex); }
-void Rigidbody::OnDisable() { Registry().Remove(_liveIndex); }
+uint64_t Rigidbody::LiveVersion() { return gLiveVersion; }
+
+void Rigidbody::OnEnable() {
+    ++gLiveVersion;
+    Registry().Add(this, _liveIndex);
+}
+void Rigidbody::OnDisable() {
+    ++gLiveVersion;
+    Registry().Remove(_liveIndex);
+}
 
 void Rigidbody::SetKinematic(bool kinematic) {
     if (_kinematic == kinematic) return;
     _kinematic = kinematic;
     ++_configVersion;
+    ++gLiveVersion;
 }
 
 void Rigidbody::SetMass(float kilograms) {
     _mass = std::isfinite(kilograms) && kilograms > 0.001f ? kilograms : 0.001f;
     ++_configVersion;
+    ++gLiveVersion;
 }
 
 void Rigidbody::SetUseGravity(bool on) {
     _useGravity = on;
     ++_configVersion;
+    ++gLiveVersion;
 }
 
 void Rigidbody::SetDrag(float linear, float angular) {
     _drag = std::isfinite(linear) ? Clamp01(linear) : 0;
     _angularDrag = std::isfinite(angular) ? Clamp01(angular) : 0;
     ++_configVersion;
+    ++gLiveVersion;
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {

@@ -58,6 +58,8 @@ public:
     /// Every active and enabled body of every world, in no fixed order.
     static const std::vector<Rigidbody*>& Live();
     uint64_t ConfigVersion() const { return _configVersion; }
+    /// Rises with every enable, disable or setting change of any body.
+    static uint64_t LiveVersion();
 
 private:
     friend class PhysicsSystem;

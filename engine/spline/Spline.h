@@ -5,7 +5,7 @@
 // Worked example: a track that runs 40 m forward, then bends right.
 //
 //     qv::Spline track({{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {10, 0, 50}, {20, 0, 50}});
-//     float length = track.Length();                 // metres along the curve (a little over 62)
+//     float length = track.Length();                 // metres along the curve: about 64.7, as the bend swings wide
 //
 //     // Where is the hero after running 12 m, and which way does the track face there?
 //     qv::Vec3 p = track.PositionAtDistance(12);     // (0, 0, 12)

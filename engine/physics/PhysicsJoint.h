@@ -1,7 +1,7 @@
 #pragma once
 // A joint that ties the Rigidbody on its object to another body: the ragdoll's hips, knees and neck.
 //
-//     auto& knee = shin.AddComponent<qv::Joint>(qv::JointKind::Hinge, thighBody);
+//     auto& knee = shin.AddComponent<qv::PhysicsJoint>(qv::JointKind::Hinge, thighBody);
 //     knee.anchor = {0, 0.25f, 0};          // at the top of the shin, in the shin's local space
 //     knee.axis = {1, 0, 0};
 //     knee.lowerDegrees = -120; knee.upperDegrees = 0;
@@ -26,10 +26,10 @@ enum class JointKind {
     Cone,   // swing within swingDegrees of `axis`, twist about it within twistDegrees
 };
 
-class Joint : public Component {
+class PhysicsJoint : public Component {
 public:
-    Joint(JointKind kind, Handle<Rigidbody> connected) : kind(kind), connected(connected) {}
-    ~Joint() override;
+    PhysicsJoint(JointKind kind, Handle<Rigidbody> connected) : kind(kind), connected(connected) {}
+    ~PhysicsJoint() override;
 
     JointKind kind;
     Handle<Rigidbody> connected;
@@ -42,7 +42,7 @@ public:
     /// Cone limits. Values near 0 lock the joint and make it jitter.
     float swingDegrees = 45, twistDegrees = 30;
 
-    static const std::vector<Joint*>& Live();
+    static const std::vector<PhysicsJoint*>& Live();
     /// Given anew at each enable; joints are built in this order.
     uint64_t EnableSerial() const { return _enableSerial; }
 
