@@ -209,8 +209,8 @@ int main(int argc, char** argv) {
             if (!models[i]) continue;
             const Item& item = row.items[i];
             Bounds b = MeasureModel(*models[i]);
-            float metres = row.oneScale ? tallest * 1.1f : std::max({b.hi.y - b.lo.y, b.hi.x - b.lo.x, b.hi.z - b.lo.z}) * 1.25f;
-            qv::Vec3 centre = row.oneScale ? qv::Vec3(0, metres * 0.42f, 0) : (b.lo + b.hi) * 0.5f;
+            float metres = row.oneScale ? tallest * 1.22f : std::max({b.hi.y - b.lo.y, b.hi.x - b.lo.x, b.hi.z - b.lo.z}) * 1.25f;
+            qv::Vec3 centre = row.oneScale ? qv::Vec3(0, metres * 0.45f, 0) : (b.lo + b.hi) * 0.5f;
             int views = row.frontAndBack ? 2 : 1;
             bool back = EndsWith(item.label, " back");
             for (int k = 0; k < views; ++k) {
