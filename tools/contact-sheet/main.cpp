@@ -30,12 +30,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLabel = 34;
-constexpr int kPerRow = 6;
+constexpr int kPerRow = 9;
 const char* const kHairStyles[] = {"Hair_Cropped", "Hair_Full", "Hair_Headphones", "Hair_Hidden", "Hair_Sleek"};
 
 struct Item {
     fs::path file;
     std::string hair, label;
+    fs::path hat;  // worn on the HatAnchor joint, when given
 };
 
 struct Row {
@@ -68,7 +69,7 @@ size_t DrawnTriangles(const qv::ModelData& model, const std::string& hair) {
 
 /// One picture of `model` seen from `yaw` degrees about its front, `metres` tall, centred on `centre`.
 qv::Image Draw(qv::Display& display, qv::Renderer& renderer, const qv::ModelPtr& model, const std::string& hair,
-               const std::string& clip, float time, float yaw, float metres, qv::Vec3 centre) {
+               const qv::ModelPtr& hat, const std::string& clip, float time, float yaw, float metres, qv::Vec3 centre) {
     qv::World world;
     qv::Scene& scene = world.CreateScene("Sheet");
     qv::GameObject& root = qv::InstantiateModel(model, scene);
@@ -94,6 +95,14 @@ qv::Image Draw(qv::Display& display, qv::Renderer& renderer, const qv::ModelPtr&
     world.Tick();
     float dt = 1.0f / 60;
     for (float t = 0; t + dt <= time; t += dt) world.Tick();
+    if (hat) {
+        auto* animator = root.GetComponent<qv::Animator>();
+        if (!animator) throw std::runtime_error(model->name + ": has no skeleton to wear a hat");
+        qv::Mat4 anchor = animator->JointWorldMatrix("HatAnchor");
+        qv::GameObject& worn = qv::InstantiateModel(hat, scene);
+        worn.SetPosition(qv::Vec3(anchor[3]));
+        world.Tick();
+    }
     renderer.Draw(world, nullptr);
     qv::Image image;
     display.ReadPixels(image);
@@ -137,6 +146,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     fs::path root = fs::path(assets) / "models";
+    std::vector<fs::path> hats;
+    if (fs::is_directory(root / "hats"))
+        for (auto& e : fs::directory_iterator(root / "hats"))
+            if (e.path().extension() == ".glb") hats.push_back(e.path());
+    std::sort(hats.begin(), hats.end());
     std::vector<Row> rows;
     for (const char* kind : {"creatures", "characters", "hats", "props"}) {
         if (!fs::is_directory(root / kind)) continue;
@@ -149,7 +163,7 @@ int main(int argc, char** argv) {
             std::map<std::string, std::vector<Item>> types;
             for (auto& f : files) {
                 std::string stem = f.stem().string();
-                types[stem.substr(0, stem.rfind('_'))].push_back({f, "", stem});
+                types[stem.substr(0, stem.rfind('_'))].push_back({f, "", stem, {}});
             }
             for (auto& [type, items] : types) {
                 Row row{{}, true, true};
@@ -161,14 +175,20 @@ int main(int argc, char** argv) {
         } else if (k == "characters") {
             for (auto& f : files) {
                 Row row{{}, false, true};
-                for (const char* h : kHairStyles) row.items.push_back({f, h, f.stem().string() + " " + std::string(h + 5)});
-                row.items.push_back({f, "Hair_Full", f.stem().string() + " back"});
+                for (const char* h : kHairStyles) row.items.push_back({f, h, f.stem().string() + " " + std::string(h + 5), {}});
+                row.items.push_back({f, "Hair_Full", f.stem().string() + " back", {}});
+                // Each character tries on different hats, so every hat is seen on some head.
+                size_t first = (rows.size() * 3) % std::max<size_t>(1, hats.size());
+                for (size_t h = 0; h < 3 && h < hats.size(); ++h) {
+                    const fs::path& hat = hats[(first + h) % hats.size()];
+                    row.items.push_back({f, "Hair_Cropped", f.stem().string() + " in " + hat.stem().string(), hat});
+                }
                 rows.push_back(row);
             }
         } else {
             Row row;
             for (auto& f : files) {
-                row.items.push_back({f, "", f.stem().string()});
+                row.items.push_back({f, "", f.stem().string(), {}});
                 if (row.items.size() == kPerRow) rows.push_back(row), row.items.clear();
             }
             if (!row.items.empty()) rows.push_back(row);
@@ -216,7 +236,8 @@ int main(int argc, char** argv) {
             for (int k = 0; k < views; ++k) {
                 float yaw = (k == 1 || back) ? 160.0f : 30.0f;
                 int left = static_cast<int>(row.frontAndBack ? i * 2 + k : i) * cell;
-                Blit(sheet, Draw(display, renderer, models[i], item.hair, clip, time, yaw, metres, centre), left, top);
+                qv::ModelPtr hat = item.hat.empty() ? nullptr : qv::ModelLoader::LoadFile(item.hat);
+                Blit(sheet, Draw(display, renderer, models[i], item.hair, hat, clip, time, yaw, metres, centre), left, top);
             }
             int left = static_cast<int>(row.frontAndBack ? i * 2 : i) * cell;
             Text(sheet, font, item.label, left + 6, top + cell + 2, {0x24, 0x14, 0x46, 255});
