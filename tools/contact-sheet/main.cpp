@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
             const Item& item = row.items[i];
             Bounds b = MeasureModel(*models[i]);
             float metres = row.oneScale ? tallest * 1.22f : std::max({b.hi.y - b.lo.y, b.hi.x - b.lo.x, b.hi.z - b.lo.z}) * 1.25f;
-            qv::Vec3 centre = row.oneScale ? qv::Vec3(0, metres * 0.45f, 0) : (b.lo + b.hi) * 0.5f;
+            qv::Vec3 centre = row.oneScale ? qv::Vec3(0, metres * 0.4f, 0) : (b.lo + b.hi) * 0.5f;
             int views = row.frontAndBack ? 2 : 1;
             bool back = EndsWith(item.label, " back");
             for (int k = 0; k < views; ++k) {
