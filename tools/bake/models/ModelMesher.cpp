@@ -7,8 +7,6 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <map>
 
@@ -213,8 +211,6 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
                                          m.positions.size(), sizeof(glm::vec3), target, error, 0, nullptr);
                 if (count <= target) break;
             }
-            if (std::getenv("QV_BAKE_DEBUG"))
-                std::fprintf(stderr, "%s %s: %zu -> %zu (target %zu)\n", recipe.name.c_str(), g.name.c_str(), m.indices.size() / 3, count / 3, target / 3);
             if (count > target)
                 count = meshopt_simplifySloppy(simplified.data(), m.indices.data(), m.indices.size(), &m.positions[0].x,
                                                m.positions.size(), sizeof(glm::vec3), target, 1.0f, nullptr);
