@@ -65,7 +65,8 @@ AppOptions ParseAppOptions(int argc, const char* const* argv, Program program) {
     cli.add_flag("--editor", editor, "Open the authoring tools");
     cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--clock", clock, "Wall clock at start, e.g. 2027-01-31T18:00 (UTC)");
-    if (playtest) cli.add_option("script", script, "Script file, or - for standard input")->required();
+    // Checked after parsing, so that an unknown option is named before a missing script.
+    if (playtest) cli.add_option("script", script, "Script file, or - for standard input");
 
     try {
         cli.parse(argc, argv);
@@ -75,6 +76,7 @@ AppOptions ParseAppOptions(int argc, const char* const* argv, Program program) {
         throw OptionsError(FirstLine(e.what()));
     }
 
+    if (playtest && script.empty()) throw OptionsError("a script is required: playtest [options] SCRIPT (- reads standard input)");
     AppOptions options;
     if (cli.count("--save")) {
         if (save.empty()) throw OptionsError("--save: the folder name is empty");

@@ -10,7 +10,7 @@
 //
 // A bad or unknown option, a bad value or a missing script throws OptionsError, whose message is one line
 // naming the option and the value; --help throws OptionsHelp carrying the usage text.
-#include "engine/core/Environment.h"
+#include "engine/core/GameEnvironment.h"
 
 #include <cstdint>
 #include <filesystem>

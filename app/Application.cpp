@@ -21,8 +21,8 @@ std::filesystem::path DefaultSaveFolder() {
     return folder;
 }
 
-Environment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock) {
-    Environment env;
+GameEnvironment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock) {
+    GameEnvironment env;
     if (manualClock) {
         // A script's run repeats exactly: the clock stands still but for the ticks (and `clock` commands).
         env.clock = WallClock::Manual(options.clock.value_or(WallClock::System().Now()), 0);
@@ -41,20 +41,24 @@ Environment MakeEnvironment(const AppOptions& options, std::filesystem::path sav
 World::SceneBuilder StartScene() { return ::BuildDemoScene; }
 
 int Application::Run() {
-    Environment env = MakeEnvironment(_options, _options.saveFolder.value_or(DefaultSaveFolder()), false);
+    GameEnvironment env = MakeEnvironment(_options, _options.saveFolder.value_or(DefaultSaveFolder()), false);
     ProcessState::ResetAll(env.seed);
     Display display({.size = {_options.width, _options.height}});
     GameRenderer renderer(display);
     GameSession session(env, display.Size(), StartScene());
     TickPacer pacer;
+    auto resize = [&] {
+        display.Resized();
+        IVec2 points{0, 0};
+        if (SDL_Window* window = SDL_GetWindowFromID(display.WindowId())) SDL_GetWindowSize(window, &points.x, &points.y);
+        session.SetScreenSize(display.Size(), points);
+    };
+    resize();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     auto handle = [&](const SDL_Event& event) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            display.Resized();
-            session.SetScreenSize(display.Size());
-        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
         session.HandleEvent(&event);
     };
     while (!session.QuitRequested()) {

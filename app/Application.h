@@ -19,7 +19,7 @@ std::filesystem::path DefaultSaveFolder();
 
 /// The environment the options describe. `manualClock`: the wall clock moves with game ticks (the playtest);
 /// otherwise it follows the machine, shifted to --clock when given.
-Environment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock);
+GameEnvironment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock);
 
 /// The scene the game opens with.
 World::SceneBuilder StartScene();

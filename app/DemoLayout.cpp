@@ -42,13 +42,13 @@ MaterialPtr MakeMaterial(const char* name, float gloss, float rim, float power =
 /// The deck: one merged mesh of the running surface, lane lines, striped curbs and the girders below.
 MeshData TrackMesh() {
     MeshData track;
-    const Vec4 deck = Hex(0xF4EEFF), lane = Hex(0xFFFFFF), curbA = Hex(0xFF6FA8), curbB = Hex(0xFFFFFF);
+    const Vec4 deck = Hex(0xE4DDF4), lane = Hex(0xFFFFFF), curbA = Hex(0xFF5C9A), curbB = Hex(0xFFFFFF);
     const Vec4 girder = Hex(0xB9A8E8);
     MeshShapes::Append(track, MeshShapes::Box({kTrackHalfWidth, 0.35f, kTrackLength * 0.5f}, deck),
                        glm::translate(Mat4(1), Vec3(0, -0.35f, kTrackLength * 0.5f - 10)));
     for (float x : {-kTrackHalfWidth / 3, kTrackHalfWidth / 3})
         for (float z = -8; z < kTrackLength - 10; z += 6)
-            MeshShapes::Append(track, MeshShapes::Box({0.06f, 0.01f, 1.6f}, lane),
+            MeshShapes::Append(track, MeshShapes::Box({0.08f, 0.01f, 1.6f}, lane),
                                glm::translate(Mat4(1), Vec3(x, 0.005f, z)));
     int stripe = 0;
     for (float z = -10; z < kTrackLength - 10; z += 2, ++stripe)
@@ -121,13 +121,14 @@ void BuildDemoScene(Scene& scene) {
     env.settings.fogStart = 30;
     env.settings.fogEnd = 260;
     env.settings.fogDensity = 0.9f;
-    env.settings.hazeHeight = -30;
-    env.settings.ambient = {0.08f, 0.08f, 0.12f};
+    env.settings.hazeHeight = -45;
+    env.settings.ambient = {0.05f, 0.05f, 0.08f};
 
     GameObject& sunObject = scene.CreateObject("Sun");
     sunObject.SetEulerAngles({52, 35, 0});
     auto& sun = sunObject.AddComponent<Sun>();
     sun.shadowDistance = 40;
+    sun.lightColor = {1.0f, 0.97f, 0.92f};
 
     GameObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.SetPosition({0, 7.0f, -7.5f});
@@ -196,7 +197,7 @@ void BuildDemoScene(Scene& scene) {
         g.GetComponent<MeshRenderer>()->Properties().SetColor("_Color", Hex(0xFFD23F));
     }
     GameObject& sparkle = scene.CreateObject("GemSparkles");
-    sparkle.SetPosition({0, 0.8f, 10});
+    sparkle.SetPosition({0.3f, 0.8f, 9});
     auto& fx = sparkle.AddComponent<ParticleEmitter>(ParticleEmitter::Sparkles());
     fx.SetEmitting(true);
 
@@ -209,7 +210,7 @@ void BuildDemoScene(Scene& scene) {
 
     // The city far below: one box mesh, hundreds of renderers, a colour each, drawn in one instanced call.
     auto block = Share(MeshShapes::Box({0.5f, 0.5f, 0.5f}, Vec4(1)));
-    const uint32_t cityColours[] = {0xB8C8F5, 0xD5CCF7, 0xA9D4F2, 0xE6DDF8, 0x9FB5EE, 0xC4E0F7};
+    const uint32_t cityColours[] = {0x9DB4F0, 0xC3B5F2, 0x8EC3EC, 0xD9CCF5, 0x86A0E8, 0xAFD2F2};
     for (int gx = -14; gx <= 14; ++gx)
         for (int gz = -4; gz <= 30; ++gz) {
             if (rng.Range(0.0f, 1.0f) < 0.3f) continue;

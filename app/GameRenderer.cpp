@@ -7,7 +7,6 @@ namespace qv {
 
 void GameRenderer::Draw(GameSession& session) {
     IVec2 size = _display.Size();
-    if (size != session.ScreenSize()) session.SetScreenSize(size);
     auto& ui = session.Ui();
     if (const Camera* camera = Camera::Main(session.GetWorld())) {
         float aspect = static_cast<float>(size.x) / static_cast<float>(size.y > 0 ? size.y : 1);

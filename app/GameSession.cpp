@@ -7,7 +7,7 @@
 
 namespace qv {
 
-GameSession::GameSession(Environment& environment, IVec2 screenSize, World::SceneBuilder startScene)
+GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::SceneBuilder startScene)
     : _environment(environment),
       _screen(screenSize),
       _preferences(environment.saveFolder),
@@ -27,9 +27,9 @@ GameSession::~GameSession() {
     _ui.reset();
 }
 
-void GameSession::SetScreenSize(IVec2 pixels) {
+void GameSession::SetScreenSize(IVec2 pixels, IVec2 windowPoints) {
     _screen = pixels;
-    _input.SetScreenSize(pixels);
+    _input.SetScreenSize(pixels, windowPoints);
     _ui->SetScreenSize(pixels);
 }
 

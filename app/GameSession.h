@@ -10,10 +10,10 @@
 // Focus: losing focus freezes the game (the app stops ticking; IsFrozen tells it) and saves preferences;
 // gaining it resumes with no time owed. A window that never had focus runs.
 //
-// Lifetime: the session holds the Environment by reference; it must outlive the session. A Renderer that
+// Lifetime: the session holds the GameEnvironment by reference; it must outlive the session. A Renderer that
 // draws the session's world is destroyed before it.
 #include "app/PlayState.h"
-#include "engine/core/Environment.h"
+#include "engine/core/GameEnvironment.h"
 #include "engine/input/Input.h"
 #include "engine/preferences/PreferencesStore.h"
 #include "engine/scene/World.h"
@@ -26,7 +26,7 @@ namespace qv {
 class GameSession {
 public:
     /// Opens the save folder's preferences and starts loading `startScene` (a load takes at least one tick).
-    GameSession(Environment& environment, IVec2 screenSize, World::SceneBuilder startScene);
+    GameSession(GameEnvironment& environment, IVec2 screenSize, World::SceneBuilder startScene);
     /// Saves preferences.
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -42,9 +42,11 @@ public:
     void RequestQuit() { _quit = true; }
 
     IVec2 ScreenSize() const { return _screen; }
-    void SetScreenSize(IVec2 pixels);
+    /// The drawable's pixels, and the window's size in SDL's points when they differ (high-density screens),
+    /// so that mouse positions convert to pixels. Zero points: the same as pixels.
+    void SetScreenSize(IVec2 pixels, IVec2 windowPoints = {0, 0});
 
-    Environment& Env() const { return _environment; }
+    GameEnvironment& Env() const { return _environment; }
     World& GetWorld() { return _world; }
     const World& GetWorld() const { return _world; }
     Input& GetInput() { return _input; }
@@ -57,7 +59,7 @@ public:
     PlayState State() const;
 
 private:
-    Environment& _environment;
+    GameEnvironment& _environment;
     IVec2 _screen;
     PreferencesStore _preferences;
     World _world;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ struct SoundClip::Native {
                 double t = at - static_cast<double>(a);
                 for (int c = 0; c < channels; ++c) {
                     double v = pcm[a * channels + c] * (1 - t) + pcm[b * channels + c] * t;
-                    slot->pcm[i * channels + c] = static_cast<int16_t>(std::lround(v));
+                    slot->pcm[i * channels + c] = static_cast<int16_t>(std::clamp(RoundToInt(v), -32768, 32767));
                 }
             }
             PointChunk(slot->chunk, slot->pcm);
@@ -175,6 +176,23 @@ SoundClipPtr Audio::LoadClip(const std::filesystem::path& file) {
     PointChunk(native->chunk, native->pcm);
     double seconds = static_cast<double>(native->pcm.size() / static_cast<size_t>(_outputChannels)) / _frequency;
     return SoundClipPtr(new SoundClip(std::move(name), seconds, std::move(native)));
+}
+
+std::vector<SoundClipPtr> Audio::LoadSound(const std::string& name) {
+    std::filesystem::path listing = AssetPath("sounds/sounds.json");
+    std::ifstream in(listing, std::ios::binary);
+    if (!in) throw AudioError(fmt::format("{}: cannot be read", listing.string()));
+    nlohmann::json sounds = nlohmann::json::parse(in, nullptr, false);
+    if (sounds.is_discarded() || !sounds.is_object()) throw AudioError(fmt::format("{}: not a listing of sounds", listing.string()));
+    auto entry = sounds.find(name);
+    if (entry == sounds.end() || !entry->is_array() || entry->empty())
+        throw AudioError(fmt::format("{}: no sound \"{}\"", listing.string(), name));
+    std::vector<SoundClipPtr> clips;
+    for (const auto& file : *entry) {
+        if (!file.is_string()) throw AudioError(fmt::format("{}: {}: files must be texts", listing.string(), name));
+        clips.push_back(LoadClip(file.get<std::string>()));
+    }
+    return clips;
 }
 
 SoundVoice Audio::Play(const SoundClipPtr& clip, float volume, float pitch) {

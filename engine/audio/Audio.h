@@ -4,6 +4,7 @@
 //
 //     qv::Audio audio;                                        // opens the device, or runs silently
 //     qv::SoundClipPtr gem = audio.LoadClip("sounds/collect_gem_1.wav");
+//     std::vector<qv::SoundClipPtr> gems = audio.LoadSound("collect_gem");   // every baked variant
 //     audio.Play(gem, 0.8f, 1.05f);                           // volume 0..1, pitch as a rate
 //     audio.PlayMusic("sounds/music_main.wav", 1.5f);         // loops, fading in over 1.5 s
 //     audio.SetSoundMuted(true);                              // the player's setting
@@ -12,6 +13,7 @@
 // Lifetime: one Audio for the game. Clips are shared; the Audio keeps every clip that is playing, so dropping
 // the last outside reference mid-play is safe and the sound plays to its end. A clip may outlive the Audio that
 // loaded it (it no longer plays then). Paths are relative to the assets folder unless absolute.
+// The Audio opens and closes SDL's audio itself: destroy it before SDL_Quit.
 //
 // A missing audio device is not an error: it is logged once as a warning and every call still works, in
 // silence (clips load and report their length). A missing or broken file throws AudioError naming it.
@@ -59,7 +61,8 @@ struct SoundVoice {
 class Audio {
 public:
     struct Options {
-        /// Output rate in Hz; the device may choose another, which clips are converted to.
+        /// Output rate in Hz; the device may choose another, which clips are converted to. Below 8000 is raised
+        /// to it; low rates dull every sound.
         int frequency = 44100;
         /// Clips that can sound at once. Too few cuts sounds short (the oldest is stopped); each costs mixing time.
         int channels = 24;
@@ -79,6 +82,10 @@ public:
 
     /// Loads a 16- or 8-bit PCM WAV file. Throws AudioError naming the file when it is missing or broken.
     SoundClipPtr LoadClip(const std::filesystem::path& file);
+
+    /// Loads every variant of a baked sound, in order, as listed in sounds/sounds.json of the assets folder.
+    /// Throws AudioError naming the listing when it lacks the sound, or naming a file that is missing or broken.
+    std::vector<SoundClipPtr> LoadSound(const std::string& name);
 
     /// Plays a clip once. `volume` is 0..1 (clamped) and multiplies the sound channel's volume; `pitch` is a
     /// playback rate (1 unchanged), rounded to a quarter tone and clamped to half an octave either way, so

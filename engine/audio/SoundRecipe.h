@@ -51,7 +51,7 @@ struct SoundLayer {
     float sweepTo = 0;         // Hz reached by the end of the sweep; 0 keeps the pitch
     float sweepSeconds = 0;    // 0 sweeps over the whole envelope
     float start = 0;           // seconds from the sound's start
-    float gain = 0.5f;
+    float gain = 0.5f;         // relative to the other layers: the mix is normalised to `peak` afterwards
     float detuneCents = 0;     // a second voice this far above, for warmth; too much sounds sour
     float duty = 0.5f;         // square waves: fraction of the period high
     Envelope envelope;
@@ -72,7 +72,7 @@ struct SoundRecipe {
     std::vector<SoundLayer> layers;
     int variants = 1;          // copies baked, for sounds that repeat fast
     float variantPitch = 0;    // semitones the variants spread either way
-    float peak = 0.7f;         // normalised peak, of full scale; at most 0.95
+    float peak = 0.7f;         // normalised peak, of full scale; at most 0.95. High peaks clip when sounds overlap
     float tone = 0;            // Hz of a gentle low-pass over the whole mix (softens it); 0 is none
     float echoDelay = 0;       // seconds; 0 is no echo
     float echoFeedback = 0;    // 0..0.9

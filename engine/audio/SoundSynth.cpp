@@ -66,8 +66,13 @@ double EnvelopeAt(const Envelope& e, double t) {
 /// Topology-preserving state-variable filter: stable while its cutoff moves.
 struct Svf {
     double ic1 = 0, ic2 = 0;
-    double Step(double v0, double cutoff, double q, double rate, FilterType type) {
-        double g = std::tan(kPi * std::min(cutoff, rate * 0.45) / rate);
+    double cutoff = -1, g = 0;
+    double Step(double v0, double newCutoff, double q, double rate, FilterType type) {
+        // The tangent is the costly part; a fixed cutoff computes it once.
+        if (newCutoff != cutoff) {
+            cutoff = newCutoff;
+            g = std::tan(kPi * std::min(cutoff, rate * 0.45) / rate);
+        }
         double k = 1.0 / q;
         double a1 = 1.0 / (1.0 + g * (g + k)), a2 = g * a1, a3 = g * a2;
         double v3 = v0 - ic2;
@@ -86,13 +91,13 @@ struct Svf {
 };
 
 /// Exponential glide from a to b as x goes 0..1 (pitch and cutoff move evenly in octaves).
-double Glide(double a, double b, double x) { return a * std::pow(b / a, std::clamp(x, 0.0, 1.0)); }
+double Glide(double a, double b, double x) { return a == b ? a : a * std::pow(b / a, std::clamp(x, 0.0, 1.0)); }
 
 void RenderLayer(const SoundLayer& layer, double pitch, uint32_t noiseSeed, int rate, bool loop,
                  std::vector<double>& mix) {
     const size_t total = mix.size();
     const double duration = layer.Seconds();
-    const size_t first = static_cast<size_t>(std::llround(layer.start * rate));
+    const size_t first = static_cast<size_t>(RoundToLong(layer.start * rate));
     const size_t count = static_cast<size_t>(std::ceil(duration * rate));
     const double sweepSeconds = layer.sweepSeconds > 0 ? layer.sweepSeconds : duration;
     const double f0 = layer.frequency * pitch;
@@ -143,7 +148,7 @@ void RenderLayer(const SoundLayer& layer, double pitch, uint32_t noiseSeed, int 
 }  // namespace
 
 std::vector<int16_t> RenderSound(const SoundRecipe& recipe, int variant, int rate) {
-    const size_t total = static_cast<size_t>(std::llround(recipe.Length() * rate));
+    const size_t total = static_cast<size_t>(RoundToLong(recipe.Length() * rate));
     std::vector<double> mix(total, 0.0);
     if (total == 0) return {};
 
@@ -155,7 +160,7 @@ std::vector<int16_t> RenderSound(const SoundRecipe& recipe, int variant, int rat
                     recipe.loop, mix);
 
     if (recipe.echoDelay > 0 && recipe.echoFeedback > 0) {
-        size_t delay = std::max<size_t>(1, static_cast<size_t>(std::llround(recipe.echoDelay * rate)));
+        size_t delay = std::max<size_t>(1, static_cast<size_t>(RoundToLong(recipe.echoDelay * rate)));
         // A looping piece feeds its end into its start: a second lap recomputes the start from the settled end.
         std::vector<double> dry = mix;
         size_t steps = recipe.loop ? 2 * total : total;
@@ -188,7 +193,7 @@ std::vector<int16_t> RenderSound(const SoundRecipe& recipe, int variant, int rat
         double g = 1.0;
         if (i < fade / 4) g = static_cast<double>(i) / (fade / 4);
         if (total - 1 - i < fade) g = std::min(g, static_cast<double>(total - 1 - i) / fade);
-        out[i] = static_cast<int16_t>(std::clamp<long>(std::lround(mix[i] * scale * g), -32767, 32767));
+        out[i] = static_cast<int16_t>(std::clamp(RoundToInt(mix[i] * scale * g), -32767, 32767));
     }
     return out;
 }

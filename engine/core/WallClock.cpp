@@ -58,10 +58,10 @@ WallClock WallClock::Manual(double unixSeconds, int utcOffsetMinutes) {
     return WallClock(true, unixSeconds, utcOffsetMinutes);
 }
 
-double WallClock::Now() const { return (_manual ? _base : SystemSeconds()) + _offset; }
+double WallClock::Now() const { return (_manual ? _base + _elapsed : SystemSeconds()) + _offset; }
 
 void WallClock::Advance(double seconds) {
-    if (_manual && std::isfinite(seconds) && seconds > 0) _base += seconds;
+    if (_manual && std::isfinite(seconds) && seconds > 0) _elapsed += seconds;
 }
 
 void WallClock::Set(double unixSeconds) { _offset += unixSeconds - Now(); }

@@ -49,8 +49,9 @@ private:
         : _manual(manual), _base(base), _utcOffsetMinutes(utcOffsetMinutes) {}
 
     bool _manual;
-    double _base;        // manual: the time it stands at; system: unused
-    double _offset = 0;  // seconds added by Move and Set
+    double _base;         // manual: the time it started at; system: unused
+    double _elapsed = 0;  // manual: seconds advanced, summed apart from the base to keep tick-sized steps exact
+    double _offset = 0;   // seconds added by Move and Set
     int _utcOffsetMinutes;
 };
 

@@ -196,6 +196,7 @@ void Input::Apply() {
             } else {
                 it->position = e.point;
                 it->phase = TouchPhase::Ended;
+                it->cancelled = e.cancel;
             }
             break;
         }
@@ -235,13 +236,13 @@ void Input::Apply() {
             break;
         case Kind::FocusLost:
             for (auto& t : _touches)
-                if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Ended;
+                if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Ended, t.cancelled = true;
                 else heldTouches.push_back(t.id);
             for (auto& k : _keys)
                 if (k.down && !k.pressed) k.down = false, k.released = true;
                 else if (k.down) heldKeys.push_back(k.name);
             // Touches and keys that only began this tick end in the next one.
-            for (int id : heldTouches) later.push_back({Kind::TouchUp, id, FindTouch(id)->position, {}});
+            for (int id : heldTouches) later.push_back({Kind::TouchUp, id, FindTouch(id)->position, {}, true});
             for (auto& n : heldKeys) later.push_back({Kind::KeyUp, 0, {}, n});
             focusLost = true;
             break;

@@ -34,6 +34,7 @@ struct Touch {
     Vec2 position{0};       // screen pixels, origin bottom left
     Vec2 delta{0};          // pixels moved since the previous tick
     Vec2 startPosition{0};  // where it went down
+    bool cancelled = false;  // ended by a loss of focus, not lifted: no click
     bool IsActive() const { return phase != TouchPhase::Ended; }
 };
 
@@ -42,6 +43,8 @@ public:
     /// Pixels of the drawable area; finger and mouse coordinates are converted with it.
     void SetScreenSize(IVec2 pixels, IVec2 windowPoints = {0, 0});
     IVec2 ScreenSize() const { return _screen; }
+    /// Window size in points as last set (0: the same as the pixels).
+    IVec2 WindowSize() const { return _window; }
 
     /// Takes one SDL_Event (passed as `const SDL_Event*`, kept out of this header). Unknown events are ignored.
     void HandleSdlEvent(const void* sdlEvent);
@@ -80,6 +83,7 @@ private:
         int id = 0;
         Vec2 point{0};
         std::string text;  // key name (lower case) or typed text
+        bool cancel = false;  // a touch-up that a loss of focus caused
     };
     struct KeyState {
         std::string name;

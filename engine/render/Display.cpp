@@ -7,11 +7,32 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 namespace qv {
+
+namespace {
+
+/// Keeps the GL driver's own libraries mapped until the process ends. The EGL loader unloads them at exit,
+/// before leak checkers walk the heap, and the driver's allocations then show as leaks from unknown code
+/// that no suppression can name. Pinned, they stay attributable (and a second Display skips reloading).
+void PinGlDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 struct Display::Impl {
     SDL_Window* window = nullptr;
@@ -85,7 +106,7 @@ struct Display::Impl {
 };
 
 Display::Display(DisplayOptions options) : _impl(std::make_unique<Impl>()) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("display: cannot start SDL video: {}", SDL_GetError()));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -99,17 +120,16 @@ Display::Display(DisplayOptions options) : _impl(std::make_unique<Impl>()) {
                                      size.y, flags);
     if (!_impl->window) {
         std::string error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(fmt::format("display: cannot open a {}x{} window: {}", size.x, size.y, error));
     }
     _impl->context = SDL_GL_CreateContext(_impl->window);
     if (!_impl->context) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(_impl->window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(fmt::format("display: cannot make an OpenGL ES 3.0 context: {}", error));
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
+    PinGlDriver();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     _impl->glVersion = version ? version : "unknown";
@@ -125,7 +145,8 @@ Display::~Display() {
         SDL_GL_DeleteContext(_impl->context);
     }
     if (_impl->window) SDL_DestroyWindow(_impl->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL video stays up for the rest of the process: quitting it unloads the GL driver, which is slow to
+    // load again for the next Display and leaves the driver's own allocations behind on every unload.
 }
 
 IVec2 Display::Size() const { return _impl->size; }
@@ -156,6 +177,8 @@ void Display::Present() {
     glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SDL_GL_SwapWindow(_impl->window);
 }
+
+void Display::Finish() { glFinish(); }
 
 void Display::ReadPixels(Image& out) {
     _impl->EnsureTargets();

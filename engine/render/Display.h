@@ -9,7 +9,7 @@
 //     display.ReadPixels(shot);         // the picture just drawn
 //     qv::WritePng(shot, "shot.png");
 //
-// Lifetime: one Display at a time in a process (it owns SDL's video subsystem while it lives). Create it
+// Lifetime: one Display at a time in a process; SDL video, started by the first, stays up after it. Create it
 // before any Renderer and destroy it after them. The app's loop owns the SDL event pump; the Display only
 // draws. Under SDL_VIDEODRIVER=offscreen it works with no screen at all.
 //
@@ -57,6 +57,8 @@ public:
     void Resized();
     /// Shows the last drawn picture.
     void Present();
+    /// Waits until everything asked of the GPU so far is drawn (timing and benchmarks).
+    void Finish();
     /// The last drawn picture, RGBA, top row first. Resizes `out` to Size().
     void ReadPixels(Image& out);
 

@@ -2,6 +2,21 @@
 
 namespace qv::shaders {
 
+// Per-instance values live in a uniform block, read by instance id: on software rasterisers fetching ten
+// instanced attributes for every vertex costs more than the shading.
+#define INSTANCE_BLOCK R"(
+struct InstanceData {
+    mat4 model;
+    vec4 color;      // _Color
+    vec4 highlight;  // _HighlightColor rgb, _Highlight
+    vec4 tone;       // _Brightness, _Grayscale, _Saturation, _Desaturate
+    vec4 effects;    // _Damage, _Fill, _AlphaStart, _CustomSunAffect
+    vec4 outline;    // colour rgb, thickness in reference pixels
+    vec4 flags;      // receives shadows
+};
+layout(std140) uniform Instances { InstanceData uInstances[INSTANCES_PER_DRAW]; };
+)"
+
 const char* const kMeshCommon = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -9,16 +24,6 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in uvec4 aJoints;
 layout(location = 5) in vec4 aWeights;
-layout(location = 6) in vec4 iModel0;
-layout(location = 7) in vec4 iModel1;
-layout(location = 8) in vec4 iModel2;
-layout(location = 9) in vec4 iModel3;
-layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec4 iHighlight;
-layout(location = 12) in vec4 iTone;
-layout(location = 13) in vec4 iEffects;
-layout(location = 14) in vec4 iOutline;
-layout(location = 15) in vec4 iFlags;
 
 uniform mat4 uViewProjection;
 uniform vec2 uBoundsY;  // the mesh's lowest and highest y, for _Fill and _AlphaStart
@@ -26,8 +31,8 @@ uniform vec2 uBoundsY;  // the mesh's lowest and highest y, for _Fill and _Alpha
 #ifdef SKINNED
 layout(std140) uniform Joints { mat4 uJoints[128]; };
 #endif
-
-mat4 InstanceModel() { return mat4(iModel0, iModel1, iModel2, iModel3); }
+)" INSTANCE_BLOCK R"(
+mat4 InstanceModel() { return uInstances[gl_InstanceID].model; }
 
 // Position and normal in the model's space, after skinning.
 void SkinnedVertex(out vec4 position, out vec3 normal) {
@@ -55,13 +60,8 @@ const char* const kLitVertex = R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec2 vUv;
-out float vHeight;
-flat out vec4 vInstColor;
-flat out vec4 vHighlight;
-flat out vec4 vTone;
-flat out vec4 vEffects;
-flat out float vReceive;
+out vec3 vUvHeight;
+flat out int vInstance;
 
 void main() {
     vec4 p; vec3 n;
@@ -71,13 +71,8 @@ void main() {
     vWorld = world.xyz;
     vNormal = WorldNormal(model, n);
     vColor = aColor;
-    vUv = aUv;
-    vHeight = (aPosition.y - uBoundsY.x) / max(uBoundsY.y - uBoundsY.x, 1e-5);
-    vInstColor = iColor;
-    vHighlight = iHighlight;
-    vTone = iTone;
-    vEffects = iEffects;
-    vReceive = iFlags.x;
+    vUvHeight = vec3(aUv, (aPosition.y - uBoundsY.x) / max(uBoundsY.y - uBoundsY.x, 1e-5));
+    vInstance = gl_InstanceID;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -85,16 +80,12 @@ void main() {
 const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
+)" INSTANCE_BLOCK R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
-in float vHeight;
-flat in vec4 vInstColor;
-flat in vec4 vHighlight;
-flat in vec4 vTone;
-flat in vec4 vEffects;
-flat in float vReceive;
+in vec3 vUvHeight;
+flat in int vInstance;
 out vec4 outColor;
 
 uniform vec3 uCameraPosition;
@@ -116,8 +107,8 @@ uniform vec2 uShadowTexel;    // 1 / map size, and normal offset in metres
 
 float Luma(vec3 c) { return dot(c, vec3(0.2126, 0.7152, 0.0722)); }
 
-float ShadowAt(vec3 world, vec3 n) {
-    if (uShadowOn < 0.5 || vReceive < 0.5) return 1.0;
+float ShadowAt(vec3 world, vec3 n, float receive) {
+    if (uShadowOn < 0.5 || receive < 0.5) return 1.0;
     vec4 s = uShadowMatrix * vec4(world + n * uShadowTexel.y, 1.0);
     vec3 c = s.xyz / s.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
@@ -134,8 +125,13 @@ float ShadowAt(vec3 world, vec3 n) {
 }
 
 void main() {
+    vec4 vInstColor = uInstances[vInstance].color;
+    vec4 vHighlight = uInstances[vInstance].highlight;
+    vec4 vTone = uInstances[vInstance].tone;
+    vec4 vEffects = uInstances[vInstance].effects;
+    float vHeight = vUvHeight.z;
     vec4 base = vColor * vInstColor;
-    if (uHasTexture > 0.5) base *= texture(uTexture, vUv);
+    if (uHasTexture > 0.5) base *= texture(uTexture, vUvHeight.xy);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uCameraPosition - vWorld);
@@ -144,7 +140,7 @@ void main() {
     float sunAffect = uMaterial.w > 0.5 ? 0.0 : clamp(vEffects.w, 0.0, 1.0);
     float ndl = dot(n, l);
     float band = smoothstep(uBand.x - uBand.y, uBand.x + uBand.y, ndl * 0.5 + 0.5);
-    float lit = min(band, ShadowAt(vWorld, n));
+    float lit = min(band, ShadowAt(vWorld, n, uInstances[vInstance].flags.x));
     vec3 light = mix(uShadowColor, uLightColor, lit) + uAmbient;
     vec3 color = base.rgb * mix(vec3(1.0), light, sunAffect);
 
@@ -199,7 +195,8 @@ void main() {
     vec3 wn = normalize(WorldNormal(model, n));
     vec4 clip = uViewProjection * world;
     vec4 clipN = uViewProjection * vec4(wn, 0.0);
-    float thickness = iOutline.w * uPixelScale;
+    vec4 outline = uInstances[gl_InstanceID].outline;
+    float thickness = outline.w * uPixelScale;
     vec2 dir = clipN.xy;
     float len = length(dir);
     // Push the back faces outwards a fixed number of pixels, whatever the model's scale or distance.
@@ -207,7 +204,7 @@ void main() {
     clip.z += 0.00035 * clip.w;  // behind the surface it rings, so it never cuts into it
     if (thickness <= 0.0) clip = vec4(2.0, 2.0, 2.0, 1.0);
     vWorld = world.xyz;
-    vOutline = iOutline.rgb;
+    vOutline = outline.rgb;
     gl_Position = clip;
 }
 )";

@@ -2,10 +2,9 @@
 // GLSL ES 3.00 sources of the renderer's programs. Each vertex source begins after a "#version" and
 // "#define" prelude that the renderer adds (SKINNED selects skinning), so one text serves both variants.
 //
-// Vertex attribute locations, shared by every mesh program:
-//   0 position, 1 normal, 2 colour, 3 uv, 4 joints, 5 weights, 6-9 model matrix (per instance),
-//   10 _Color, 11 highlight (rgb, amount), 12 tone (brightness, grayscale, saturation, desaturate),
-//   13 effects (damage, fill, alpha start, sun affect), 14 outline (rgb, pixels), 15 flags (receives shadows).
+// Vertex attribute locations, shared by every mesh program: 0 position, 1 normal, 2 colour, 3 uv, 4 joints,
+// 5 weights. Per-instance values come from the uniform block "Instances" (binding 1), an array of
+// INSTANCES_PER_DRAW entries that the prelude defines; joint matrices from "Joints" (binding 0).
 namespace qv::shaders {
 
 extern const char* const kMeshCommon;     // attributes, skinning and the instance inputs

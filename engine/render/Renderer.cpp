@@ -31,6 +31,9 @@ namespace qv {
 namespace {
 
 constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this many pictures
+// Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
+// and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
+constexpr int kInstancesPerDraw = 96;
 
 // --- programs ---
 
@@ -72,6 +75,8 @@ public:
         }
         GLuint joints = glGetUniformBlockIndex(_id, "Joints");
         if (joints != GL_INVALID_INDEX) glUniformBlockBinding(_id, joints, 0);
+        GLuint instances = glGetUniformBlockIndex(_id, "Instances");
+        if (instances != GL_INVALID_INDEX) glUniformBlockBinding(_id, instances, 1);
     }
     Program(Program&& o) noexcept : _id(o._id), _locations(std::move(o._locations)) { o._id = 0; }
     Program& operator=(Program&& o) noexcept {
@@ -103,16 +108,21 @@ private:
 };
 
 std::string MeshSource(const char* body, bool skinned) {
-    return std::string("#version 300 es\n") + (skinned ? "#define SKINNED 1\n" : "") + shaders::kMeshCommon + body;
+    return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
+                       skinned ? "#define SKINNED 1\n" : "") +
+           shaders::kMeshCommon + body;
 }
 std::string PlainSource(const char* body) { return std::string("#version 300 es\n") + body; }
+std::string FragmentSource(const char* body) {
+    return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n", kInstancesPerDraw) + body;
+}
 
 // --- GPU copies of meshes and images ---
 
 struct GpuVertex {
     float position[3];
     float normal[3];
-    float color[4];
+    uint8_t color[4];  // linear, 0 to 255
     float uv[2];
     uint16_t joints[4];
     float weights[4];
@@ -142,7 +152,7 @@ struct GpuTexture {
     uint64_t lastUsed = 0;
 };
 
-/// What one renderer gives the shaders, in the instance buffer's layout (attributes 6 to 15).
+/// What one renderer gives the shaders: one entry of the "Instances" uniform block (std140).
 struct Instance {
     Mat4 model;
     Vec4 color;
@@ -173,9 +183,8 @@ struct Group {
     GpuMesh* mesh;
     const Material* material;
     const SkinPose* pose;
-    size_t first;  // into the instance array
+    size_t first;  // into the instance array, aligned for binding
     size_t count;
-    size_t outlineFirst = 0, outlineCount = 0;  // the outlined instances, a sub-run
 };
 
 struct Plane {
@@ -226,12 +235,15 @@ struct Renderer::Impl {
     std::vector<Item> opaque, transparent;
     std::vector<Item> casters;
     std::vector<Instance> instances;
-    std::vector<Group> mainGroups, shadowGroups, transparentGroups;
+    std::vector<Group> mainGroups, shadowGroups, transparentGroups, outlineGroups;
+    std::vector<Item> outlined;
+    size_t instanceAlign = 1;  // instances a binding offset must be a multiple of
     std::vector<ParticleInstance> particleData, paperData;
 
     Impl() {
-        lit = Program("lit", MeshSource(shaders::kLitVertex, false), PlainSource(shaders::kLitFragment));
-        litSkinned = Program("skinned lit", MeshSource(shaders::kLitVertex, true), PlainSource(shaders::kLitFragment));
+        lit = Program("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
+        litSkinned =
+            Program("skinned lit", MeshSource(shaders::kLitVertex, true), FragmentSource(shaders::kLitFragment));
         outline = Program("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
         outlineSkinned = Program("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
@@ -243,6 +255,14 @@ struct Renderer::Impl {
         ui = Program("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
 
         glGenBuffers(1, &instanceBuffer);
+        GLint align = 256;
+        glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
+        instanceAlign = 1;
+        while ((instanceAlign * sizeof(Instance)) % static_cast<size_t>(std::max(align, 1)) != 0) ++instanceAlign;
+        GLint maxBlock = 16384;
+        glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &maxBlock);
+        if (maxBlock < static_cast<GLint>(kInstancesPerDraw * sizeof(Instance)))
+            throw std::runtime_error(fmt::format("renderer: uniform blocks of {} bytes are too small", maxBlock));
         glGenBuffers(1, &jointBuffer);
         glBindBuffer(GL_UNIFORM_BUFFER, jointBuffer);
         glBufferData(GL_UNIFORM_BUFFER, sizeof(Mat4) * SkinnedMeshRenderer::kMaxJoints, nullptr, GL_DYNAMIC_DRAW);
@@ -320,8 +340,8 @@ struct Renderer::Impl {
             std::memcpy(v.position, &data->positions[i], sizeof v.position);
             Vec3 normal = i < data->normals.size() ? data->normals[i] : Vec3(0, 1, 0);
             std::memcpy(v.normal, &normal, sizeof v.normal);
-            Vec4 color = i < data->colors.size() ? data->colors[i] : Vec4(1);
-            std::memcpy(v.color, &color, sizeof v.color);
+            Vec4 color = i < data->colors.size() ? glm::clamp(data->colors[i], Vec4(0), Vec4(1)) : Vec4(1);
+            for (int c = 0; c < 4; ++c) v.color[c] = static_cast<uint8_t>(RoundToInt(color[c] * 255.0f));
             Vec2 uv = i < data->uvs.size() ? data->uvs[i] : Vec2(0);
             std::memcpy(v.uv, &uv, sizeof v.uv);
             glm::u16vec4 j = i < data->joints.size() ? data->joints[i] : glm::u16vec4(0);
@@ -369,16 +389,14 @@ struct Renderer::Impl {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, joints)));
-        glEnableVertexAttribArray(5);
-        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, weights)));
-        for (int i = 6; i < 16; ++i) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribDivisor(i, 1);
+        if (data->IsSkinned()) {
+            glEnableVertexAttribArray(4);
+            glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, joints)));
+            glEnableVertexAttribArray(5);
+            glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, weights)));
         }
         glBindVertexArray(0);
         return &(meshes[data.get()] = mesh);
@@ -476,8 +494,7 @@ struct Renderer::Impl {
             std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
                 if (a.mesh != b.mesh) return a.mesh < b.mesh;
                 if (a.material != b.material) return a.material < b.material;
-                if (a.pose != b.pose) return a.pose < b.pose;
-                return !a.renderer->HasOutline() && b.renderer->HasOutline();
+                return a.pose < b.pose;
             });
         }
         for (size_t i = 0; i < items.size();) {
@@ -487,23 +504,27 @@ struct Renderer::Impl {
                 while (j < items.size() && items[j].mesh == items[i].mesh && items[j].material == items[i].material &&
                        !items[j].pose)
                     ++j;
-            Group g{items[i].mesh, items[i].material, items[i].pose, instances.size(), j - i};
-            for (size_t k = i; k < j; ++k) {
-                if (items[k].renderer->HasOutline() && g.outlineCount == 0) g.outlineFirst = instances.size();
-                if (items[k].renderer->HasOutline()) ++g.outlineCount;
-                instances.push_back(MakeInstance(*items[k].renderer, items[k].model));
-            }
-            groups.push_back(g);
+            while (instances.size() % instanceAlign) instances.emplace_back();
+            groups.push_back({items[i].mesh, items[i].material, items[i].pose, instances.size(), j - i});
+            for (size_t k = i; k < j; ++k) instances.push_back(MakeInstance(*items[k].renderer, items[k].model));
             i = j;
         }
     }
 
-    void BindInstances(size_t first) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        const size_t base = first * sizeof(Instance);
-        for (int i = 0; i < 10; ++i)
-            glVertexAttribPointer(6 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<void*>(base + sizeof(Vec4) * i));
+    /// Draws a group in chunks that fit the instance block; returns the number of draw calls.
+    int DrawGroup(const Group& g) {
+        int calls = 0;
+        glBindVertexArray(g.mesh->vao);
+        for (size_t done = 0; done < g.count; done += kInstancesPerDraw) {
+            size_t n = std::min<size_t>(kInstancesPerDraw, g.count - done);
+            glBindBufferRange(GL_UNIFORM_BUFFER, 1, instanceBuffer,
+                              static_cast<GLintptr>((g.first + done) * sizeof(Instance)),
+                              static_cast<GLsizeiptr>(kInstancesPerDraw * sizeof(Instance)));
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(n));
+            ++calls;
+        }
+        return calls;
     }
 
     void UploadPose(const SkinPose* pose) {
@@ -553,6 +574,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     d.mainGroups.clear();
     d.shadowGroups.clear();
     d.transparentGroups.clear();
+    d.outlineGroups.clear();
 
     Mat4 view(1), proj(1), viewProj(1);
     Vec3 cameraPos(0);
@@ -629,8 +651,15 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         std::stable_sort(d.transparent.begin(), d.transparent.end(),
                          [](const Item& a, const Item& b) { return a.depth > b.depth; });
         d.BuildGroups(d.transparent, d.transparentGroups, true);
-        glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, d.instances.size() * sizeof(Instance), d.instances.data(), GL_STREAM_DRAW);
+        d.outlined.clear();
+        for (const Item& item : d.opaque)
+            if (item.renderer->HasOutline()) d.outlined.push_back(item);
+        d.BuildGroups(d.outlined, d.outlineGroups, false);
+        // Room for a whole block past the last instance: every binding spans kInstancesPerDraw entries.
+        const size_t used = d.instances.size();
+        d.instances.resize(used + kInstancesPerDraw);
+        glBindBuffer(GL_UNIFORM_BUFFER, d.instanceBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, d.instances.size() * sizeof(Instance), d.instances.data(), GL_STREAM_DRAW);
     }
 
     glFrontFace(GL_CW);
@@ -647,22 +676,25 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
-        glDisable(GL_CULL_FACE);  // thin and open meshes must still cast
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);  // back faces cast: less acne on lit sides, and half the triangles rasterised
         for (const Group& g : d.shadowGroups) {
             Program& p = g.pose ? d.shadowSkinned : d.shadow;
+            if (g.material->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
             p.Use();
             p.Set("uViewProjection", lightViewProj);
             d.UploadPose(g.pose);
-            glBindVertexArray(g.mesh->vao);
-            d.BindInstances(g.first);
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(g.count));
-            ++_stats.drawCalls;
-            ++_stats.shadowDrawCalls;
+            int calls = d.DrawGroup(g);
+            _stats.drawCalls += calls;
+            _stats.shadowDrawCalls += calls;
             _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
     }
 
     // --- picture ---
@@ -742,11 +774,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             else
                 glEnable(GL_CULL_FACE);
             d.UploadPose(g.pose);
-            glBindVertexArray(g.mesh->vao);
-            d.BindInstances(g.first);
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(g.count));
-            ++_stats.drawCalls;
+            _stats.drawCalls += d.DrawGroup(g);
             _stats.instances += static_cast<int>(g.count);
             _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
         };
@@ -757,8 +785,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glCullFace(GL_FRONT);
         glEnable(GL_CULL_FACE);
         current = nullptr;
-        for (const Group& g : d.mainGroups) {
-            if (!g.outlineCount) continue;
+        for (const Group& g : d.outlineGroups) {
             Program& p = g.pose ? d.outlineSkinned : d.outline;
             if (current != &p) {
                 p.Use();
@@ -771,12 +798,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 current = &p;
             }
             d.UploadPose(g.pose);
-            glBindVertexArray(g.mesh->vao);
-            d.BindInstances(g.outlineFirst);
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(g.outlineCount));
-            ++_stats.drawCalls;
-            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.outlineCount);
+            _stats.drawCalls += d.DrawGroup(g);
+            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
         }
         glCullFace(GL_BACK);
 

@@ -27,6 +27,12 @@ void RecordReader::Fail(std::string_view message) const {
     throw RecordError(text);
 }
 
+void RecordReader::Require(bool holds, std::string_view field, std::string_view rule) {
+    if (holds) return;
+    EnterField(field);
+    Fail(rule);
+}
+
 void RecordReader::EnterField(std::string_view name) {
     if (!_path.empty()) _path += '.';
     _path += name;

@@ -25,6 +25,13 @@
 // Writing: keys in field order, so saves stay readable by every later version. Floats are written in their
 // shortest exact form (0.1f is 0.1), and a non-finite number is an error: JSON cannot hold it.
 //
+// Rules beyond types: a record with a `void Check(qv::RecordReader& reader) const` member has it called after
+// it is read, and reports a broken rule with the same naming:
+//
+//     void Check(qv::RecordReader& reader) const {
+//         reader.Require(capacity >= 1, "capacity", "must be at least 1");   // gates[2].capacity: must be ...
+//     }
+//
 // Supported fields: bool, integers, float, double, std::string, enumerations (QV_ENUM, or any enum with an
 // EnumNames(E) function found by lookup), records, std::vector, std::map<std::string, T>, std::optional and Json.
 #include "engine/serialization/Json.h"
@@ -92,6 +99,10 @@ struct FieldProbe {
 template <class T>
 concept RecordType = requires(T& record, detail::FieldProbe& probe) { record.Fields(probe); };
 
+class RecordReader;
+template <class T>
+concept CheckedRecord = requires(const T& record, RecordReader& reader) { record.Check(reader); };
+
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     { EnumNames(e) } -> std::convertible_to<std::span<const std::string_view>>;
@@ -135,11 +146,15 @@ public:
     void Read(const Json& json, T& out);
 
     [[noreturn]] void Fail(std::string_view message) const;
+    /// For a record's Check: fails with `field: rule` below the record's path unless `holds`.
+    void Require(bool holds, std::string_view field, std::string_view rule);
     const std::string& Path() const { return _path; }
 
 private:
     template <class T>
     void ReadRecord(const Json& json, T& out);
+    template <class T>
+    void FailOnUnknownKey(const Json& json, const T& out);
     void ReadInteger(const Json& json, int64_t min, uint64_t max, bool isSigned, void* out, size_t size);
     double ReadNumber(const Json& json);
     void EnterField(std::string_view name);
@@ -301,11 +316,16 @@ void RecordReader::ReadRecord(const Json& json, T& out) {
         }
     };
     out.Fields(readField);
-    if (known == json.Size()) return;
+    if (known != json.Size()) FailOnUnknownKey(json, out);
+    if constexpr (CheckedRecord<T>) static_cast<const T&>(out).Check(*this);
+}
+
+template <class T>
+void RecordReader::FailOnUnknownKey(const Json& json, const T& out) {
     for (const auto& [key, value] : json.AsObject()) {
         bool found = false;
         auto match = [&](std::string_view name, const auto&) { found = found || name == key; };
-        static_cast<const T&>(out).Fields(match);
+        out.Fields(match);
         if (!found) {
             EnterField(key);
             Fail("unknown key");

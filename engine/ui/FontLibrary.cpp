@@ -19,7 +19,9 @@ constexpr const char* kFacePaths[] = {
 };
 constexpr int kFaceCount = 2;
 constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;  // clear pixels around each glyph so linear sampling does not bleed
+// Clear pixels around each glyph: multisampled edges sample up to a pixel past a quad, and linear filtering
+// one more, so a narrower gap shows the neighbouring glyph as a faint line.
+constexpr int kPadding = 3;
 constexpr int kMaxPx = 512;  // sizes above this are clamped: a glyph must fit a page
 
 std::unique_ptr<FontLibrary> gShared;

@@ -35,7 +35,20 @@ void Text::Parse() {
     if (!_dirty && _parsedColor == Color()) return;
     _chars = ParseRichText(_text, Color(), _rich);
     _parsedColor = Color();
+    if (_dirty) ++_version;  // a colour alone moves nothing
     _dirty = false;
+}
+
+const Text::Layout& Text::LayOut(float size, float maxWidth) {
+    Parse();
+    for (auto& c : _layoutCache)
+        if (c.version == _version && c.size == size && c.width == maxWidth) return c.layout;
+    // Two slots, reused in turn: measuring (set size, no wrap) and drawing (fitted size) both stay cached.
+    LayoutCache& slot = _layoutCache[_nextSlot];
+    _nextSlot ^= 1;
+    slot.layout = Compute(size, maxWidth);
+    slot.version = _version, slot.size = size, slot.width = maxWidth;
+    return slot.layout;
 }
 
 const std::vector<RichChar>& Text::Chars() {
@@ -43,8 +56,7 @@ const std::vector<RichChar>& Text::Chars() {
     return _chars;
 }
 
-Text::Layout Text::LayOut(float size, float maxWidth) {
-    Parse();
+Text::Layout Text::Compute(float size, float maxWidth) {
     FontLibrary& fonts = FontLibrary::Shared();
     Layout out;
     out.px = PixelSize(size);
@@ -131,12 +143,16 @@ float Text::AppliedFontSize() {
     if (!_bestFit) return _fontSize;
     Vec2 rect = RectSizeOf(*this);
     if (rect.x < 0) return _fontSize;
+    Parse();
+    FitCache& c = _fitCache;
+    if (c.version == _version && c.rect == rect && c.fontSize == _fontSize && c.minSize == _minSize) return c.result;
     float size = _fontSize;
     for (; size > _minSize; size -= 1) {
-        Layout l = LayOut(size, _wrap ? rect.x : -1);
-        if (l.size.x <= rect.x + 0.01f && l.size.y <= rect.y + 0.01f) return size;
+        Layout l = Compute(size, _wrap ? rect.x : -1);
+        if (l.size.x <= rect.x + 0.01f && l.size.y <= rect.y + 0.01f) break;
     }
-    return std::max(_minSize, 1.0f);
+    c = {_version, rect, _fontSize, _minSize, std::max(size, std::max(_minSize, 1.0f))};
+    return c.result;
 }
 
 size_t Text::LineCount() {
@@ -149,7 +165,7 @@ void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit) {
     if (!rt || _text.empty()) return;
     UiRect rect = rt->LocalRect();
     float size = AppliedFontSize();
-    Layout layout = LayOut(size, _wrap ? rect.width : -1);
+    const Layout& layout = LayOut(size, _wrap ? rect.width : -1);
     if (layout.placed.empty()) return;
 
     float top = _vAlign == VAlign::Top      ? rect.y + rect.height
@@ -182,7 +198,9 @@ void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit) {
             const AtlasGlyph& g = fonts.Raster(rc.codepoint, rasterPx, outline);
             if (!g.page) continue;
             if (out.empty() || out.back().image != g.page) out.push_back({g.page, 0, 1, {}});
+            // Bitmaps are rasterised at screen size: on whole pixels they map texel to pixel, crisp.
             Vec2 lo = origins[j] + g.offset * k;
+            lo = {snap(lo.x), snap(lo.y)};
             Vec2 hi = lo + g.size * k;
             UiQuad q;
             q.corners[0] = lo, q.corners[1] = {hi.x, lo.y}, q.corners[2] = hi, q.corners[3] = {lo.x, hi.y};

@@ -48,7 +48,7 @@ public:
     void SetLineSpacing(float multiple) { _lineSpacing = multiple, _dirty = true; }
     void SetRichText(bool rich) { _rich = rich, _dirty = true; }
     /// Icons for `<sprite=N>`.
-    void SetSprites(std::vector<Sprite> sprites) { _sprites = std::move(sprites); }
+    void SetSprites(std::vector<Sprite> sprites) { _sprites = std::move(sprites), _dirty = true; }
 
     /// Width of the widest line with no wrapping, in canvas units, at the set size.
     float PreferredWidth();
@@ -78,10 +78,26 @@ public:
         Vec2 size{0};
     };
     /// Lays the text out at a size within a width (negative: no wrapping), lines from y = 0 downwards.
-    Layout LayOut(float size, float maxWidth);
+    /// The last layout is kept until the text or its settings change, so asking again each picture is cheap.
+    const Layout& LayOut(float size, float maxWidth);
 
 private:
     void Parse();
+    Layout Compute(float size, float maxWidth);
+    struct LayoutCache {
+        uint64_t version = 0;
+        float size = -1, width = 0;
+        Layout layout;
+    };
+    struct FitCache {
+        uint64_t version = 0;
+        Vec2 rect{-1};
+        float fontSize = 0, minSize = 0, result = 0;
+    };
+    uint64_t _version = 0;  // rises with every change that moves characters
+    LayoutCache _layoutCache[2];
+    int _nextSlot = 0;
+    FitCache _fitCache;
     std::string _text;
     std::vector<RichChar> _chars;
     std::vector<Sprite> _sprites;

@@ -10,6 +10,10 @@ struct UiLayer {
     /// Popups take Popups + n: one that opens over others later gets a higher n (at most kPopupSlots - 1).
     static constexpr int Popups = 300;
     static constexpr int kPopupSlots = 600;
+    /// The order of the popup opened `openIndex`-th among those open (0 lowest); kept within the popups' band.
+    static constexpr int Popup(int openIndex) {
+        return Popups + (openIndex < 0 ? 0 : openIndex >= kPopupSlots ? kPopupSlots - 1 : openIndex);
+    }
     static constexpr int GemsBalance = 1000;
     static constexpr int FlyingGems = 1100;
     static constexpr int TutorialFocus = 1200;

@@ -106,7 +106,7 @@ UiSystem* UiSystem::For(const World& world) {
 
 void UiSystem::SetScreenSize(IVec2 pixels) {
     _screen = glm::max(pixels, IVec2(1));
-    if (_input.ScreenSize() != _screen) _input.SetScreenSize(_screen);
+    if (_input.ScreenSize() != _screen) _input.SetScreenSize(_screen, _input.WindowSize());
 }
 
 void UiSystem::SetSafeArea(Vec4 insets) { _safeArea = glm::max(insets, Vec4(0)); }
@@ -191,7 +191,8 @@ void UiSystem::Ended(Press& p, const Touch& t) {
     Component* press = p.pressTarget.Get();
     if (!press) return;
     Graphic* hit = Raycast(t.position);
-    bool inside = hit && (&hit->Owner() == &press->Owner() || hit->Owner().IsDescendantOf(press->Owner()));
+    bool inside = !t.cancelled && hit &&
+                  (&hit->Owner() == &press->Owner() || hit->Owner().IsDescendantOf(press->Owner()));
     auto* handler = dynamic_cast<PointerHandler*>(press);
     handler->OnPointerUp(e, inside);
     if (!p.dragging && inside && p.pressTarget.Get()) handler->OnPointerClick(e);

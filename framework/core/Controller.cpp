@@ -163,7 +163,7 @@ void Controller::Initialize() {
     if (_isActive) OnEnabled();
     Initialized.Invoke();
     _isInitialized = true;
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& child) { child->Initialize(); });
 }
 
@@ -205,17 +205,17 @@ void Controller::Dispose() {
 
 void Controller::ApplicationQuit() {
     OnApplicationQuit();
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& c) { c->ApplicationQuit(); });
 }
 void Controller::ApplicationPause() {
     OnApplicationPause();
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& c) { c->ApplicationPause(); });
 }
 void Controller::ApplicationResume() {
     OnApplicationResume();
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [](const ControllerPtr& c) { c->ApplicationResume(); });
 }
 
@@ -226,7 +226,7 @@ void Controller::DispatchEvent(const ZelmoEvent<>& event) { Dispatcher().Dispatc
 void Controller::Walk(const EventDelivery& delivery) {
     if (!_isActive) return;
     delivery.Receive(_eventBus, delivery);
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; },
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [&](const ControllerPtr& child) { child->Walk(delivery); });
 }
 
@@ -246,30 +246,30 @@ void Controller::DispatchEventWithDelay(float delay, const ZelmoEvent<>& event) 
 
 void Controller::WalkFrame(float delta) {
     if (!_isActive) return;
-    detail::WalkSnapshots<IUpdatable*>([this] { return _updatable; }, [&](IUpdatable* u) {
+    detail::WalkSnapshots<IUpdatable*>([this]() -> const detail::SnapshotList<IUpdatable*>& { return _updatable; }, [&](IUpdatable* u) {
         if (u->IsActive()) u->Update(delta);
     });
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; }, [&](const ControllerPtr& child) {
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; }, [&](const ControllerPtr& child) {
         if (!child->_children->empty()) child->WalkFrame(delta);
     });
 }
 
 void Controller::WalkLate(float delta) {
     if (!_isActive) return;
-    detail::WalkSnapshots<ILateUpdatable*>([this] { return _lateUpdatable; }, [&](ILateUpdatable* u) {
+    detail::WalkSnapshots<ILateUpdatable*>([this]() -> const detail::SnapshotList<ILateUpdatable*>& { return _lateUpdatable; }, [&](ILateUpdatable* u) {
         if (u->IsActive()) u->UpdateLate(delta);
     });
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; }, [&](const ControllerPtr& child) {
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; }, [&](const ControllerPtr& child) {
         if (!child->_children->empty()) child->WalkLate(delta);
     });
 }
 
 void Controller::WalkFixed() {
     if (!_isActive) return;
-    detail::WalkSnapshots<IFixedUpdatable*>([this] { return _fixedUpdatable; }, [&](IFixedUpdatable* u) {
+    detail::WalkSnapshots<IFixedUpdatable*>([this]() -> const detail::SnapshotList<IFixedUpdatable*>& { return _fixedUpdatable; }, [&](IFixedUpdatable* u) {
         if (u->IsActive()) u->UpdateFixed();
     });
-    detail::WalkSnapshots<ControllerPtr>([this] { return _children; }, [&](const ControllerPtr& child) {
+    detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; }, [&](const ControllerPtr& child) {
         if (!child->_children->empty()) child->WalkFixed();
     });
 }

@@ -64,12 +64,12 @@ using SnapshotList = std::shared_ptr<const std::vector<E>>;
 /// reached. Allocates nothing while the list is unchanged.
 template <class E, class Current, class Visit>
 void WalkSnapshots(Current current, Visit visit) {
+    // Holding the snapshot keeps its elements alive while they are visited.
     SnapshotList<E> list = current();
     size_t position = 0;
     while (list && position < list->size()) {
-        E item = (*list)[position];
-        visit(item);
-        SnapshotList<E> now = current();
+        visit((*list)[position]);
+        const SnapshotList<E>& now = current();
         if (now == list) {
             ++position;
             continue;
@@ -83,7 +83,7 @@ void WalkSnapshots(Current current, Visit visit) {
                         break;
                     }
         }
-        list = std::move(now);
+        list = now;
         position = next;
     }
 }

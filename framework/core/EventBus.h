@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Zelmo {
 
@@ -41,18 +42,25 @@ public:
     }
 
     void ReceiveEvent(const ZelmoEvent<>& event) {
-        // Held while it runs: a listener may clear this bus.
-        if (auto s = GetSignal<void>(event, false)) s->Invoke();
+        if (auto* s = Find<void>(event)) {
+            Receiving guard(*this);
+            s->Invoke();
+        }
     }
     template <class T>
         requires(!std::is_void_v<T>)
     void ReceiveEvent(const ZelmoEvent<T>& event, const T& value) {
-        if (auto s = GetSignal<T>(event, false)) s->Invoke(value);
+        if (auto* s = Find<T>(event)) {
+            Receiving guard(*this);
+            s->Invoke(value);
+        }
     }
 
-    /// Clears every signal, then forgets them.
+    /// Clears every signal, then forgets them. A signal that is being invoked lives until its walk ends.
     void RemoveAllEvents() {
         for (auto& [hash, entry] : _signals) entry.Signal->Clear();
+        if (_receiving > 0)
+            for (auto& [hash, entry] : _signals) _retired.push_back(std::move(entry.Signal));
         _signals.clear();
     }
 
@@ -63,6 +71,28 @@ public:
     }
 
 private:
+    struct Receiving {
+        explicit Receiving(EventBus& bus) : bus(bus) { ++bus._receiving; }
+        ~Receiving() {
+            if (--bus._receiving == 0) bus._retired.clear();
+        }
+        EventBus& bus;
+    };
+
+    template <class T>
+    Zelmo::Signal<T>* Find(const ZelmoEventBase& event) {
+        auto found = _signals.find(event.Hash());
+        if (found == _signals.end()) return nullptr;
+        CheckPayload<T>(event, found->second);
+        return static_cast<Zelmo::Signal<T>*>(found->second.Signal.get());
+    }
+
+    template <class T>
+    static void CheckPayload(const ZelmoEventBase& event, const auto& entry) {
+        if (entry.Payload != &typeid(T) && *entry.Payload != typeid(T))
+            throw std::logic_error("event " + std::to_string(event.Hash()) + " used with two payload types");
+    }
+
     struct Entry {
         std::shared_ptr<ISignal> Signal;
         const std::type_info* Payload;
@@ -77,12 +107,13 @@ private:
             _signals.emplace(event.Hash(), Entry{signal, &typeid(T)});
             return signal;
         }
-        if (*found->second.Payload != typeid(T))
-            throw std::logic_error("event " + std::to_string(event.Hash()) + " used with two payload types");
+        CheckPayload<T>(event, found->second);
         return std::static_pointer_cast<Zelmo::Signal<T>>(found->second.Signal);
     }
 
     std::unordered_map<int, Entry> _signals;
+    std::vector<std::shared_ptr<ISignal>> _retired;
+    int _receiving = 0;
 };
 
 }  // namespace Zelmo

@@ -127,6 +127,8 @@ public:
     void operator()(const Args&... args) const {
         if (IsAlive()) _invoke(*this, args...);
     }
+    /// Calls a callback known to be alive.
+    void Call(const Args&... args) const { _invoke(*this, args...); }
 
     bool operator==(const Callback& o) const {
         return _target == o._target && _kind == o._kind && std::memcmp(_method, o._method, sizeof(_method)) == 0;

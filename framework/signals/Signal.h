@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <unordered_set>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
         for (auto& record : _listeners) {
             if (!record.Removed && record.Action == action) {
                 record.Removed = true;
-                record.Dispose();
+                // A record may be the one running: it is disposed when the walk is over.
+                if (_walking == 0) record.Dispose();
                 break;
             }
         }
@@ -78,16 +80,16 @@ public:
         Walking guard(*this);
         // The length is read again before every step, so listeners added during the walk are reached.
         for (size_t i = 0; i < _listeners.size(); ++i) {
-            if (_listeners[i].Removed) continue;
-            if (!_listeners[i].Action.IsAlive()) {
-                Remove(Callback<Args...>(_listeners[i].Action));
+            // A deque keeps its elements in place when listeners are appended during the call.
+            SignalListener<Args...>& record = _listeners[i];
+            if (record.Removed) continue;
+            if (!record.Action.IsAlive()) {
+                Remove(Callback<Args...>(record.Action));
                 continue;
             }
-            // Copy: the call may append and move the list's storage.
-            const Callback<Args...> action = _listeners[i].Action;
-            action(args...);
+            record.Action.Call(args...);
             if (_epoch != epoch) return false;
-            if (!_listeners[i].Removed && _listeners[i].Once) Remove(action);
+            if (!record.Removed && record.Once) Remove(Callback<Args...>(record.Action));
         }
         return true;
     }
@@ -106,9 +108,10 @@ private:
         if (_walking > 0 || _removed == 0) return;
         std::erase_if(_listeners, [](const SignalListener<Args...>& r) { return r.Removed; });
         _removed = 0;
+        if (_listeners.empty()) _listeners.shrink_to_fit();
     }
 
-    std::vector<SignalListener<Args...>> _listeners;
+    std::deque<SignalListener<Args...>> _listeners;
     std::unordered_set<Callback<Args...>, CallbackHash<Args...>> _dictionary;
     int _walking = 0;
     size_t _removed = 0;

@@ -62,7 +62,8 @@ TEST(AppOptions, BadInputIsOneLineNamingTheOptionAndValue) {
         EXPECT_NE(message.find(c.expected), std::string::npos) << "expected '" << c.expected << "' in: " << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
     }
-    EXPECT_NE(ErrorOf({}, Program::Playtest).find("script"), std::string::npos) << "the playtest needs a script";
+    EXPECT_NE(ErrorOf({}, Program::Playtest).find("a script is required"), std::string::npos);
+    EXPECT_NE(ErrorOf({"--fast"}, Program::Playtest).find("--fast"), std::string::npos) << "named before the script";
     EXPECT_NE(ErrorOf({"a.play"}), "no error") << "the game takes no script";
 }
 

@@ -1,6 +1,7 @@
 // Checks what the build baked from content/: every sprite and every sound, against its source.
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/WavFile.h"
+#include "engine/math/Math.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -92,7 +93,7 @@ TEST(BakedSounds, EveryRecipeBakesItsVariantsAtTheirLengthBelowFullScale) {
         for (const auto& relative : listing[name]) {
             qv::WavData wav = qv::ReadWav(kAssets / relative.get<std::string>());
             EXPECT_EQ(wav.channels, 1);
-            EXPECT_EQ(wav.samples.size(), size_t(std::lround(recipe.Length() * wav.rate))) << relative;
+            EXPECT_EQ(wav.samples.size(), size_t(qv::RoundToLong(recipe.Length() * wav.rate))) << relative;
             int peak = 0;
             for (int16_t s : wav.samples) peak = std::max(peak, std::abs(int(s)));
             EXPECT_GT(peak, 0) << relative << " is silent";

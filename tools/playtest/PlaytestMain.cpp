@@ -6,6 +6,9 @@
 #include "engine/core/ProcessState.h"
 #include "tools/playtest/PlaytestDriver.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +35,18 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// Keeps every library loaded so far (the GL and audio drivers that SDL opened) in memory until the process
+// ends. Their allocations then stay attributable at exit, so the leak checker can tell the drivers' own
+// from ours instead of reporting them from an unloaded module.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 }  // namespace
 
@@ -71,10 +86,11 @@ int RunPlaytest(int argc, char** argv) {
     try {
         std::optional<TemporaryFolder> temporary;
         if (!options.saveFolder) temporary.emplace();
-        Environment env = MakeEnvironment(options, options.saveFolder.value_or(temporary ? temporary->Path() : ""), true);
+        GameEnvironment env = MakeEnvironment(options, options.saveFolder.value_or(temporary ? temporary->Path() : ""), true);
         ProcessState::ResetAll(env.seed);
         Display display({.size = {options.width, options.height}, .vsync = false, .resizable = false});
         GameRenderer renderer(display);
+        PinLoadedLibraries();
         int code = 0;
         {
             GameSession session(env, display.Size(), StartScene());

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/WavFile.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,20 @@ TEST_F(AudioTest, MissingAndBrokenFilesFailNamingThem) {
     EXPECT_NE(MessageOf([&] { audio.LoadClip(_dir / "broken.wav"); }).find("broken.wav: not a readable WAV"), std::string::npos);
     EXPECT_NE(MessageOf([&] { audio.PlayMusic(_dir / "absent.wav"); }).find("absent.wav: no such music file"), std::string::npos);
     EXPECT_NE(MessageOf([&] { audio.PlayMusic(_dir / "broken.wav"); }).find("broken.wav"), std::string::npos);
+}
+
+TEST_F(AudioTest, LoadsEveryVariantOfABakedSound) {
+    std::ofstream(_dir / "sounds.json") << R"({"tap": ["tone.wav", "music.wav"], "odd": [3]})";
+    std::filesystem::create_directories(_dir / "sounds");
+    std::filesystem::rename(_dir / "sounds.json", _dir / "sounds" / "sounds.json");
+    SetAssetsRoot(_dir);
+    Audio audio;
+    std::vector<SoundClipPtr> tap = audio.LoadSound("tap");
+    ASSERT_EQ(tap.size(), 2u);
+    EXPECT_EQ(tap[1]->Name(), "music.wav");
+    EXPECT_NE(MessageOf([&] { audio.LoadSound("absent"); }).find("sounds.json: no sound \"absent\""), std::string::npos);
+    EXPECT_NE(MessageOf([&] { audio.LoadSound("odd"); }).find("sounds.json: odd: files must be texts"), std::string::npos);
+    SetAssetsRoot(QV_ASSETS_DIR);
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingWorksSilentlyAndWarnsOnce) {

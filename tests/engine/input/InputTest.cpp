@@ -94,10 +94,12 @@ TEST(InputTest, LosingFocusEndsTouchesAndReleasesKeys) {
     input.InjectFocusLost();
     input.Apply();
     EXPECT_EQ(PhaseOf(input, 0), TouchPhase::Ended);
+    EXPECT_TRUE(input.FindTouch(0)->cancelled);
     EXPECT_EQ(PhaseOf(input, 1), TouchPhase::Began);
     EXPECT_TRUE(input.KeyReleased("Space"));
     input.Apply();
     EXPECT_EQ(PhaseOf(input, 1), TouchPhase::Ended);
+    EXPECT_TRUE(input.FindTouch(1)->cancelled);
     input.Apply();
     EXPECT_TRUE(input.Touches().empty());
 }

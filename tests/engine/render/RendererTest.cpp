@@ -1,9 +1,11 @@
+#include "engine/animation/SkinPose.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sun.h"
 #include "engine/scene/World.h"
 
@@ -200,6 +202,41 @@ TEST_F(RenderFixture, WithoutACameraOnlyTheInterfaceIsDrawn) {
     Image image = Draw();
     EXPECT_EQ(renderer.Stats().drawCalls, 0);
     EXPECT_EQ(image.Width(), 180);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
+    material->color = {1, 0.2f, 0.2f, 1};
+    material->unlit = true;
+    camera->clear = CameraClear::Color;
+    camera->clearColor = {0, 0, 0, 1};
+    // A sphere bound wholly to joint 1; the pose moves that joint 1.2 m to the right.
+    MeshData data = MeshShapes::Sphere(0.6f, Vec4(1));
+    data.joints.assign(data.positions.size(), glm::u16vec4(1, 0, 0, 0));
+    data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
+    auto skeleton = std::make_shared<SkeletonData>();
+    skeleton->joints.resize(2);
+    GameObject& owner = scene.CreateObject("Monster");
+    auto& pose = owner.AddComponent<SkinPose>(skeleton);
+    GameObject& body = owner.CreateChild("Body");
+    body.SetLocalPosition({0, 5, 0});  // ignored: a skinned mesh is placed by its pose owner
+    body.AddComponent<SkinnedMeshRenderer>(std::make_shared<const MeshData>(std::move(data)), material);
+    auto redAt = [](const Image& image, int x) { return image.PixelAt(x, 160)[0] > 128; };
+
+    Image rest = Draw();
+    EXPECT_TRUE(redAt(rest, 90));
+    pose.matrices[1] = glm::translate(Mat4(1), Vec3(1.2f, 0, 0));
+    pose.MarkChanged();
+    Image moved = Draw();
+    EXPECT_FALSE(redAt(moved, 90));
+    EXPECT_TRUE(redAt(moved, 90 + 68));  // 57 pixels a metre at 6 m on this picture
+    // A pose whose matrices do not match draws the mesh at rest at its own object's pose instead.
+    pose.matrices.clear();
+    Image unposed = Draw();
+    EXPECT_FALSE(redAt(unposed, 90));
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ struct Gate {
     int32_t capacity = 1;
     std::optional<std::string> label;
     QV_FIELDS(Gate, kind, offset, capacity, label);
+
+    void Check(RecordReader& reader) const {
+        reader.Require(capacity >= 0, "capacity", "must not be negative");
+    }
 };
 
 struct Level {
@@ -100,6 +104,8 @@ TEST(Record, ErrorsNameTheFileAndTheFieldPath) {
          "campaign.json: levels[0].gates[0].capacity: expected an integer from -2147483648 to 2147483647, found 3000000000"},
         {R"({"levels": [{"gates": [{"capacity": 2.5}]}]})",
          "campaign.json: levels[0].gates[0].capacity: expected an integer from -2147483648 to 2147483647, found 2.5"},
+        {R"({"levels": [{"gates": [{}, {"capacity": -2}]}]})",
+         "campaign.json: levels[0].gates[1].capacity: must not be negative"},
         {R"({"levels": [{"stars": -1}]})", "campaign.json: levels[0].stars: expected an integer from 0 to 255, found -1"},
         {R"({"levels": [{"rewards": {"gems": true}}]})",
          "campaign.json: levels[0].rewards.gems: expected an integer, found a boolean"},

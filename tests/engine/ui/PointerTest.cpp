@@ -47,6 +47,13 @@ TEST_F(PointerTest, TopmostHitTakesThePressAndItsRelease) {
     input.InjectTouchUp(0, {450, 450});
     world.Tick();
     EXPECT_EQ(log, (Log{"over.press", "over.release"}));
+    log.clear();
+    // Losing focus while held releases without a click.
+    input.InjectTouchDown(0, {150, 150});
+    world.Tick();
+    input.InjectFocusLost();
+    world.Tick();
+    EXPECT_EQ(log, (Log{"over.press", "over.release"}));
 }
 
 TEST_F(PointerTest, TapShorterThanATickClicksOnce) {

@@ -139,3 +139,47 @@ TEST(VectorExtensions, ApproximatelyUsesARelativeTolerance) {
 }
 
 }  // namespace
+
+#include "engine/scene/World.h"
+#include "framework/extensions/RectTransformExtensions.h"
+#include "framework/extensions/SceneObjectExtension.h"
+#include "framework/extensions/TransformExtensions.h"
+
+namespace {
+
+TEST(TransformExtensions, OneAxisWritesKeepTheOthers) {
+    qv::World world;
+    auto& parent = world.CreateObject("Parent");
+    parent.SetPosition({10, 0, 0});
+    auto& child = parent.CreateChild("Child");
+    TransformExtensions::SetY(child, 5);
+    TransformExtensions::SetLocalX(child, 1);
+    EXPECT_EQ(child.Position(), qv::Vec3(11, 5, 0));
+    TransformExtensions::SetLocalRotation(child, 10, 20, 30);
+    TransformExtensions::SetLocalRotationY(child, 90);
+    qv::Vec3 e = TransformExtensions::GetLocalRotation(child);
+    EXPECT_NEAR(e.x, 10, 1e-3f);
+    EXPECT_NEAR(e.y, 90, 1e-3f);
+    EXPECT_NEAR(e.z, 30, 1e-3f);
+    TransformExtensions::AddLocalRotationY(child, 300);
+    EXPECT_NEAR(TransformExtensions::GetLocalRotationY(child), 30, 1e-3f);
+    TransformExtensions::SetScaleXY(child, 2, 3);
+    EXPECT_EQ(child.LocalScale(), qv::Vec3(2, 3, 1));
+
+    auto& rect = world.CreateObject("Rect").AddComponent<qv::ui::RectTransform>();
+    RectTransformExtensions::SetAnchoredY(rect, -40);
+    RectTransformExtensions::SetWidth(rect, 600);
+    EXPECT_EQ(rect.AnchoredPosition(), qv::Vec2(0, -40));
+    EXPECT_FLOAT_EQ(RectTransformExtensions::GetWidth(rect), 600);
+
+    EXPECT_EQ(SceneObjectExtension::GetChild(parent, "Child"), &child);
+    EXPECT_EQ(SceneObjectExtension::GetChildComponent<qv::ui::RectTransform>(parent, "Nope"), nullptr);
+    SceneObjectExtension::Hide(child);
+    EXPECT_FALSE(child.ActiveSelf());
+    SceneObjectExtension::Clear(parent);
+    SceneObjectExtension::SafeDestroy(static_cast<qv::GameObject*>(nullptr));
+    world.Tick();
+    EXPECT_EQ(parent.ChildCount(), 0u);
+}
+
+}  // namespace

@@ -19,7 +19,7 @@ namespace bake {
 namespace {
 
 // Raise when the synthesiser's output changes, so every sound is baked again.
-constexpr const char* kSynthVersion = "synth 1";
+constexpr const char* kSynthVersion = "synth 2";
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

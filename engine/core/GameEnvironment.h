@@ -3,7 +3,7 @@
 // folder and the build mode. The app fills one from its options and passes it in; nothing in the game asks
 // the operating system for these, so the same seed, clock and touches give the same game.
 //
-//     qv::Environment env;
+//     qv::GameEnvironment env;
 //     env.saveFolder = "/tmp/save";
 //     env.clock = qv::WallClock::Manual(*qv::WallClock::ParseIso("2027-01-31T18:00"));
 //     env.language = qv::Language::JP;
@@ -30,7 +30,7 @@ enum class BuildMode { Production, Preproduction, Development, DevelopmentNoAds 
 /// "production", "preproduction", "development", "development-no-ads".
 std::span<const std::string_view> EnumNames(BuildMode);
 
-struct Environment {
+struct GameEnvironment {
     WallClock clock = WallClock::System();
     Language language = Language::EN;
     uint64_t seed = 0;

@@ -1,4 +1,4 @@
-#include "engine/core/Environment.h"
+#include "engine/core/GameEnvironment.h"
 
 namespace qv {
 

@@ -1,0 +1,28 @@
+#pragma once
+// The authored value records of the component tweens.
+#include <cstdint>
+
+namespace Zelmo {
+
+/// One cycle's length and the wait before the first, in seconds.
+struct TweenTimingsValue {
+    float Duration = 0;
+    float Delay = 0;
+};
+
+struct TweenFloatValue {
+    float Start = 0;
+    float End = 0;
+};
+
+struct TweenIntValue {
+    int32_t Start = 0;
+    int32_t End = 0;
+};
+
+struct TweenLongValue {
+    int64_t Start = 0;
+    int64_t End = 0;
+};
+
+}  // namespace Zelmo

@@ -1,0 +1,110 @@
+#include "app/InterfaceProbe.h"
+#include "app/TickPacer.h"
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "tests/app/SessionFixture.h"
+
+#include <SDL2/SDL.h>
+
+namespace qv::test {
+namespace {
+
+TEST(TickPacer, SixtyTicksASecondWhateverTheDisplay) {
+    struct Case {
+        double hz;
+        int maxTicksAPicture;
+        int pictures;  // pictures drawn in one second (a picture follows every pass that ran a tick)
+    };
+    const Case cases[] = {{144, 1, 60}, {60, 1, 60}, {30, 2, 30}, {20, 3, 20}};
+    for (const auto& c : cases) {
+        TickPacer pacer;
+        int ticks = 0, pictures = 0, most = 0;
+        for (int pass = 0; pass < static_cast<int>(c.hz); ++pass) {
+            int due = pacer.Advance(1.0 / c.hz);
+            ticks += due;
+            pictures += due > 0;
+            most = std::max(most, due);
+        }
+        EXPECT_NEAR(ticks, 60, 1) << c.hz << " Hz";
+        EXPECT_NEAR(pictures, c.pictures, 1) << c.hz << " Hz";
+        EXPECT_EQ(most, c.maxTicksAPicture) << c.hz << " Hz";
+    }
+}
+
+TEST(TickPacer, AStallIsBoundedAndForgottenTimeIsNotOwed) {
+    TickPacer pacer(4);
+    EXPECT_EQ(pacer.Advance(2.0), 4) << "a two-second stall runs the bound, not 120 ticks";
+    EXPECT_EQ(pacer.Advance(0), 0) << "and the rest is dropped";
+    EXPECT_EQ(pacer.Advance(0.01), 0);
+    pacer.Forget();
+    EXPECT_EQ(pacer.Advance(0.01), 0) << "owed time went with Forget";
+    EXPECT_EQ(pacer.Advance(-1), 0);
+    EXPECT_EQ(pacer.Advance(std::nan("")), 0);
+}
+
+TEST_F(SessionTest, StateListsVisibleButtonsAndTexts) {
+    auto state = session->State();
+    EXPECT_EQ(state.buttons, std::vector<std::string>{"Play"}) << "Shop is not interactable, Panel is hidden";
+    EXPECT_EQ(state.texts, std::vector<std::string>{"Quillavex"});
+    EXPECT_EQ(state.ToJson().Dump(),
+              R"({"level":null,"levelType":null,"levelState":null,"gems":null,"squad":null,"popup":null,)"
+              R"("buttons":["Play"],"texts":["Quillavex"]})");
+}
+
+TEST_F(SessionTest, FoundByTheEndOfItsPathAndTappedThroughTouches) {
+    auto point = FindTapPoint(session->GetWorld(), session->Ui(), "Menu/Play", kScreen);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(*point, Vec2(270, 450)) << "the middle, in pixels from the bottom left";
+    EXPECT_FALSE(FindTapPoint(session->GetWorld(), session->Ui(), "lay", kScreen)) << "names match whole";
+    EXPECT_FALSE(FindTapPoint(session->GetWorld(), session->Ui(), "Panel", kScreen)) << "hidden";
+
+    session->GetInput().InjectTouchDown(0, *point);
+    session->GetInput().InjectTouchUp(0, *point);
+    session->Tick();
+    session->Tick();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SessionTest, LosingFocusFreezesAndSavesAndGainingItResumes) {
+    EXPECT_FALSE(session->IsFrozen()) << "a window that never had focus runs";
+    session->Preferences().SetInt("gems", 3);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    session->HandleEvent(&event);
+    EXPECT_TRUE(session->IsFrozen());
+    EXPECT_FALSE(session->Preferences().HasUnsavedChanges()) << "a phone may kill a game in the background";
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    session->HandleEvent(&event);
+    EXPECT_FALSE(session->IsFrozen());
+    event.type = SDL_QUIT;
+    session->HandleEvent(&event);
+    EXPECT_TRUE(session->QuitRequested());
+}
+
+TEST_F(SessionTest, AManualClockMovesWithTicks) {
+    double start = env.clock.Now();
+    for (int i = 0; i < 60; ++i) session->Tick();
+    EXPECT_NEAR(env.clock.Now() - start, 1.0, 1e-6);
+}
+
+TEST(ProcessState, ResetsSinksRandomAndRegisteredState) {
+    int resets = 0;
+    int id = ProcessState::AddReset("counter", [&] { ++resets; });
+    int sinkCalls = 0;
+    Log::AddSink([&](LogLevel, std::string_view) { ++sinkCalls; });
+    SharedRandom().NextU64();
+    uint64_t expected = Random(9).NextU64();
+
+    ProcessState::ResetAll(9);
+    Log::Info("after the reset");
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(sinkCalls, 0);
+    EXPECT_EQ(SharedRandom().NextU64(), expected);
+    ProcessState::RemoveReset(id);
+    ProcessState::ResetAll();
+    EXPECT_EQ(resets, 1);
+}
+
+}  // namespace
+}  // namespace qv::test
