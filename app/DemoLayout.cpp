@@ -138,7 +138,7 @@ void BuildDemoScene(Scene& scene) {
     camera.nearClip = 0.5f;
     camera.farClip = 700;
 
-    auto vinyl = MakeMaterial("demo/vinyl", 0.75f, 0.4f, 56);
+    auto vinyl = MakeMaterial("demo/vinyl", 0.8f, 0.4f, 110);
     auto matte = MakeMaterial("demo/matte", 0.12f, 0.15f, 16);
     auto city = MakeMaterial("demo/city", 0.05f, 0.05f, 8);
 

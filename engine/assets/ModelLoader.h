@@ -1,8 +1,8 @@
 #pragma once
 // Reads binary glTF 2.0 (.glb) into ModelData, converting glTF's right-handed axes to the engine's
-// left-handed ones once: z is mirrored in positions, normals, rotations, translations and inverse binds,
-// and triangle winding is flipped so front faces stay clockwise. A model authored facing glTF's +z therefore
-// faces the engine's -z (towards a camera behind it): turn its root 180 degrees about y to run forward.
+// left-handed ones once: x is mirrored in positions, normals, rotations, translations and inverse binds,
+// and triangle winding is flipped so front faces stay clockwise. glTF's right (-x) becomes our right (+x), and
+// a model authored facing glTF's +z faces our +z: it runs forward as loaded.
 //
 //     qv::ModelCache models;                                   // one for the game
 //     qv::Future<qv::ModelPtr> f = models.LoadAsync("models/egg.glb");

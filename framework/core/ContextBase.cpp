@@ -65,8 +65,11 @@ void ContextBase::Process(const EventDelivery& delivery) {
         auto root = _rootController;  // a listener may destroy this context
         root->Walk(delivery);
     }
-    if (!delivery.Event->IsCrossContext()) return;
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->Process(delivery);
+    if (!delivery.Event->IsCrossContext() || _children.empty()) return;
+    // Listeners may destroy or release child contexts: walk a checked copy.
+    std::vector<qv::Handle<ContextBase>> children(_children.begin(), _children.end());
+    for (auto& child : children)
+        if (ContextBase* c = child.Get(); c && c->_parentContext == this) c->Process(delivery);
 }
 
 // --- frame walks ---

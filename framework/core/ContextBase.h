@@ -181,7 +181,8 @@ public:
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool enabled) { _isEnabled = enabled; }
     bool IsPaused() const { return _isPaused; }
-    /// Seconds; the longest frame time passed to controllers. Clamped to 0..1.
+    /// Seconds, clamped to 0..1: the longest frame time passed to controllers. 0 stops every controller's
+    /// timing; a large value lets one slow frame make controllers jump.
     float MaxDeltaTime() const { return _maxDeltaTime; }
     void SetMaxDeltaTime(float seconds);
     Signal<> Initialized;

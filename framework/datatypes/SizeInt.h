@@ -5,6 +5,7 @@
 //     s * 2;       // {6, 10}
 //     s * 0.5f;    // {1, 2}: each product truncated toward zero
 #include "engine/math/Math.h"
+#include "engine/serialization/Record.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,7 @@ struct SizeInt {
     /// "Size[{width}, {height}]".
     std::string ToString() const;
     size_t Hash() const;
+    QV_FIELDS(SizeInt, Width, Height);
 };
 
 }  // namespace Zelmo

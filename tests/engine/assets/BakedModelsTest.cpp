@@ -26,7 +26,8 @@ TEST(BakedModels, LoadAndRestInTheirBindPose) {
         for (const auto& mesh : model->meshes)
             for (const auto& p : mesh.primitives) {
                 EXPECT_EQ(p.mesh->normals.size(), p.mesh->positions.size());
-                EXPECT_GE(p.mesh->boundsMin.y, -0.05f);  // standing on the ground
+                // Bodies stand on the ground (hats hang from their anchor instead): a flipped axis shows here.
+                if (model->skeleton) EXPECT_GE(p.mesh->boundsMin.y, -0.05f);
             }
         if (!model->skeleton) continue;
         GameObject& object = InstantiateModel(model, world.ActiveScene());

@@ -180,6 +180,23 @@ TEST_F(PhysicsTest, DynamicBodyFallsOntoTheGroundAndReportsOneHit) {
     EXPECT_NEAR(brick.Position().y, 5.0f, 0.05f);
 }
 
+TEST_F(PhysicsTest, KinematicBodyMovedByItsTransformShovesADynamicOneAtItsSpeed) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto& crate = Box("crate", {0, 0.5f, 2});
+    crate.AddComponent<Rigidbody>();
+    auto& paddle = Box("paddle", {0, 0.6f, 0}, {2, 1, 0.2f});  // just clear of the ground
+    auto& kinematic = paddle.AddComponent<Rigidbody>();
+    kinematic.SetKinematic(true);
+    for (int i = 0; i < 60 && crate.GetComponent<Rigidbody>()->Velocity().z < 1; ++i) {
+        paddle.Translate({0, 0, 5.0f / 60});  // 5 m/s
+        world.Tick();
+    }
+    EXPECT_NEAR(kinematic.Velocity().z, 5.0f, 0.01f);
+    EXPECT_GT(crate.GetComponent<Rigidbody>()->Velocity().z, 3.0f);
+    // The hit is reported although the crate is already flying off when the step ends.
+    EXPECT_EQ(Take(), (Events{"ground>crate:hit", "crate>ground:hit", "crate>paddle:hit", "paddle>crate:hit"}));
+}
+
 TEST_F(PhysicsTest, RaycastFindsTheNearestSolidAndSkipsTriggersUnlessAsked) {
     auto& nearBox = Box("near", {0, 0, 5});
     Box("far", {0, 0, 10});

@@ -271,8 +271,23 @@ TEST_F(ControllerTest, RoutinesAreTrackedUntilTheyEnd) {
     auto handle = a.DelayedCall(0.01f, [] {});
     EXPECT_EQ(handle->Id(), 0);
     EXPECT_FALSE(handle->IsFinished());
+    EXPECT_NE(handle->Enumerator(), nullptr);
     world.Tick();
     EXPECT_TRUE(handle->IsFinished());
+    EXPECT_EQ(handle->Enumerator(), nullptr);
     EXPECT_EQ(a.RunningRoutineCount(), 0u);
     a.StopRoutine(handle);  // already ended: nothing
+}
+
+TEST_F(ControllerTest, ListenerErrorsReachTheDispatcherAndStopTheWalk) {
+    auto& root = Ready().RootController();
+    auto& a = Child<ProbeA>(root, "a");
+    Child<ProbeB>(root, "b");
+    a.onPing = [](Probe&) { throw std::runtime_error("listener failed"); };
+    journal.entries.clear();
+    EXPECT_THROW(root.DispatchEvent(Events::Ping), std::runtime_error);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"a"}));
+    a.onPing = nullptr;
+    root.DispatchEvent(Events::Ping);  // the tree is intact
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"a", "a", "b"}));
 }

@@ -183,3 +183,18 @@ TEST(TransformExtensions, OneAxisWritesKeepTheOthers) {
 }
 
 }  // namespace
+
+#include "framework/extensions/ZelmoGUI.h"
+
+namespace {
+
+TEST(ZelmoGUI, DrawsAColouredBoxAndRestoresTheBackground) {
+    qv::UiDrawList list;
+    ZelmoGUI::DrawColouredRect(list, {10, 20, 30, 40}, ZelmoGUI::Colors::Yellow);
+    ASSERT_EQ(list.vertices.size(), 4u);
+    EXPECT_EQ(list.vertices[0].color, ZelmoGUI::Colors::Yellow);
+    EXPECT_EQ(list.vertices[2].position, qv::Vec2(40, 60));
+    EXPECT_EQ(ZelmoGUI::BackgroundColor(), qv::Vec4(1));
+}
+
+}  // namespace
