@@ -77,11 +77,11 @@ qv::Image Draw(qv::Display& display, qv::Renderer& renderer, const qv::ModelPtr&
         if (auto* node = root.Find(style)) node->SetActive(hair == style);
     if (auto* animator = root.GetComponent<qv::Animator>(); animator && !clip.empty() && model->FindClip(clip)) animator->Play(clip);
 
-    // The loader mirrors glTF's z, so a model's front looks along the engine's -z.
+    // A loaded model keeps its front at +z; yaw 0 looks at its face.
     float a = glm::radians(yaw), pitch = glm::radians(14.0f);
     float fov = 30;
     float distance = metres * 0.5f / std::tan(glm::radians(fov * 0.5f));
-    qv::Vec3 from = centre + distance * qv::Vec3(std::sin(a) * std::cos(pitch), std::sin(pitch), -std::cos(a) * std::cos(pitch));
+    qv::Vec3 from = centre + distance * qv::Vec3(std::sin(a) * std::cos(pitch), std::sin(pitch), std::cos(a) * std::cos(pitch));
     qv::GameObject& cam = scene.CreateObject("Camera");
     cam.SetPosition(from);
     cam.LookAt(centre);
