@@ -8,6 +8,13 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayer.h"
 
 #include <memory>
 
@@ -108,6 +115,70 @@ GameObject& Place(Scene& scene, const char* name, Vec3 position, MeshPtr mesh, M
     return o;
 }
 
+/// Interface colours of the kit: dark violet outlines, white type.
+const Vec4 kOutline{0.141f, 0.078f, 0.275f, 1};
+const Vec4 kWhite{1, 1, 1, 1};
+
+ui::RectTransform& Element(GameObject& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position) {
+    auto& rt = parent.CreateChild(name).AddComponent<ui::RectTransform>();
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(pivot);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+ui::Image& Picture(GameObject& parent, const char* name, ui::SpriteLibrary& sprites, const char* sprite, Vec2 anchor,
+                   Vec2 pivot, Vec2 size, Vec2 position) {
+    auto& image = Element(parent, name, anchor, pivot, size, position).Owner().AddComponent<ui::Image>();
+    image.SetSprite(sprites.Get(sprite));
+    image.SetType(image.GetSprite().HasBorder() ? ui::Image::Type::Sliced : ui::Image::Type::Simple);
+    image.SetPreserveAspect(!image.GetSprite().HasBorder());
+    return image;
+}
+
+ui::Text& Label(GameObject& parent, const char* text, float size, Vec2 areaSize, Vec2 position = {0, 0}) {
+    auto& label = Element(parent, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, areaSize, position).Owner().AddComponent<ui::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(kWhite);
+    label.SetOutline(kOutline, size * 0.12f);
+    label.SetAlignment(ui::Text::HAlign::Center, ui::Text::VAlign::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+/// The heads-up display over the demo: the gem balance, the level ribbon, settings, and a start button.
+void BuildDemoHud(Scene& scene) {
+    ui::SpriteLibrary sprites;
+    GameObject& root = scene.CreateObject("Hud");
+    root.AddComponent<ui::Canvas>().SetLayer(ui::UiLayer::HeadsUp);
+    root.AddComponent<ui::RectTransform>();
+
+    auto& settings = Picture(root, "Settings", sprites, "button_square_blue", {0, 1}, {0, 1}, {150, 150}, {40, -70});
+    settings.Owner().AddComponent<ui::Button>();
+    Picture(settings.Owner(), "Icon", sprites, "icon_settings", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 8})
+        .SetRaycastTarget(false);
+
+    auto& balance = Picture(root, "GemsBalance", sprites, "balance_back", {1, 1}, {1, 1}, {330, 110}, {-40, -90});
+    balance.SetRaycastTarget(false);
+    Picture(balance.Owner(), "Gem", sprites, "icon_gem", {0, 0.5f}, {0.5f, 0.5f}, {120, 120}, {10, 4})
+        .SetRaycastTarget(false);
+    Label(balance.Owner(), "1,250", 60, {220, 100}, {40, 4});
+
+    auto& ribbon = Picture(root, "LevelRibbon", sprites, "ribbon_red", {0.5f, 1}, {0.5f, 1}, {620, 170}, {0, -250});
+    ribbon.SetRaycastTarget(false);
+    Label(ribbon.Owner(), "LEVEL 1", 84, {520, 130}, {0, 14});
+
+    auto& play = Picture(root, "Play", sprites, "button_green", {0.5f, 0}, {0.5f, 0}, {620, 200}, {0, 220});
+    play.Owner().AddComponent<ui::Button>();
+    auto& caption = Label(play.Owner(), "PLAY", 96, {560, 150}, {0, 14});
+    // The button answers: a player tapping it should see that it heard them.
+    play.Owner().GetComponent<ui::Button>()->onClick.Subscribe(play.Owner(), [label = Handle<ui::Text>(&caption)] {
+        if (label) label->SetText("GO!");
+    });
+}
+
 }  // namespace
 
 void BuildDemoScene(Scene& scene) {
@@ -138,7 +209,7 @@ void BuildDemoScene(Scene& scene) {
     camera.nearClip = 0.5f;
     camera.farClip = 700;
 
-    auto vinyl = MakeMaterial("demo/vinyl", 0.75f, 0.4f, 56);
+    auto vinyl = MakeMaterial("demo/vinyl", 0.8f, 0.4f, 110);
     auto matte = MakeMaterial("demo/matte", 0.12f, 0.15f, 16);
     auto city = MakeMaterial("demo/city", 0.05f, 0.05f, 8);
 
@@ -223,4 +294,6 @@ void BuildDemoScene(Scene& scene) {
             r.SetCastsShadows(false);
             r.Properties().SetColor("_Color", Hex(cityColours[rng.RangeInt(0, 6)]));
         }
+
+    BuildDemoHud(scene);
 }

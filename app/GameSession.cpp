@@ -35,12 +35,14 @@ void GameSession::SetScreenSize(IVec2 pixels, IVec2 windowPoints) {
 
 void GameSession::Tick() {
     _world.Tick();
+    _audio.Update();
     _environment.clock.Advance(kTickSeconds);
 }
 
 void GameSession::SetFocused(bool focused) {
     if (focused == !_frozen) return;
     _frozen = !focused;
+    _audio.SetPaused(_frozen);
     if (_frozen) {
         _input.InjectFocusLost();
         try {
