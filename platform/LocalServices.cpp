@@ -25,6 +25,7 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
       _analytics(_log),
       _attribution(_log),
       _push(world, _log, _config.push, env.seed),
+      _consent(world, _overlay, _log, _config.consent),
       _remote(_log, env.services, _config.remote),
       _boards(world, _log, _config.boards),
       _store(world, _overlay, _log, _config.store),
@@ -37,6 +38,7 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
     RegisterSection("haptics", _config.haptics);
     RegisterSection("boards", _config.boards);
     RegisterSection("push", _config.push);
+    RegisterSection("consent", _config.consent);
 }
 
 LocalServices::~LocalServices() {

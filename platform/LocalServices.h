@@ -18,6 +18,7 @@
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalAttribution.h"
 #include "platform/LocalAudioAds.h"
+#include "platform/LocalConsent.h"
 #include "platform/LocalInWorldAds.h"
 #include "platform/LocalNetwork.h"
 #include "platform/LocalPushMessaging.h"
@@ -50,6 +51,7 @@ public:
     Analytics& GetAnalytics() { return _analytics; }
     Attribution& GetAttribution() { return _attribution; }
     PushMessaging& Push() { return _push; }
+    Consent& GetConsent() { return _consent; }
     RemoteConfig& Remote() { return _remote; }
     InWorldAds& Boards() { return _boards; }
     Store& GetStore() { return _store; }
@@ -76,6 +78,7 @@ private:
     LocalAnalytics _analytics;
     LocalAttribution _attribution;
     LocalPushMessaging _push;
+    LocalConsent _consent;
     LocalRemoteConfig _remote;
     LocalInWorldAds _boards;
     LocalStore _store;

@@ -79,6 +79,13 @@ struct PushConfig {
     QV_FIELDS(PushConfig, available);
 };
 
+struct ConsentConfig {
+    /// Shows a card that asks the player; when false the answer is `granted`, given on its own.
+    bool ask = false;
+    bool granted = true;
+    QV_FIELDS(ConsentConfig, ask, granted);
+};
+
 struct ServicesConfig {
     AdsConfig ads;
     StoreConfig store;
@@ -86,9 +93,10 @@ struct ServicesConfig {
     HapticsConfig haptics;
     BoardsConfig boards;
     PushConfig push;
+    ConsentConfig consent;
     /// Remote values (A/B variables) by name; a name not listed reads as its registered default.
     std::map<std::string, int> remote;
-    QV_FIELDS(ServicesConfig, ads, store, network, haptics, boards, push, remote);
+    QV_FIELDS(ServicesConfig, ads, store, network, haptics, boards, push, consent, remote);
 
     static constexpr const char* kFileName = "services.json";
     /// Reads `folder/services.json`. Never throws: a broken file is logged as an error and gives the defaults.

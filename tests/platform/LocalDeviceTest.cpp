@@ -45,3 +45,21 @@ TEST_F(ServicesTest, ReviewAndHapticsAnswerWithoutADevice) {
     Ticks(3);
     EXPECT_NE(LogText().find(R"("call":"OneShot","milliseconds":25,"amplitude":128)"), std::string::npos);
 }
+
+TEST_F(ServicesTest, ConsentAskedOnceAndKept) {
+    auto& s = Start(R"({"consent": {"ask": true}})");
+    std::vector<bool> answers;
+    s.GetConsent().Request([&](bool granted) { answers.push_back(granted); });
+    s.GetConsent().Request([&](bool granted) { answers.push_back(granted); });
+    Ticks(3);
+    EXPECT_TRUE(answers.empty()) << "the card waits for the player";
+    EXPECT_FALSE(s.GetConsent().HasAnswer());
+    auto* provider = dynamic_cast<LocalConsent*>(&s.GetConsent());
+    ASSERT_NE(provider, nullptr);
+    provider->Card().secondary->onClick.Emit();
+    Ticks(2);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    s.GetConsent().Request([&](bool granted) { answers.push_back(granted); });
+    Ticks(2);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false})) << "asked once, the answer stands";
+}
