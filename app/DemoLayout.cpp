@@ -1,5 +1,7 @@
 #include "app/DemoLayout.h"
 
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/ImageLoader.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
@@ -8,6 +10,11 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 
@@ -97,6 +104,48 @@ MeshData HeroMesh() {
                            glm::translate(Mat4(1), Vec3(side * 0.15f, 0.3f, 0)));
     }
     return m;
+}
+
+/// An element anchored at one point of its parent, its pivot there; sizes and offsets in canvas units.
+GameObject& Element(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
+    GameObject& o = parent.CreateChild(name);
+    auto& rt = o.AddComponent<ui::RectTransform>();
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(offset);
+    return o;
+}
+
+ui::Text& Label(GameObject& o, const char* text, float size) {
+    auto& label = o.AddComponent<ui::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor({1, 1, 1, 1});
+    label.SetOutline(Hex(0x241446), size * 0.1f);  // the kit's dark violet, a tenth of the type's height
+    label.SetAlignment(ui::Text::HAlign::Center, ui::Text::VAlign::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+/// The title at the top and a green go button at the bottom; the button throws confetti over the squad.
+void BuildDemoInterface(Scene& scene, ParticleEmitter& confetti) {
+    GameObject& root = scene.CreateObject("Hud");
+    root.AddComponent<ui::Canvas>().SetLayer(ui::UiLayer::HeadsUp);
+    root.AddComponent<ui::RectTransform>();
+
+    Label(Element(root, "Title", {0.5f, 1}, {1000, 200}, {0, -150}), "Quillavex", 150);
+    Label(Element(root, "Tagline", {0.5f, 1}, {1000, 90}, {0, -345}), "Gather the squad!", 64);
+
+    // The sprite's own proportions (400 x 170 pixels), 1.2 times larger: no slicing needed.
+    GameObject& play = Element(root, "PlayButton", {0.5f, 0}, {480, 204}, {0, 150});
+    auto& image = play.AddComponent<ui::Image>();
+    image.SetSprite(std::make_shared<const Image>(LoadPng(AssetPath("sprites/button_green.png"))));
+    Label(Element(play, "Label", {0.5f, 0.5f}, {440, 150}, {0, 10}), "PLAY", 84);
+    Handle<ParticleEmitter> fx = &confetti;
+    play.AddComponent<ui::Button>().onClick.Subscribe(play, [fx] {
+        if (fx) fx->Burst(60);
+    });
 }
 
 GameObject& Place(Scene& scene, const char* name, Vec3 position, MeshPtr mesh, MaterialPtr material,
@@ -200,6 +249,10 @@ void BuildDemoScene(Scene& scene) {
     sparkle.SetPosition({0.3f, 0.8f, 9});
     auto& fx = sparkle.AddComponent<ParticleEmitter>(ParticleEmitter::Sparkles());
     fx.SetEmitting(true);
+
+    GameObject& confetti = scene.CreateObject("Confetti");
+    confetti.SetPosition({0, 2.5f, 2.5f});
+    BuildDemoInterface(scene, confetti.AddComponent<ParticleEmitter>(ParticleEmitter::Confetti()));
 
     // Big glossy balls and a pillar at the sides: placeholder obstacles.
     auto ball = Share(MeshShapes::Sphere(0.9f, Vec4(1), 32, 20));
