@@ -131,7 +131,11 @@ ui::Text& Label(GameObject& o, const char* text, float size) {
 /// The title at the top and a green go button at the bottom; the button throws confetti over the squad.
 void BuildDemoInterface(Scene& scene, ParticleEmitter& confetti) {
     GameObject& root = scene.CreateObject("Hud");
-    root.AddComponent<ui::Canvas>().SetLayer(ui::UiLayer::HeadsUp);
+    auto& canvas = root.AddComponent<ui::Canvas>();
+    canvas.SetLayer(ui::UiLayer::HeadsUp);
+    // Half width, half height: a resized landscape window keeps the title and button apart instead of
+    // scaling them by its width until they overlap; a portrait screen scales as by width.
+    canvas.SetMatch(0.5f);
     root.AddComponent<ui::RectTransform>();
 
     Label(Element(root, "Title", {0.5f, 1}, {1000, 200}, {0, -150}), "Quillavex", 150);
