@@ -1,7 +1,6 @@
 #pragma once
 // The scene the game opens until the game itself exists: a bright track high above a hazy city, a hero and
-// a small squad of placeholder characters, gates, gems, a sky, fog, a sun and a camera behind the hero; over
-// them a title and a PLAY button ("Hud/PlayButton") that throws confetti.
+// a small squad of placeholder characters, gates, gems, a sky, fog, a sun and a camera behind the hero.
 //
 //     auto& scene = world.CreateScene("Demo");
 //     BuildDemoScene(scene);
