@@ -70,7 +70,11 @@ int Application::Run() {
     while (!session.QuitRequested()) {
         SDL_Event event;
         // A frozen game sleeps until something happens to the window.
-        if (session.IsFrozen() && SDL_WaitEvent(&event)) handle(event);
+        if (session.IsFrozen() && SDL_WaitEvent(&event)) {
+            handle(event);
+            // The time spent waiting frozen is not owed: count from the wake-up.
+            last = SDL_GetPerformanceCounter();
+        }
         while (SDL_PollEvent(&event)) handle(event);
 
         uint64_t now = SDL_GetPerformanceCounter();

@@ -118,7 +118,11 @@ ui::Text& Label(GameObject& parent, const char* text, float size, Vec2 areaSize,
 void BuildDemoHud(Scene& scene) {
     ui::SpriteLibrary sprites;
     GameObject& root = scene.CreateObject("Hud");
-    root.AddComponent<ui::Canvas>().SetLayer(ui::UiLayer::HeadsUp);
+    auto& canvas = root.AddComponent<ui::Canvas>();
+    canvas.SetLayer(ui::UiLayer::HeadsUp);
+    // Half width, half height: a resized landscape window keeps the ribbon and the button apart instead of
+    // scaling them by its width until they overlap; a portrait screen scales as by width.
+    canvas.SetMatch(0.5f);
     root.AddComponent<ui::RectTransform>();
 
     auto& settings = Picture(root, "Settings", sprites, "button_square_blue", {0, 1}, {0, 1}, {150, 150}, {40, -70});

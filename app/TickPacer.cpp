@@ -1,5 +1,6 @@
 #include "app/TickPacer.h"
 
+#include "engine/math/Math.h"
 #include "engine/time/Clock.h"
 
 #include <cmath>
@@ -11,7 +12,8 @@ constexpr double kSlack = 1e-6;
 
 int TickPacer::Advance(double realSeconds) {
     if (std::isfinite(realSeconds) && realSeconds > 0) _owed += realSeconds;
-    int due = static_cast<int>(std::floor((_owed + kSlack) / kTickSeconds));
+    // Saturates: a clock that jumps by years must still give the bound, not an overflow.
+    int due = SaturatingCast<int>(std::floor((_owed + kSlack) / kTickSeconds));
     if (due > _maxTicks) {
         _owed = 0;
         return _maxTicks;

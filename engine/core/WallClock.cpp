@@ -67,7 +67,8 @@ void WallClock::Advance(double seconds) {
 void WallClock::Set(double unixSeconds) { _offset += unixSeconds - Now(); }
 
 std::optional<double> WallClock::ParseIso(std::string_view text) {
-    // YYYY-MM-DD[THH:MM[:SS]]
+    // YYYY-MM-DD[THH:MM[:SS]][Z]: times are UTC, so a trailing Z after the time says only what is meant anyway.
+    if (text.size() > 16 && text.back() == 'Z') text.remove_suffix(1);
     auto year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
     if (!year || !month || !day || text[4] != '-' || text[7] != '-') return std::nullopt;
     int hour = 0, minute = 0, second = 0;

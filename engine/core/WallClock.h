@@ -36,7 +36,7 @@ public:
     /// Shifts the clock so that Now() reads `unixSeconds`.
     void Set(double unixSeconds);
 
-    /// "2027-01-31T18:00", "2027-01-31T18:00:05" or "2027-01-31" as UTC seconds; empty when malformed
+    /// "2027-01-31T18:00", "2027-01-31T18:00:05" (either may end in Z) or "2027-01-31" as UTC seconds; empty when malformed
     /// or out of the calendar (month 13, February 30th, hour 24).
     static std::optional<double> ParseIso(std::string_view text);
     /// "2027-01-31T18:00:05" for UTC seconds (whole seconds, rounded down).

@@ -60,7 +60,7 @@ Spline::Spline(std::vector<Vec3> controlPoints, Options options) : _control(std:
     for (int s = 0; s < spans; ++s) {
         Vec3 p0 = at(s - 1), p1 = at(s), p2 = at(s + 1), p3 = at(s + 2);
         float chord = glm::length(p2 - p1);
-        int steps = std::clamp(static_cast<int>(std::ceil(chord / (_options.sampleSpacing * 0.25f))), 4, 100000);
+        int steps = std::clamp(SaturatingCast<int>(std::ceil(chord / (_options.sampleSpacing * 0.25f))), 4, 100000);
         for (int k = 1; k <= steps; ++k) {
             Vec3 p = k == steps ? p2 : CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / static_cast<float>(steps));
             cumulative.push_back(cumulative.back() + glm::length(p - dense.back()));

@@ -41,6 +41,8 @@ TEST(TickPacer, AStallIsBoundedAndForgottenTimeIsNotOwed) {
     EXPECT_EQ(pacer.Advance(0.01), 0) << "owed time went with Forget";
     EXPECT_EQ(pacer.Advance(-1), 0);
     EXPECT_EQ(pacer.Advance(std::nan("")), 0);
+    EXPECT_EQ(pacer.Advance(1e300), 4) << "a clock jump of any size still runs only the bound";
+    EXPECT_EQ(pacer.Advance(0), 0);
 }
 
 TEST_F(SessionTest, StateListsVisibleButtonsAndTexts) {

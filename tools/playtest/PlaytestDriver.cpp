@@ -2,6 +2,7 @@
 
 #include "app/InterfaceProbe.h"
 #include "engine/core/Log.h"
+#include "engine/math/Math.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,7 @@
 namespace qv {
 namespace {
 
-int TicksFor(double seconds) { return static_cast<int>(std::ceil(seconds / kTickSeconds - 1e-9)); }
+int TicksFor(double seconds) { return SaturatingCast<int>(std::ceil(seconds / kTickSeconds - 1e-9)); }
 
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");

@@ -65,10 +65,17 @@ std::vector<std::string> Split(std::string_view text) {
     return parts;
 }
 
+// A day of game time is five million ticks, tens of minutes of real time: a longer span is a typo.
+constexpr double kMaxScriptSeconds = 86400;
+
 void Check(const PlaytestCommand& c) {
     auto number = [&](size_t i, std::string_view what) { return ParseNumber(c.args[i], what); };
     auto seconds = [&](size_t i) {
-        if (number(i, "seconds") < 0) throw std::invalid_argument(fmt::format("'{}' seconds is negative", c.args[i]));
+        double value = number(i, "seconds");
+        if (value < 0) throw std::invalid_argument(fmt::format("'{}' seconds is negative", c.args[i]));
+        if (value > kMaxScriptSeconds)
+            throw std::invalid_argument(
+                fmt::format("'{}' seconds is more than a day ({} s) of game time", c.args[i], kMaxScriptSeconds));
     };
     auto unit = [&](size_t i) {
         double v = number(i, "screen fraction");

@@ -20,6 +20,11 @@ TEST(WallClock, ParsesAndFormatsCalendarTimes) {
         {"2027-01-31 18:00", std::nullopt},
         {"2027-01-31T18", std::nullopt},
         {"2027-1-31", std::nullopt},
+        {"2027-01-31T18:00Z", 1801418400},
+        {"2027-01-31T18:00:00Z", 1801418400},
+        {"2027-01-31Z", std::nullopt},
+        {"2027-01-31T18:00ZZ", std::nullopt},
+        {"2027-01-31T18:00+09:00", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -36,6 +36,8 @@ TEST(PlaytestScript, BadLinesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\nwait soon", "t.play:2: wait: 'soon' is not a number of seconds"},
         {"wait -1", "t.play:1: wait: '-1' seconds is negative"},
+        {"wait 1e12", "t.play:1: wait: '1e12' seconds is more than a day"},
+        {"expect gems 5 1e300", "t.play:1: expect: '1e300' seconds is more than a day"},
         {"tap 0.5 1.5", "t.play:1: tap: '1.5' is outside 0 to 1"},
         {"drag 0 0 1 1", "t.play:1: drag: takes 5 arguments, not 4"},
         {"expect level", "t.play:1: expect: takes 2 to 3 arguments, not 1"},
