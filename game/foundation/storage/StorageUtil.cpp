@@ -6,7 +6,12 @@ namespace Game {
 
 void StorageUtil::SaveText(const std::string& text, std::string_view key) {
     _store.SetString(key, text);
-    _store.Save();
+    try {
+        _store.Save();
+    } catch (const qv::PreferencesError& e) {
+        // The store keeps the change pending, so the next save that succeeds commits it: nothing is lost.
+        qv::Log::Error("Can't save \"{}\": {}", key, e.what());
+    }
 }
 
 std::unique_ptr<qv::Json> StorageUtil::ParseStored(std::string_view key, LoadOutcome& outcome) {

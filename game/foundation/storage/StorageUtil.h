@@ -11,7 +11,8 @@
 // qv::RecordError naming the member when the text does not fit.
 //
 // Durability: each SaveData commits that key in one transaction of its own, so a kill at any instant leaves
-// the old text or the new one. Other keys are never touched. An unreadable text is reported with a warning,
+// the old text or the new one. A disk that refuses the commit is logged as an error; the change stays
+// pending and goes with the next save that succeeds. Other keys are never touched. An unreadable text is reported with a warning,
 // "Can't load T from key \"KEY\": reason", and stays in the store until its owner saves again; owners save a
 // fresh model at once so that the key is valid again.
 //
