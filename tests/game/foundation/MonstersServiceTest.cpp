@@ -121,3 +121,30 @@ TEST_F(MonstersServiceTest, UnlockStepsBossesCompanionsAndOffers) {
 
 }  // namespace
 }  // namespace Game::test
+
+namespace Game::test {
+namespace {
+
+TEST_F(MonstersServiceTest, TheShippedSettingsPlayALongCareer) {
+    settings = qv::ReadRecordFile<MonstersServiceSettings>(QV_SOURCE_DIR "/content/settings/MonstersServiceSettings.json");
+    MonstersService& monsters = Make();
+    // Win after win: unlock whoever is next, fight the level's team, pick the squad.
+    for (int level = 0; level < 120; ++level) {
+        const LevelType type = levels.GetLevelType(level);
+        if (type == LevelType::Boss || type == LevelType::Bonus) {
+            if (type == LevelType::Boss) monsters.GetBossMonster();
+            monsters.GetCompanionMonster();
+        } else {
+            const BadMonstersTeamData enemies = monsters.GetBadMonsters(level);
+            const std::array gates{MonsterIndex::First, MonsterIndex::Second, MonsterIndex::Third};
+            const auto excluded = enemies.GetTypes();
+            EXPECT_EQ(monsters.GetGoodMonsters(gates, level, excluded).size(), 3u);
+        }
+        const MonsterType next = monsters.GetNextLockedMonster();
+        if (next != T::Unknown && monsters.UpdateMonsterProgress(next).Max >= 1) monsters.PurchaseMonster(next);
+    }
+    EXPECT_GT(monsters.GetTotalMonstersCount() - monsters.GetNotOwnedMonstersCount(), 10);
+}
+
+}  // namespace
+}  // namespace Game::test
