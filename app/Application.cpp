@@ -46,6 +46,12 @@ int Application::Run() {
     Display display({.size = {_options.width, _options.height}});
     GameRenderer renderer(display);
     GameSession session(env, display.Size(), StartScene());
+    try {
+        session.GetAudio().SetMusicVolume(0.6f);  // the track peaks high; effects must stay above it
+        session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);
+    } catch (const std::exception& e) {
+        Log::Error("[Application] no music: {}", e.what());
+    }
     TickPacer pacer;
     auto resize = [&] {
         display.Resized();

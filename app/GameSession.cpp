@@ -35,12 +35,14 @@ void GameSession::SetScreenSize(IVec2 pixels, IVec2 windowPoints) {
 
 void GameSession::Tick() {
     _world.Tick();
+    _audio.Update();
     _environment.clock.Advance(kTickSeconds);
 }
 
 void GameSession::SetFocused(bool focused) {
     if (focused == !_frozen) return;
     _frozen = !focused;
+    _audio.SetPaused(_frozen);
     if (_frozen) {
         _input.InjectFocusLost();
         try {
@@ -55,6 +57,9 @@ void GameSession::HandleEvent(const void* sdlEvent) {
     const auto& event = *static_cast<const SDL_Event*>(sdlEvent);
     switch (event.type) {
         case SDL_QUIT: _quit = true; return;
+        // A phone sends these instead of window focus when the game leaves or returns to the screen.
+        case SDL_APP_DIDENTERBACKGROUND: SetFocused(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetFocused(true); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);

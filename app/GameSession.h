@@ -13,8 +13,12 @@
 // Lifetime: the session holds the GameEnvironment by reference; it must outlive the session. A Renderer that
 // draws the session's world is destroyed before it.
 #include "app/PlayState.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameEnvironment.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/preferences/PreferencesStore.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
@@ -53,6 +57,7 @@ public:
     ui::UiSystem& Ui() { return *_ui; }
     const ui::UiSystem& Ui() const { return *_ui; }
     PreferencesStore& Preferences() { return _preferences; }
+    Audio& GetAudio() { return _audio; }
 
     /// The game's part of the playtest `state`; null leaves the demo's (buttons and texts only).
     void SetStateProvider(const PlayStateProvider* provider) { _stateProvider = provider; }
@@ -64,6 +69,10 @@ private:
     PreferencesStore _preferences;
     World _world;
     Input _input;
+    PhysicsSystem _physics{_world};
+    AnimationSystem _animation{_world};
+    ParticleSystem _particles{_world};
+    Audio _audio;
     std::unique_ptr<ui::UiSystem> _ui;
     const PlayStateProvider* _stateProvider = nullptr;
     bool _frozen = false;

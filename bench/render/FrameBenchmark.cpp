@@ -17,8 +17,9 @@ using namespace qv;
 
 namespace {
 
-/// 60 characters of about 5,000 triangles on a track, a third of them outlined, seen from behind and above.
-int64_t BuildBusyScene(Scene& scene) {
+/// 60 characters of about 5,000 triangles on a track, seen from behind and above; a third of them outlined
+/// when asked (the outline hulls add their triangles on top of the scene's).
+int64_t BuildBusyScene(Scene& scene, bool outlines) {
     GameObject& cam = scene.CreateObject("Camera");
     cam.SetPosition({0, 7, -8});
     cam.LookAt({0, 0.8f, 8});
@@ -44,7 +45,7 @@ int64_t BuildBusyScene(Scene& scene) {
         GameObject& o = scene.CreateObject("Character");
         o.SetPosition({-3.0f + (i % 6) * 1.2f, 0.5f, 1.0f + (i / 6) * 2.2f});
         auto& r = o.AddComponent<MeshRenderer>(body, vinyl);
-        if (i % 3 == 0) r.SetOutline(true, 4);
+        if (outlines && i % 3 == 0) r.SetOutline(true, 4);
     }
     return triangles;
 }
@@ -53,7 +54,7 @@ void RenderFrame(benchmark::State& state) {
     Display display({.size = {540, 960}, .samples = static_cast<int>(state.range(0)), .vsync = false});
     Renderer renderer(display);
     World world(1);
-    const int64_t sceneTriangles = BuildBusyScene(world.CreateScene("Busy"));
+    const int64_t sceneTriangles = BuildBusyScene(world.CreateScene("Busy"), state.range(1) != 0);
     world.Tick();
     renderer.Draw(world, nullptr);  // uploads meshes once, outside the timing
     display.Finish();
@@ -72,4 +73,11 @@ void RenderFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(RenderFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Arguments: multisamples asked for, outlines on or off.
+BENCHMARK(RenderFrame)
+    ->ArgNames({"samples", "outlines"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);

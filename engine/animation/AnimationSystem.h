@@ -4,8 +4,8 @@
 //     qv::World world;
 //     qv::AnimationSystem animation(world);   // joins the tick; leaves it when destroyed
 //
-// Lifetime: construct after the world and destroy before it. Animators are advanced in the order they were
-// enabled, with the world's scaled tick.
+// Lifetime: construct after the world and destroy before it. Animators are advanced with the world's scaled
+// tick, in an order fixed by their enables and disables (never by addresses).
 #include "engine/scene/World.h"
 
 namespace qv {

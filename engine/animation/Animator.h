@@ -37,7 +37,8 @@ public:
 
     /// Playback rate; 1 is authored speed, 0 freezes, negative values are treated as 0.
     float speed = 1;
-    /// Seconds of the cross-fade SetTrigger uses when a trigger names no fade of its own.
+    /// Seconds of the cross-fade SetTrigger uses when a trigger names no fade of its own. Above ~0.4 quick
+    /// actions (a hit, a jump) start visibly late.
     float defaultFade = 0.15f;
 
     /// Starts `clip` from its beginning, fading from the current pose over `fadeSeconds` (0 cuts).

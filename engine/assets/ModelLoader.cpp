@@ -17,11 +17,12 @@ namespace qv {
 
 namespace {
 
-// glTF is right-handed; the engine is left-handed. Mirroring z converts one into the other: M = diag(1, 1, -1).
-Vec3 MirrorZ(Vec3 v) { return {v.x, v.y, -v.z}; }
-Quat MirrorZ(Quat q) { return Quat(q.w, -q.x, -q.y, q.z); }
-Mat4 MirrorZ(const Mat4& m) {
-    const Mat4 mirror = glm::scale(Mat4(1), Vec3{1, 1, -1});
+// glTF is right-handed with +y up, +z the asset's front and -x its right; the engine is left-handed with +x
+// right. Mirroring x converts one into the other and keeps the front at +z: M = diag(-1, 1, 1).
+Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
+Quat Mirror(Quat q) { return Quat(q.w, q.x, -q.y, -q.z); }
+Mat4 Mirror(const Mat4& m) {
+    const Mat4 mirror = glm::scale(Mat4(1), Vec3{-1, 1, 1});
     return mirror * m * mirror;
 }
 
@@ -118,11 +119,11 @@ void NodeTrs(const tinygltf::Node& n, Vec3& t, Quat& r, Vec3& s) {
         for (int i = 0; i < 16; ++i) m[i / 4][i % 4] = static_cast<float>(n.matrix[static_cast<size_t>(i)]);
         Vec3 skew;
         Vec4 perspective;
-        glm::decompose(MirrorZ(m), s, r, t, skew, perspective);
+        glm::decompose(Mirror(m), s, r, t, skew, perspective);
         return;
     }
-    t = n.translation.size() == 3 ? MirrorZ(Vec3(n.translation[0], n.translation[1], n.translation[2])) : Vec3{0};
-    r = n.rotation.size() == 4 ? MirrorZ(Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
+    t = n.translation.size() == 3 ? Mirror(Vec3(n.translation[0], n.translation[1], n.translation[2])) : Vec3{0};
+    r = n.rotation.size() == 4 ? Mirror(Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
                                              static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])))
                                : Quat(1, 0, 0, 0);
     s = n.scale.size() == 3 ? Vec3(n.scale[0], n.scale[1], n.scale[2]) : Vec3{1};
@@ -200,7 +201,7 @@ private:
             for (size_t j = 0; j < skin.joints.size(); ++j) {
                 Mat4 m;
                 for (int i = 0; i < 16; ++i) m[i / 4][i % 4] = f[j * 16 + static_cast<size_t>(i)];
-                inverseBinds[j] = MirrorZ(m);
+                inverseBinds[j] = Mirror(m);
             }
         }
         _skinToSkeleton.assign(skin.joints.size(), 0);
@@ -276,7 +277,7 @@ private:
                 auto p = _r.Floats(position, 3, what + " POSITION");
                 size_t n = p.size() / 3;
                 data->positions.resize(n);
-                for (size_t i = 0; i < n; ++i) data->positions[i] = MirrorZ(Vec3(p[3 * i], p[3 * i + 1], p[3 * i + 2]));
+                for (size_t i = 0; i < n; ++i) data->positions[i] = Mirror(Vec3(p[3 * i], p[3 * i + 1], p[3 * i + 2]));
                 auto sameCount = [&](int accessor, const char* name) {
                     if (_r.Count(accessor, what + " " + name) != n)
                         _r.Fail(fmt::format("{} {} has {} elements but POSITION has {}", what, name, _r.Count(accessor, what), n));
@@ -285,7 +286,7 @@ private:
                     sameCount(a, "NORMAL");
                     auto v = _r.Floats(a, 3, what + " NORMAL");
                     data->normals.resize(n);
-                    for (size_t i = 0; i < n; ++i) data->normals[i] = MirrorZ(Vec3(v[3 * i], v[3 * i + 1], v[3 * i + 2]));
+                    for (size_t i = 0; i < n; ++i) data->normals[i] = Mirror(Vec3(v[3 * i], v[3 * i + 1], v[3 * i + 2]));
                 }
                 if (int a = attribute("COLOR_0"); a >= 0) {
                     sameCount(a, "COLOR_0");
@@ -384,10 +385,10 @@ private:
                     clip->duration = std::max(clip->duration, times[k]);
                     if (ch.target_path == "translation") {
                         track.positionTimes.push_back(times[k]);
-                        track.positions.push_back(MirrorZ(Vec3(v[0], v[1], v[2])));
+                        track.positions.push_back(Mirror(Vec3(v[0], v[1], v[2])));
                     } else if (ch.target_path == "rotation") {
                         track.rotationTimes.push_back(times[k]);
-                        track.rotations.push_back(glm::normalize(MirrorZ(Quat(v[3], v[0], v[1], v[2]))));
+                        track.rotations.push_back(glm::normalize(Mirror(Quat(v[3], v[0], v[1], v[2]))));
                     } else if (ch.target_path == "scale") {
                         track.scaleTimes.push_back(times[k]);
                         track.scales.push_back(Vec3(v[0], v[1], v[2]));

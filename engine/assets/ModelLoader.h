@@ -1,7 +1,8 @@
 #pragma once
 // Reads binary glTF 2.0 (.glb) into ModelData, converting glTF's right-handed axes to the engine's
-// left-handed ones once: z is mirrored in positions, normals, rotations, translations and inverse binds,
-// and triangle winding is flipped so front faces stay clockwise.
+// left-handed ones once: x is mirrored in positions, normals, rotations, translations and inverse binds,
+// and triangle winding is flipped so front faces stay clockwise. glTF's right (-x) becomes our right (+x), and
+// a model authored facing glTF's +z faces our +z: it runs forward as loaded.
 //
 //     qv::ModelCache models;                                   // one for the game
 //     qv::Future<qv::ModelPtr> f = models.LoadAsync("models/egg.glb");

@@ -31,7 +31,7 @@ public:
     int Order() const override { return -10; }  // before layout, which reads the camera
     void Late() override;
 
-    /// Seconds of a blend; 0 cuts.
+    /// Seconds of a blend; 0 cuts. Beyond ~1.5 the camera drifts while the action has already moved on.
     float blendSeconds = 0.6f;
     CameraEase ease = CameraEase::EaseInOut;
 

@@ -60,4 +60,18 @@ void Log::ResetSinks() {
     State().verbose = false;
 }
 
+LogCapture::LogCapture(LogLevel minimum) {
+    _sink = Log::AddSink([this, minimum](LogLevel level, std::string_view message) {
+        if (static_cast<int>(level) >= static_cast<int>(minimum)) _messages.emplace_back(message);
+    });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const auto& message : _messages)
+        if (message.find(text) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace qv

@@ -5,11 +5,16 @@
 //     qv::Log::Warning("[HeroController] no spline for level {}", index);
 //
 // Sinks are process-wide; ResetSinks() restores the default so one process can start the game many times.
+//
+//     qv::LogCapture errors(qv::LogLevel::Error);   // collects while it lives
+//     LoadLevel("broken.json");
+//     EXPECT_TRUE(errors.Contains("broken.json"));
 #include <fmt/format.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -40,6 +45,23 @@ public:
     /// Whether the default sink prints Info lines (warnings and errors always print).
     static void SetVerbose(bool verbose);
     static void ResetSinks();
+};
+
+/// Collects the messages at or above a level while it lives. A ResetSinks() in between ends the collecting.
+class LogCapture {
+public:
+    explicit LogCapture(LogLevel minimum = LogLevel::Warning);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& Messages() const { return _messages; }
+    bool Contains(std::string_view text) const;
+    void Clear() { _messages.clear(); }
+
+private:
+    std::vector<std::string> _messages;
+    int _sink = 0;
 };
 
 }  // namespace qv

@@ -49,7 +49,10 @@ void ParticleEmitter::Clear() {
 
 Vec4 ParticleEmitter::ColorOf(const Particle& p) const {
     float t = p.lifetime > 0 ? Clamp01(p.age / p.lifetime) : 1;
-    return glm::mix(settings.startColor, settings.endColor, t) * p.tint;
+    Vec4 c = glm::mix(settings.startColor, settings.endColor, t);
+    float fade = settings.fadeOut > 0 ? Clamp01((t - (1 - settings.fadeOut)) / settings.fadeOut) : (t >= 1 ? 1.0f : 0.0f);
+    c.a = Lerp(settings.startColor.a, settings.endColor.a, fade);
+    return c * p.tint;
 }
 
 float ParticleEmitter::SizeOf(const Particle& p) const {
@@ -105,7 +108,7 @@ void ParticleEmitter::SpawnAt(Vec3 position, Vec4 tint, int count) {
         p.tint = tint;
         p.rotation = rng.Range(0.0f, 360.0f);
         p.spin = settings.spin * (rng.NextU32() & 1 ? 1.0f : -1.0f);
-        p.sizeScale = rng.Range(0.5f, 0.8f);
+        p.sizeScale = rng.Range(0.8f, 1.1f);
         p.child = true;
         _particles.push_back(p);
     }
@@ -187,6 +190,7 @@ ParticleSettings ParticleEmitter::Confetti() {
     s.endSize = 0.18f;
     s.startColor = {1, 1, 1, 1};
     s.endColor = {1, 1, 1, 0.0f};
+    s.fadeOut = 0.25f;
     s.palette = {{1.0f, 0.25f, 0.35f, 1}, {1.0f, 0.8f, 0.1f, 1}, {0.2f, 0.8f, 0.35f, 1},
                  {0.2f, 0.55f, 1.0f, 1},  {0.75f, 0.35f, 1.0f, 1}};
     s.spin = 540;
@@ -208,15 +212,17 @@ ParticleSettings ParticleEmitter::Fireworks() {
     s.spreadDegrees = 12;
     s.gravity = {0, -6, 0};
     s.drag = 0.4f;
-    s.startSize = 0.35f;
-    s.endSize = 0.1f;
+    s.look = ParticleLook::Star;
+    s.startSize = 0.7f;
+    s.endSize = 0.25f;
     s.startColor = {1, 1, 1, 1};
-    s.endColor = {1, 0.6f, 0.3f, 0.2f};
+    s.endColor = {1, 0.7f, 0.4f, 0};
+    s.fadeOut = 0.5f;
     s.palette = {{1.0f, 0.35f, 0.45f, 1}, {1.0f, 0.85f, 0.3f, 1}, {0.35f, 0.9f, 1.0f, 1}, {0.7f, 0.45f, 1.0f, 1}};
     s.maxParticles = 40;
     s.burstOnDeath = 48;
-    s.burstSpeed = 6;
-    s.burstLifetime = 1.2f;
+    s.burstSpeed = 7;
+    s.burstLifetime = 1.3f;
     return s;
 }
 

@@ -53,6 +53,9 @@ struct ParticleSettings {
     /// Colour at birth (times a palette pick, when a palette is given) and at death; alpha fades with it.
     Vec4 startColor{1, 1, 1, 1};
     Vec4 endColor{1, 1, 1, 0};
+    /// 0 to 1: the last fraction of life over which alpha goes from startColor's to endColor's; before it,
+    /// alpha stays at startColor's. 1 fades over the whole life; near 0 particles blink out.
+    float fadeOut = 1;
     /// Each particle takes one of these at birth; empty: white.
     std::vector<Vec4> palette;
     /// Degrees a second of spin (Paper tumbles, Star twists), random sign.

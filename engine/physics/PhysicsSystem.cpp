@@ -40,12 +40,14 @@ struct PhysicsSystem::Impl {
         uint64_t serial = 0;
         uint64_t config = 0;
         Handle<Rigidbody> rigidbody;  // set when this collider is simulated by a dynamic body
+        Handle<Rigidbody> kinematic;  // set when it is a kinematic body's: moved by its object, with a velocity
         bool hasRigidbody = false;    // any Rigidbody on the object (solid contacts report then)
         uint64_t bodyConfig = 0;
         int layer = 0;
         Vec3 scale{1};
         bool degenerate = false;
         uint64_t poseVersion = 0;
+        Vec3 velocityBefore{0};  // at the start of the step: a hit reports the speed it struck at
         bool moved = true;  // built, simulated or moved since the last step: its contacts must be tested again
         std::unique_ptr<btCollisionShape> childShape;  // under a compound when the centre is offset
         std::unique_ptr<btCollisionShape> shape;
@@ -79,7 +81,11 @@ struct PhysicsSystem::Impl {
     std::vector<Collider*> live;
     uint64_t colliderVersion = UINT64_MAX, bodyVersion = UINT64_MAX;
 
-    Impl() { dispatcher.setNearCallback(&NearCallback); }
+    Impl() {
+        dispatcher.setNearCallback(&NearCallback);
+        // Bare colliders sleep as far as Bullet knows, and their bounds are refreshed only when they move.
+        world.setForceUpdateAllAabbs(false);
+    }
 
     // Bullet's own narrowphase only runs where it must push bodies apart: a dynamic body against a solid.
     // Every other pair is tested by the contact pass alone, and only when one of its colliders moved.
@@ -158,6 +164,7 @@ struct PhysicsSystem::Impl {
         bool first = rb && c.Owner().GetComponent<Collider>() == &c;
         bool dynamic = first && !rb->IsKinematic();
         b.rigidbody = dynamic ? rb : nullptr;
+        b.kinematic = first && !dynamic ? rb : nullptr;
         b.bodyConfig = rb ? rb->ConfigVersion() : 0;
         b.shape = MakeShape(c, b.scale, b.degenerate);
         b.childShape.reset();
@@ -186,6 +193,17 @@ struct PhysicsSystem::Impl {
             world.addRigidBody(body.get(), group, mask);
             body->setGravity(rb->UsesGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
             b.object = std::move(body);
+        } else if (b.kinematic) {
+            // Bullet derives a kinematic body's velocity from its motion between steps, so what it pushes
+            // takes up that speed.
+            b.motion = std::make_unique<btDefaultMotionState>(ShapePose(c));
+            btRigidBody::btRigidBodyConstructionInfo info(0, b.motion.get(), b.shape.get());
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+            body->setUserPointer(&b);
+            world.addRigidBody(body.get(), group, mask);
+            b.object = std::move(body);
         } else {
             b.motion.reset();
             auto object = std::make_unique<btCollisionObject>();
@@ -194,7 +212,7 @@ struct PhysicsSystem::Impl {
             // A kinematic body keeps the dynamic bodies it touches awake; a bare collider lets them sleep on it.
             object->setCollisionFlags((rb ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
                                       (c.IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-            if (rb) object->setActivationState(DISABLE_DEACTIVATION);
+            object->setActivationState(rb ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
             object->setUserPointer(&b);
             world.addCollisionObject(object.get(), group, mask);
             b.object = std::move(object);
@@ -287,8 +305,16 @@ struct PhysicsSystem::Impl {
         for (auto& [serial, b] : bodies) {
             Collider& c = *b->collider;
             if (!b->Dynamic()) {
-                if (c.Owner().PoseVersion() != b->poseVersion) {
+                if (b->kinematic) {
+                    // The step reads the motion state and measures the velocity from the last step's pose; the
+                    // world transform is set too, so raycasts between steps see the body where it is.
+                    btTransform t = ShapePose(c);
+                    b->motion->setWorldTransform(t);
+                    b->object->setWorldTransform(t);
+                    b->moved = true;
+                } else if (c.Owner().PoseVersion() != b->poseVersion) {
                     b->object->setWorldTransform(ShapePose(c));
+                    world.updateSingleAabb(b->object.get());
                     b->poseVersion = c.Owner().PoseVersion();
                     b->moved = true;
                 }
@@ -386,6 +412,14 @@ struct PhysicsSystem::Impl {
 
     void WriteBack() {
         for (auto& [serial, b] : bodies) {
+            if (Rigidbody* k = b->kinematic.Get()) {
+                if (!k->_velocityDirty) {
+                    auto* body = btRigidBody::upcast(b->object.get());
+                    k->_velocity = FromBt(body->getLinearVelocity());
+                    k->_angularVelocity = FromBt(body->getAngularVelocity());
+                }
+                continue;
+            }
             if (!b->Dynamic()) continue;
             auto* body = btRigidBody::upcast(b->object.get());
             if (!body->isActive() && !b->moved) continue;
@@ -486,9 +520,35 @@ void PhysicsSystem::FixedStep(float seconds) {
     Impl& m = *_impl;
     m.Sync(_world, _gravity);
     m.SyncJoints(_world);
+    for (auto& [serial, b] : m.bodies)
+        if (b->Dynamic()) b->velocityBefore = FromBt(btRigidBody::upcast(b->object.get())->getLinearVelocity());
     m.world.stepSimulation(seconds, 0, seconds);
     _simulated += seconds;
     m.WriteBack();
+
+    // A dynamic body's contacts come from the step's own manifolds: a fast hit is pushed apart within the
+    // step, so testing the poses after it would miss it. A point counts if it touches or the solver pushed on it.
+    std::map<Impl::PairKey, Impl::Touch> solid;
+    for (int i = 0; i < m.dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = m.dispatcher.getManifoldByIndexInternal(i);
+        auto* b0 = static_cast<Impl::Body*>(manifold->getBody0()->getUserPointer());
+        auto* b1 = static_cast<Impl::Body*>(manifold->getBody1()->getUserPointer());
+        if (!b0 || !b1 || b0 == b1) continue;
+        bool flip = b0->serial > b1->serial;
+        Impl::Touch touch;
+        for (int k = 0; k < manifold->getNumContacts(); ++k) {
+            const btManifoldPoint& p = manifold->getContactPoint(k);
+            if (p.getDistance() > 1e-3f && !(p.getAppliedImpulse() > 0)) continue;
+            if (!touch.touching || p.getDistance() < touch.depth) {
+                touch.touching = true;
+                touch.depth = p.getDistance();
+                touch.point = FromBt(flip ? p.getPositionWorldOnB() : p.getPositionWorldOnA());
+                // The manifold's normal points from body 1 to body 0; ours from the higher serial to the lower.
+                touch.normal = FromBt(flip ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
+            }
+        }
+        if (touch.touching) solid[flip ? Impl::PairKey{b1->serial, b0->serial} : Impl::PairKey{b0->serial, b1->serial}] = touch;
+    }
 
     // Overlaps from the broadphase, confirmed by the narrowphase, keyed and ordered by serial.
     std::map<Impl::PairKey, Impl::PairState> now;
@@ -510,6 +570,13 @@ void PhysicsSystem::FixedStep(float seconds) {
             std::swap(oa, ob);
         }
         Impl::PairKey key{ba->serial, bb->serial};
+        if (!trigger && (ba->Dynamic() || bb->Dynamic())) {
+            if (auto s = solid.find(key); s != solid.end()) {
+                now[key] = {false};
+                touches[key] = s->second;
+            }
+            continue;
+        }
         if (!ba->moved && !bb->moved) {  // nothing changed: the pair touches as it did
             if (auto old = m.pairs.find(key); old != m.pairs.end()) now[key] = {trigger};
             continue;
@@ -582,9 +649,13 @@ void PhysicsSystem::FixedStep(float seconds) {
                 c.other = &other;
                 c.point = e.point;
                 c.normal = side == 0 ? e.normal : -e.normal;
-                Rigidbody* rs = self.AttachedRigidbody();
-                Rigidbody* ro = other.AttachedRigidbody();
-                c.relativeVelocity = (rs ? rs->Velocity() : Vec3{0}) - (ro ? ro->Velocity() : Vec3{0});
+                auto velocityOf = [&](Collider& collider, uint64_t serial) {
+                    auto it = m.bodies.find(serial);
+                    if (it != m.bodies.end() && it->second->Dynamic()) return it->second->velocityBefore;
+                    Rigidbody* rb = collider.AttachedRigidbody();
+                    return rb ? rb->Velocity() : Vec3{0};
+                };
+                c.relativeVelocity = velocityOf(self, selfSerial) - velocityOf(other, otherSerial);
                 self.collided.Emit(stillLive, c);
                 if (stillLive()) ForEachListener(object, [&](ContactListener& l) { if (stillLive()) l.OnCollisionEnter(self, c); });
                 break;

@@ -9,7 +9,9 @@
 //     body.AddImpulse({0, 0, 30});      // velocity is 15 m/s at once
 //
 // The body uses the first Collider on its own object. A dynamic body writes its pose to the object after
-// every physics step; writing the object's pose yourself teleports the body. Velocity and impulses are
+// every physics step; writing the object's pose yourself teleports the body. A kinematic body's velocity is
+// its motion over the last step, and dynamic bodies it pushes take it up: move it in steps, not jumps (a jump
+// of 5 m in one step shoves what it lands in at 250 m/s). Velocity and impulses are
 // readable at once: Velocity() after AddImpulse already includes it. Only the boss's ragdoll and the wall
 // bricks are dynamic in the game; everything else is kinematic or has no Rigidbody.
 #include "engine/math/Math.h"
@@ -38,7 +40,7 @@ public:
     float AngularDrag() const { return _angularDrag; }
     void SetDrag(float linear, float angular);
 
-    /// Metres per second.
+    /// Metres per second. A kinematic body's is measured by each physics step.
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);
     /// Radians per second about the world axes.

@@ -147,12 +147,14 @@ void main() {
     // A small, crisp highlight: a vinyl toy's gloss, only where the sun reaches.
     vec3 h = normalize(l + v);
     float spec = pow(max(dot(n, h), 0.0), uMaterial.y);
-    spec = smoothstep(0.25, 0.6, spec) * uMaterial.x * lit;
-    color += uLightColor * spec * 0.75 * sunAffect;
-    // Rim: edges turned away from the camera catch the sky, a little brighter on the lit side.
+    spec = smoothstep(0.5, 0.62, spec) * uMaterial.x * lit;
+    color += uLightColor * spec * 0.8 * sunAffect;
+    // Rim: edges turned away from the camera catch the sky, so only those that face upwards, and more on the
+    // lit side; a rim along the bottom reads as a seam against the ground.
     float rim = 1.0 - max(dot(n, v), 0.0);
-    rim = smoothstep(0.55, 0.95, rim) * uMaterial.z * (0.45 + 0.55 * lit);
-    color += uRimColor * rim * sunAffect;
+    float skyward = smoothstep(-0.2, 0.6, n.y);
+    rim = smoothstep(0.6, 0.95, rim) * uMaterial.z * skyward * (0.35 + 0.65 * lit);
+    color = mix(color, uRimColor, clamp(rim, 0.0, 1.0) * sunAffect * 0.7);
 
     // Filling and fading by height of the mesh.
     float fill = vEffects.y;
@@ -261,8 +263,9 @@ void main() {
     vec4 near = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, -1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
     float up = dir.y;
-    vec3 color = mix(uSkyBottom, uSkyTop, smoothstep(-0.05, 0.7, up));
-    color = mix(color, uHorizon, (1.0 - smoothstep(-0.35, 0.12, up)) * 0.9);
+    // The gradient runs up the screen, as a portrait picture wants it; the haze sits on the true horizon.
+    vec3 color = mix(uSkyBottom, uSkyTop, smoothstep(0.3, 1.0, vScreen.y) * smoothstep(-0.1, 0.15, up));
+    color = mix(color, uHorizon, (1.0 - smoothstep(-0.3, 0.06, up)) * 0.9);
     // A soft glow where the sky meets the haze.
     color += vec3(0.06, 0.05, 0.03) * exp(-abs(up - 0.02) * 14.0);
     outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);
@@ -325,8 +328,10 @@ void main() {
         outColor = vec4(pow(vColor.rgb * vShade, vec3(1.0 / 2.2)), vColor.a);
         return;
     }
-    // Additive: colour carries the strength, alpha stays 0 so the picture's alpha is untouched.
-    outColor = vec4(pow(max(vColor.rgb, 0.0), vec3(1.0 / 2.2)) * clamp(a, 0.0, 1.5) * vColor.a, 0.0);
+    // Premultiplied and half covering: a glow adds light on dark ground and still shows its colour on a
+    // bright sky, where purely added light would vanish into white.
+    a = clamp(a, 0.0, 1.0) * vColor.a;
+    outColor = vec4(pow(max(vColor.rgb, 0.0), vec3(1.0 / 2.2)) * a, a * 0.7);
 }
 )";
 

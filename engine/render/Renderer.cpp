@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderShaders.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -35,78 +36,6 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
 
-// --- programs ---
-
-GLuint Compile(GLenum type, const std::string& source, const char* label) {
-    GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(fmt::format("renderer: the {} {} shader does not compile: {}", label,
-                                             type == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
-    }
-    return shader;
-}
-
-class Program {
-public:
-    Program() = default;
-    Program(const char* label, std::string vertex, std::string fragment) {
-        GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, label);
-        _id = glCreateProgram();
-        glAttachShader(_id, vs);
-        glAttachShader(_id, fs);
-        glLinkProgram(_id);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(_id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048] = {};
-            glGetProgramInfoLog(_id, sizeof log, nullptr, log);
-            throw std::runtime_error(fmt::format("renderer: the {} program does not link: {}", label, log));
-        }
-        GLuint joints = glGetUniformBlockIndex(_id, "Joints");
-        if (joints != GL_INVALID_INDEX) glUniformBlockBinding(_id, joints, 0);
-        GLuint instances = glGetUniformBlockIndex(_id, "Instances");
-        if (instances != GL_INVALID_INDEX) glUniformBlockBinding(_id, instances, 1);
-    }
-    Program(Program&& o) noexcept : _id(o._id), _locations(std::move(o._locations)) { o._id = 0; }
-    Program& operator=(Program&& o) noexcept {
-        std::swap(_id, o._id);
-        std::swap(_locations, o._locations);
-        return *this;
-    }
-    ~Program() {
-        if (_id) glDeleteProgram(_id);
-    }
-    void Use() const { glUseProgram(_id); }
-    GLint At(const char* name) {
-        auto it = _locations.find(name);
-        if (it != _locations.end()) return it->second;
-        GLint loc = glGetUniformLocation(_id, name);
-        _locations.emplace(name, loc);
-        return loc;
-    }
-    void Set(const char* name, float v) { glUniform1f(At(name), v); }
-    void Set(const char* name, int v) { glUniform1i(At(name), v); }
-    void Set(const char* name, Vec2 v) { glUniform2fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, Vec3 v) { glUniform3fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, Vec4 v) { glUniform4fv(At(name), 1, glm::value_ptr(v)); }
-    void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(At(name), 1, GL_FALSE, glm::value_ptr(m)); }
-
-private:
-    GLuint _id = 0;
-    std::unordered_map<std::string, GLint> _locations;
-};
-
 std::string MeshSource(const char* body, bool skinned) {
     return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
                        skinned ? "#define SKINNED 1\n" : "") +
@@ -132,6 +61,7 @@ struct GpuMesh {
     std::weak_ptr<const MeshData> source;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the index traffic
     Vec3 center{0};
     float radius = 0;
     Vec2 boundsY{0, 1};
@@ -215,12 +145,11 @@ float MaxScale(const Mat4& m) {
                                glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
-Vec3 Linear(Vec3 c) { return c; }
 
 }  // namespace
 
 struct Renderer::Impl {
-    Program lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
+    GlProgram lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
     std::unordered_map<const MeshData*, GpuMesh> meshes;
     std::unordered_map<const Image*, GpuTexture> textures;
     GLuint instanceBuffer = 0, jointBuffer = 0;
@@ -241,18 +170,18 @@ struct Renderer::Impl {
     std::vector<ParticleInstance> particleData, paperData;
 
     Impl() {
-        lit = Program("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
+        lit = GlProgram("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
         litSkinned =
-            Program("skinned lit", MeshSource(shaders::kLitVertex, true), FragmentSource(shaders::kLitFragment));
-        outline = Program("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
-        outlineSkinned = Program("skinned outline", MeshSource(shaders::kOutlineVertex, true),
+            GlProgram("skinned lit", MeshSource(shaders::kLitVertex, true), FragmentSource(shaders::kLitFragment));
+        outline = GlProgram("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
+        outlineSkinned = GlProgram("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
-        shadow = Program("shadow", MeshSource(shaders::kShadowVertex, false), PlainSource(shaders::kShadowFragment));
-        shadowSkinned = Program("skinned shadow", MeshSource(shaders::kShadowVertex, true),
+        shadow = GlProgram("shadow", MeshSource(shaders::kShadowVertex, false), PlainSource(shaders::kShadowFragment));
+        shadowSkinned = GlProgram("skinned shadow", MeshSource(shaders::kShadowVertex, true),
                                 PlainSource(shaders::kShadowFragment));
-        sky = Program("sky", PlainSource(shaders::kSkyVertex), PlainSource(shaders::kSkyFragment));
-        particles = Program("particle", PlainSource(shaders::kParticleVertex), PlainSource(shaders::kParticleFragment));
-        ui = Program("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
+        sky = GlProgram("sky", PlainSource(shaders::kSkyVertex), PlainSource(shaders::kSkyFragment));
+        particles = GlProgram("particle", PlainSource(shaders::kParticleVertex), PlainSource(shaders::kParticleFragment));
+        ui = GlProgram("interface", PlainSource(shaders::kUiVertex), PlainSource(shaders::kUiFragment));
 
         glGenBuffers(1, &instanceBuffer);
         GLint align = 256;
@@ -382,7 +311,13 @@ struct Renderer::Impl {
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &mesh.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        if (n <= 65535) {
+            std::vector<uint16_t> shorts(indices.begin(), indices.end());
+            mesh.indexType = GL_UNSIGNED_SHORT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, shorts.size() * sizeof(uint16_t), shorts.data(), GL_STATIC_DRAW);
+        } else {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+        }
         const GLsizei stride = sizeof(GpuVertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
@@ -520,7 +455,7 @@ struct Renderer::Impl {
             glBindBufferRange(GL_UNIFORM_BUFFER, 1, instanceBuffer,
                               static_cast<GLintptr>((g.first + done) * sizeof(Instance)),
                               static_cast<GLsizeiptr>(kInstancesPerDraw * sizeof(Instance)));
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, g.mesh->indexType, nullptr,
                                     static_cast<GLsizei>(n));
             ++calls;
         }
@@ -679,7 +614,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);  // back faces cast: less acne on lit sides, and half the triangles rasterised
         for (const Group& g : d.shadowGroups) {
-            Program& p = g.pose ? d.shadowSkinned : d.shadow;
+            GlProgram& p = g.pose ? d.shadowSkinned : d.shadow;
             if (g.material->doubleSided)
                 glDisable(GL_CULL_FACE);
             else
@@ -711,10 +646,11 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         if (camera->clear == CameraClear::Sky) {
             glDepthMask(GL_FALSE);
             glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
             d.sky.Use();
-            d.sky.Set("uSkyTop", Linear(env.skyTop));
-            d.sky.Set("uSkyBottom", Linear(env.skyBottom));
-            d.sky.Set("uHorizon", Linear(env.fogColor));
+            d.sky.Set("uSkyTop", env.skyTop);
+            d.sky.Set("uSkyBottom", env.skyBottom);
+            d.sky.Set("uHorizon", env.fogColor);
             d.sky.Set("uInverseViewProjection", glm::inverse(viewProj));
             glBindVertexArray(d.skyVao);
             glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -722,6 +658,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             ++_stats.triangles;
             glDepthMask(GL_TRUE);
             glEnable(GL_DEPTH_TEST);
+            glEnable(GL_CULL_FACE);
         }
 
         const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
@@ -735,7 +672,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         // A normal offset of about one shadow texel in metres keeps acne off curved surfaces.
         const float normalOffset = shadowsOn ? (sun->shadowDistance * 1.6f) / float(d.shadowSize) : 0;
 
-        auto setupLit = [&](Program& p) {
+        auto setupLit = [&](GlProgram& p) {
             p.Use();
             p.Set("uViewProjection", viewProj);
             p.Set("uCameraPosition", cameraPos);
@@ -756,9 +693,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glBindTexture(GL_TEXTURE_2D, shadowsOn ? d.shadowTexture : 0);
         glActiveTexture(GL_TEXTURE0);
 
-        Program* current = nullptr;
+        GlProgram* current = nullptr;
         auto drawLit = [&](const Group& g) {
-            Program& p = g.pose ? d.litSkinned : d.lit;
+            GlProgram& p = g.pose ? d.litSkinned : d.lit;
             if (current != &p) {
                 setupLit(p);
                 current = &p;
@@ -786,7 +723,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glEnable(GL_CULL_FACE);
         current = nullptr;
         for (const Group& g : d.outlineGroups) {
-            Program& p = g.pose ? d.outlineSkinned : d.outline;
+            GlProgram& p = g.pose ? d.outlineSkinned : d.outline;
             if (current != &p) {
                 p.Use();
                 p.Set("uViewProjection", viewProj);
@@ -820,7 +757,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         }
         glEnable(GL_CULL_FACE);
 
-        // Particles: additive sparks and glows, then paper cards.
+        // Particles: paper cards, then sparks and glows over them.
         d.particleData.clear();
         d.paperData.clear();
         for (const ParticleEmitter* e : ParticleEmitter::Live()) {
@@ -851,7 +788,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             };
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             drawParticles(d.paperData);
-            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             drawParticles(d.particleData);
             glDepthMask(GL_TRUE);
             glDisable(GL_BLEND);

@@ -7,6 +7,8 @@ namespace qv::detail {
 void LogUnobservedTaskError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
+    } catch (const TaskCanceled&) {
+        // Cancelled on purpose: nothing went wrong.
     } catch (const std::exception& e) {
         Log::Error("task ended by an exception: {}", e.what());
     } catch (...) {

@@ -20,6 +20,12 @@ namespace qv {
 
 struct Unit {};
 
+/// The error of an operation that was cancelled on purpose. A task that ends with it is not logged.
+class TaskCanceled : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 namespace detail {
 
 template <class T>

@@ -22,31 +22,93 @@ std::string_view WithoutExceptionTag(std::string_view what) {
     return what;
 }
 
-Json FromOrdered(const Ordered& value) {
-    switch (value.type()) {
-        case Ordered::value_t::null: return Json();
-        case Ordered::value_t::boolean: return Json(value.get<bool>());
-        case Ordered::value_t::number_integer: return Json(value.get<int64_t>());
-        case Ordered::value_t::number_unsigned: return Json(value.get<uint64_t>());
-        case Ordered::value_t::number_float: return Json(value.get<double>());
-        case Ordered::value_t::string: return Json(value.get_ref<const std::string&>());
-        case Ordered::value_t::array: {
-            Json::ArrayType items;
-            items.reserve(value.size());
-            for (const auto& item : value) items.push_back(FromOrdered(item));
-            return Json(std::move(items));
-        }
-        case Ordered::value_t::object: {
-            Json::ObjectType members;
-            members.reserve(value.size());
-            for (const auto& [key, item] : value.items()) members.emplace_back(key, FromOrdered(item));
-            return Json(std::move(members));
-        }
-        case Ordered::value_t::binary:
-        case Ordered::value_t::discarded: break;
+// Builds a Json tree straight from the parser's events. Unlike the library's own tree it refuses a key given
+// twice in one object, which in a hand-written file is a mistake that would silently drop a value.
+class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit TreeBuilder(std::string_view source) : _source(source) {}
+
+    Json TakeRoot() { return std::move(_root); }
+    const std::string& Error() const { return _error; }
+
+    bool null() override { return Add(Json()); }
+    bool boolean(bool value) override { return Add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Add(Json(static_cast<int64_t>(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(Json(static_cast<uint64_t>(value))); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(Json(static_cast<double>(value))); }
+    bool string(string_t& value) override { return Add(Json(std::move(value))); }
+    bool binary(binary_t&) override { return Fail("binary values are not JSON text"); }
+    bool start_object(std::size_t) override { return Open(Json::Object()); }
+    bool key(string_t& name) override {
+        if (_open.back()->Find(name)) return Fail(fmt::format("{}: duplicate key", PathWith(name)));
+        _key = std::move(name);
+        return true;
     }
-    throw JsonError("unsupported JSON value");
-}
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::Array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        return Fail(std::string(WithoutExceptionTag(e.what())));
+    }
+
+private:
+    std::string PathWith(std::string_view key) const {
+        std::string path;
+        for (size_t i = 0; i < _steps.size(); ++i) {
+            if (_steps[i].empty() || _steps[i][0] != '[') path += path.empty() ? "" : ".";
+            path += _steps[i];
+        }
+        if (!path.empty()) path += ".";
+        return path + std::string(key);
+    }
+    bool Fail(std::string message) {
+        _error = Prefixed(_source, message);
+        return false;
+    }
+    // Places a value in the innermost open array or object (or as the root) and returns where it went.
+    Json* Place(Json value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Json& parent = *_open.back();
+        if (parent.IsArray()) {
+            _steps.push_back(fmt::format("[{}]", parent.Size()));
+            parent.Push(std::move(value));
+            return &parent.AsArray().back();
+        }
+        _steps.push_back(_key);
+        auto& members = parent.AsObject();
+        members.emplace_back(std::move(_key), std::move(value));
+        return &members.back().second;
+    }
+    bool Add(Json value) {
+        bool nested = !_open.empty();
+        Place(std::move(value));
+        if (nested) _steps.pop_back();
+        return true;
+    }
+    bool Open(Json container) {
+        bool nested = !_open.empty();
+        _open.push_back(Place(std::move(container)));
+        _nested.push_back(nested);
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        if (_nested.back()) _steps.pop_back();
+        _nested.pop_back();
+        return true;
+    }
+
+    std::string _source;
+    Json _root;
+    std::vector<Json*> _open;  // stable: a container is not moved while it is open
+    std::vector<bool> _nested;
+    std::vector<std::string> _steps;  // path of the innermost open container
+    std::string _key;
+    std::string _error;
+};
 
 Ordered ToOrdered(const Json& value) {
     switch (value.GetType()) {
@@ -73,11 +135,15 @@ Ordered ToOrdered(const Json& value) {
 }  // namespace
 
 Json Json::Parse(std::string_view text, std::string_view source) {
+    TreeBuilder builder(source);
+    bool parsed = false;
     try {
-        return FromOrdered(Ordered::parse(text.begin(), text.end()));
+        parsed = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const nlohmann::json::exception& e) {
         throw JsonError(Prefixed(source, WithoutExceptionTag(e.what())));
     }
+    if (!parsed) throw JsonError(builder.Error().empty() ? Prefixed(source, "malformed JSON") : builder.Error());
+    return builder.TakeRoot();
 }
 
 std::string Json::Dump(int indent) const {

@@ -2,6 +2,21 @@
 
 #include <cmath>
 
+namespace Zelmo {
+
+std::span<const std::string_view> EnumNames(EasingType) {
+    static constexpr std::string_view kNames[] = {
+        "Linear",     "Curve",       "QuadIn",    "QuadOut",    "QuadInOut",    "CubicIn",   "CubicOut",
+        "CubicInOut", "QuartIn",     "QuartOut",  "QuartInOut", "QuintIn",      "QuintOut",  "QuintInOut",
+        "SineIn",     "SineOut",     "SineInOut", "CircIn",     "CircOut",      "CircInOut", "ExpoIn",
+        "ExpoOut",    "ExpoInOut",   "ElasticIn", "ElasticOut", "ElasticInOut", "BackIn",    "BackOut",
+        "SlowBackIn", "SlowBackOut", "BackInOut", "BounceIn",   "BounceOut",    "BounceInOut",
+    };
+    return kNames;
+}
+
+}  // namespace Zelmo
+
 namespace Zelmo::Easing {
 namespace {
 

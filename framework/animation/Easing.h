@@ -10,6 +10,8 @@
 // floats on every platform.
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string_view>
 
 namespace Zelmo {
 
@@ -50,6 +52,9 @@ enum class EasingType : int32_t {
     BounceOut = 32,
     BounceInOut = 33,
 };
+
+/// The names of the values in order, so authored data may name an easing ("SlowBackOut").
+std::span<const std::string_view> EnumNames(EasingType);
 
 /// An easing method: one of the functions below or the evaluation of an authored curve.
 using EasingFunction = std::function<float(float)>;

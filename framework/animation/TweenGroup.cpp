@@ -19,7 +19,7 @@ std::vector<Tween*> TweenGroup::Tweens() const {
 void TweenGroup::UpdateTweensFromChildren() {
     _tweens.clear();
     for (Tween* t : Owner().GetComponentsInChildren<Tween>())
-        if (t != this) _tweens.emplace_back(t);
+        if (t != this && t->Enabled()) _tweens.emplace_back(t);
 }
 
 void TweenGroup::OnStartPlaying() {

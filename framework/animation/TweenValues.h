@@ -1,5 +1,7 @@
 #pragma once
 // The authored value records of the component tweens.
+#include "engine/serialization/Record.h"
+
 #include <cstdint>
 
 namespace Zelmo {
@@ -8,21 +10,25 @@ namespace Zelmo {
 struct TweenTimingsValue {
     float Duration = 0;
     float Delay = 0;
+    QV_FIELDS(TweenTimingsValue, Duration, Delay);
 };
 
 struct TweenFloatValue {
     float Start = 0;
     float End = 0;
+    QV_FIELDS(TweenFloatValue, Start, End);
 };
 
 struct TweenIntValue {
     int32_t Start = 0;
     int32_t End = 0;
+    QV_FIELDS(TweenIntValue, Start, End);
 };
 
 struct TweenLongValue {
     int64_t Start = 0;
     int64_t End = 0;
+    QV_FIELDS(TweenLongValue, Start, End);
 };
 
 }  // namespace Zelmo

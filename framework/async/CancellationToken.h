@@ -8,6 +8,8 @@
 // A token is a cheap copy sharing its source's state; a default token is never cancelled. Cancelling twice
 // does nothing more. Callbacks registered on a token run once, inside Cancel (at once when registered on a
 // token that is already cancelled). Main thread only.
+#include "engine/routines/Task.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -15,10 +17,11 @@
 
 namespace Zelmo {
 
-/// The error an awaited operation ends with when its token is cancelled.
-class OperationCanceledException : public std::runtime_error {
+/// The error an awaited operation ends with when its token is cancelled; a detached task that ends with
+/// it is not logged as a failure.
+class OperationCanceledException : public qv::TaskCanceled {
 public:
-    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+    OperationCanceledException() : qv::TaskCanceled("The operation was canceled.") {}
 };
 
 namespace detail {

@@ -110,6 +110,8 @@ void SnapScrollRect::SelectTarget() {
 }
 
 void SnapScrollRect::GoToPanel(int panel) {
+    // A page past either end would leave the list with nothing to snap to.
+    if (!_pages.empty()) panel = std::clamp(panel, 0, TotalPages() - 1);
     TargetPanel = panel;
     _isSelected = true;
     if (!_isSetUp) _pendingPanel = panel;

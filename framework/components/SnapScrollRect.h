@@ -60,7 +60,7 @@ public:
     int TotalPages() const { return static_cast<int>(_pages.size()); }
     bool IsSetUp() const { return _isSetUp; }
 
-    /// Chooses page n as the target: the list snaps to it and the dots follow.
+    /// Chooses page n (clamped to the pages) as the target: the list snaps to it and the dots follow.
     void GoToPanel(int panel);
     void GoToPreviousPanel();
     void GoToNextPanel();

@@ -65,8 +65,11 @@ void ContextBase::Process(const EventDelivery& delivery) {
         auto root = _rootController;  // a listener may destroy this context
         root->Walk(delivery);
     }
-    if (!delivery.Event->IsCrossContext()) return;
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->Process(delivery);
+    if (!delivery.Event->IsCrossContext() || _children.empty()) return;
+    // Listeners may destroy or release child contexts: walk a checked copy.
+    std::vector<qv::Handle<ContextBase>> children(_children.begin(), _children.end());
+    for (auto& child : children)
+        if (ContextBase* c = child.Get(); c && c->_parentContext == this) c->Process(delivery);
 }
 
 // --- frame walks ---
@@ -119,8 +122,10 @@ void ContextBase::Destroy() {
     if (_isDestroyed) return;
     _isDestroyed = true;
     if (_rootController) {
-        auto root = std::move(_rootController);
+        // Controllers may still reach the root from their disposal hooks; it goes once the tree is disposed.
+        auto root = _rootController;
         root->Dispose();
+        _rootController.reset();
     }
     _container->Dispose();
     _containerDisposed = true;
@@ -128,6 +133,9 @@ void ContextBase::Destroy() {
     if (_parentContext) {
         auto& siblings = _parentContext->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        // The parent must not reach this context again when it unloads the scene it came from.
+        for (auto& [scene, contexts] : _parentContext->_childrenByScene)
+            contexts.erase(std::remove(contexts.begin(), contexts.end(), this), contexts.end());
     }
     for (ContextBase* child : _children) {
         child->_parentContext = nullptr;

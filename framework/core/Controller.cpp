@@ -34,9 +34,9 @@ void Erase(detail::SnapshotList<E>& list, const E& entry) {
 }
 
 /// Runs a routine to its end, then tells the controller (if it is still alive) that it finished.
-qv::Routine TrackedRoutine(qv::Routine routine, std::weak_ptr<const void> life, Controller* owner,
+qv::Routine TrackedRoutine(std::shared_ptr<qv::Routine> routine, std::weak_ptr<const void> life, Controller* owner,
                            std::shared_ptr<ZelmoRoutine> handle) {
-    co_await routine;
+    co_await *routine;
     if (!life.expired() && !handle->IsFinished()) owner->StopRoutine(handle);
 }
 
@@ -80,9 +80,10 @@ void Controller::SetContext(ContextBase& context) {
 }
 
 void Controller::AddController(Controller& controller, int index) {
+    ControllerPtr child = controller.weak_from_this().lock();
+    if (!child) throw std::logic_error("[" + controller.ClassName() + "] was not made by a container and cannot be attached.");
     if (!controller._context) controller.SetContext(*_context);
     else if (controller._context != _context) throw std::logic_error("Can't add controller with different context.");
-    ControllerPtr child = controller.shared_from_this();
     if (controller._parent) controller._parent->RemoveController(controller);
     controller._parent = this;
     if (_isInitialized && !controller._isInitialized) controller.Initialize();
@@ -226,6 +227,7 @@ void Controller::DispatchEvent(const ZelmoEvent<>& event) { Dispatcher().Dispatc
 void Controller::Walk(const EventDelivery& delivery) {
     if (!_isActive) return;
     delivery.Receive(_eventBus, delivery);
+    if (_children->empty()) return;
     detail::WalkSnapshots<ControllerPtr>([this]() -> const detail::SnapshotList<ControllerPtr>& { return _children; },
                                          [&](const ControllerPtr& child) { child->Walk(delivery); });
 }
@@ -279,8 +281,9 @@ void Controller::WalkFixed() {
 std::shared_ptr<ZelmoRoutine> Controller::StartRoutine(qv::Routine routine) {
     ContextBase& context = RequireContext("start routines");
     auto handle = std::make_shared<ZelmoRoutine>();
+    handle->_enumerator = std::make_shared<qv::Routine>(std::move(routine));
     _routines.emplace(handle->Id(), handle);
-    qv::RoutineHandle engine = context.Owner().StartRoutine(TrackedRoutine(std::move(routine), LifeToken(), this, handle));
+    qv::RoutineHandle engine = context.Owner().StartRoutine(TrackedRoutine(handle->_enumerator, LifeToken(), this, handle));
     // The routine may have ended within its first step; then it has already been forgotten.
     if (!handle->IsFinished()) {
         if (engine.IsRunning()) handle->_engineHandle = engine;

@@ -54,6 +54,7 @@ constexpr bool BraceConstructible(std::index_sequence<I...>) {
     return requires { T{(static_cast<void>(I), ProbeSlot<T>{})...}; };
 }
 
+/// Parameters a constructor may have; a class with more does not compile as a binding.
 inline constexpr size_t kMaxInjectedParameters = 16;
 
 template <class T, size_t N = 0>

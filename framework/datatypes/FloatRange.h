@@ -8,6 +8,7 @@
 //
 // Min == Max makes InverseLerp divide by zero (infinite or NaN), as float division does.
 #include "engine/math/Random.h"
+#include "engine/serialization/Record.h"
 
 namespace Zelmo {
 
@@ -36,6 +37,7 @@ struct FloatRange {
     float GetRandomValue() const;
 
     bool operator==(const FloatRange&) const = default;
+    QV_FIELDS(FloatRange, Min, Max);
 };
 
 }  // namespace Zelmo

@@ -3,6 +3,8 @@
 //
 //     Zelmo::FloatValue fill(0);
 //     object.StartRoutine(Zelmo::FloatValueExtensions::TweenValue(fill, 0, 1, 0.5f));
+#include "engine/serialization/Record.h"
+
 namespace Zelmo {
 
 class FloatValue {
@@ -10,6 +12,7 @@ public:
     explicit FloatValue(float value = 0) : Value(value) {}
     void SetValue(float value) { Value = value; }
     float Value;
+    QV_FIELDS(FloatValue, Value);
 };
 
 }  // namespace Zelmo

@@ -5,6 +5,7 @@
 //     r.Evaluate(0.25f);          // 2 (2.5 rounds to even)
 //     r.EvaluateClamped(0.25f);   // 2.5f, not rounded
 #include "engine/math/Random.h"
+#include "engine/serialization/Record.h"
 
 #include <cstdint>
 
@@ -32,6 +33,7 @@ struct IntRange {
     int32_t GetRandomValue() const;
 
     bool operator==(const IntRange&) const = default;
+    QV_FIELDS(IntRange, Min, Max);
 };
 
 }  // namespace Zelmo

@@ -3,6 +3,8 @@
 //
 //     Zelmo::Size s{2, 3};
 //     (s * 0.5f).ToString();   // "Size[1.0, 1.5]"
+#include "engine/serialization/Record.h"
+
 #include <cstddef>
 #include <string>
 
@@ -21,6 +23,7 @@ struct Size {
     /// "Size[{width}, {height}]", one decimal each.
     std::string ToString() const;
     size_t Hash() const;
+    QV_FIELDS(Size, Width, Height);
 };
 
 }  // namespace Zelmo

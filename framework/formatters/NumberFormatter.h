@@ -9,6 +9,7 @@
 //     gems.Format(999);    // "999"
 //
 // The texts use "." in every language. Validate() checks each rule's Divider and format by name.
+#include "engine/serialization/Record.h"
 #include "framework/formatters/CompositeFormat.h"
 
 #include <cstdint>
@@ -25,6 +26,17 @@ public:
         N MinValue = 0;
         float Divider = 1;
         std::string Format;  // one placeholder {0}, which receives a float
+        QV_FIELDS(Rule, MinValue, Divider, Format);
+        void Check(qv::RecordReader& reader) const {
+            reader.Require(Divider > 0 && Divider <= 3.4e38f, "Divider", "must be above 0");
+            bool takesAFloat = true;
+            try {
+                CompositeFormat::Format(Format, {1.0f});
+            } catch (const std::invalid_argument&) {
+                takesAFloat = false;
+            }
+            reader.Require(takesAFloat, "Format", "must be a composite format of one float placeholder {0}");
+        }
     };
 
     BasicFormatter() = default;
@@ -54,6 +66,7 @@ public:
     }
 
     const std::vector<Rule>& Rules() const { return _rules; }
+    QV_FIELDS(BasicFormatter, _rules);
 
 private:
     std::vector<Rule> _rules;

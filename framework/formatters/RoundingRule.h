@@ -9,6 +9,8 @@
 //
 // The division stays in integers, so no amount is ever rounded up past its rule, however large.
 // A Divider of 0 makes every value it applies to 0; Validate() rejects it, and a negative one, by name.
+#include "engine/serialization/Record.h"
+
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -23,6 +25,8 @@ public:
     struct Rule {
         N MinValue = 0;
         N Divider = 1;
+        QV_FIELDS(Rule, MinValue, Divider);
+        void Check(qv::RecordReader& reader) const { reader.Require(Divider > 0, "Divider", "must be at least 1"); }
     };
 
     BasicRoundingRule() = default;
@@ -48,6 +52,7 @@ public:
     }
 
     const std::vector<Rule>& Rules() const { return _rules; }
+    QV_FIELDS(BasicRoundingRule, _rules);
 
 private:
     std::vector<Rule> _rules;

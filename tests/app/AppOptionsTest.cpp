@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +67,30 @@ TEST(AppOptions, BadInputIsOneLineNamingTheOptionAndValue) {
     EXPECT_NE(ErrorOf({}, Program::Playtest).find("a script is required"), std::string::npos);
     EXPECT_NE(ErrorOf({"--fast"}, Program::Playtest).find("--fast"), std::string::npos) << "named before the script";
     EXPECT_NE(ErrorOf({"a.play"}), "no error") << "the game takes no script";
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST(AppOptions, TheEnvironmentFollowsTheOptions) {
+    auto options = Parse({"--clock", "2027-01-31T18:00", "--seed", "7", "--language", "JP", "--mode", "development"});
+    double at = *WallClock::ParseIso("2027-01-31T18:00");
+
+    auto playtest = MakeEnvironment(options, "/tmp/save", true);
+    EXPECT_TRUE(playtest.clock.IsManual()) << "a script's run repeats: its clock moves only with ticks";
+    EXPECT_EQ(playtest.clock.Now(), at);
+    EXPECT_EQ(playtest.clock.UtcOffsetMinutes(), 0);
+    EXPECT_EQ(playtest.seed, 7u);
+    EXPECT_EQ(playtest.language, Language::JP);
+    EXPECT_EQ(playtest.mode, BuildMode::Development);
+    EXPECT_EQ(playtest.saveFolder, std::filesystem::path("/tmp/save"));
+
+    auto game = MakeEnvironment(options, "/tmp/save", false);
+    EXPECT_FALSE(game.clock.IsManual()) << "the game's clock runs in real time from the given moment";
+    EXPECT_NEAR(game.clock.Now(), at, 5);
 }
 
 }  // namespace

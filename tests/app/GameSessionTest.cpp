@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/InterfaceProbe.h"
 #include "app/TickPacer.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,47 @@ TEST(ProcessState, ResetsSinksRandomAndRegisteredState) {
     ProcessState::RemoveReset(id);
     ProcessState::ResetAll();
     EXPECT_EQ(resets, 1);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Every object's name and position, depth first: two runs that agree here moved the same way.
+void Describe(const GameObject& object, std::string& out) {
+    Vec3 p = object.Position();
+    out += fmt::format("{} {:.5f} {:.5f} {:.5f}\n", object.Name(), p.x, p.y, p.z);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Describe(object.Child(i), out);
+}
+
+std::string RunOpeningScene(const std::filesystem::path& folder, uint64_t seed) {
+    GameEnvironment env;
+    env.clock = WallClock::Manual(0);
+    env.saveFolder = folder;
+    env.seed = seed;
+    ProcessState::ResetAll(seed);
+    GameSession session(env, {540, 960}, StartScene());
+    for (int i = 0; i < 120; ++i) {
+        if (i == 30) session.GetInput().InjectTouchDown(0, {270, 300});
+        if (i == 40) session.GetInput().InjectTouchUp(0, {400, 300});
+        session.Tick();
+    }
+    std::string description;
+    const World& world = session.GetWorld();
+    for (size_t s = 0; s < world.SceneCount(); ++s)
+        for (size_t r = 0; r < world.SceneAt(s).RootCount(); ++r) Describe(world.SceneAt(s).Root(r), description);
+    return description;
+}
+
+TEST(GameSession, TheSameSeedAndTouchesGiveTheSameGameInOneProcess) {
+    auto folder = std::filesystem::temp_directory_path() / fmt::format("qv-repeat-{}", ::getpid());
+    std::string first = RunOpeningScene(folder, 11);
+    std::string second = RunOpeningScene(folder, 11);
+    EXPECT_GT(first.size(), 100u) << "the opening scene has objects";
+    EXPECT_EQ(first, second);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -44,13 +44,7 @@ PlaytestDriver::PlaytestDriver(GameSession& session, GameRenderer* renderer, std
       _out(out),
       _source(std::move(source)),
       // The monkey's own stream: the game's shared random is left to the game.
-      _random(session.Env().seed ^ 0x6d6f6e6b6579ULL) {
-    _sink = Log::AddSink([this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) _errors.emplace_back(message);
-    });
-}
-
-PlaytestDriver::~PlaytestDriver() { Log::RemoveSink(_sink); }
+      _random(session.Env().seed ^ 0x6d6f6e6b6579ULL) {}
 
 int PlaytestDriver::Run(const std::vector<PlaytestCommand>& commands, std::ostream& errors) {
     for (const auto& command : commands) {
@@ -65,16 +59,16 @@ int PlaytestDriver::Run(const std::vector<PlaytestCommand>& commands, std::ostre
 }
 
 void PlaytestDriver::CheckLog(int line) {
-    for (const auto& error : _errors) {
+    for (const auto& error : _errors.Messages()) {
         bool allowed = std::any_of(_allowed.begin(), _allowed.end(),
                                    [&](const std::string& text) { return error.find(text) != std::string::npos; });
         if (!allowed) {
             std::string message = error;
-            _errors.clear();
+            _errors.Clear();
             throw PlaytestFailure(fmt::format("{}:{}: error in the log: {}", _source, line, message));
         }
     }
-    _errors.clear();
+    _errors.Clear();
 }
 
 void PlaytestDriver::Step() {

@@ -4,14 +4,30 @@
 //     qv::PlaytestDriver driver(session, &renderer, std::cout, "smoke.play");
 //     int code = driver.Run(qv::ParsePlaytestScript(file, "smoke.play"));   // 0: every command held
 //
+// Commands (one a line; see PlaytestScript.h for quoting). Points are fractions of the screen from the bottom left.
+//   wait SECONDS                 lets game time pass
+//   tap NAME | tap X Y           touches the middle of a visible interface element or scene object whose path
+//                                ends with NAME, or a point; down for one tick, up the next
+//   drag X1 Y1 X2 Y2 SECONDS     one touch moved evenly over the time
+//   key NAME | type TEXT         a key by SDL's name ("Escape", "Return"); typed text
+//   monkey SECONDS               random taps, double taps, drags and focus changes, half aimed at buttons
+//   clock +1d | clock ISO-TIME   moves the wall clock by a span (d, h, m, s) or to a UTC time
+//   service KEY VALUE            sets a switch that an outside-service provider registered
+//   state                        prints the state as one JSON line
+//   expect KEY VALUE [SECONDS]   fails unless the state's KEY is VALUE (a list: contains it) within the time
+//   allow-error TEXT             logged errors containing TEXT no longer fail the run
+//   shot FILE                    draws this tick into a PNG
+//   measure, stats               starts timing ticks and drawing every 30th; prints the figures since
+//
 // A failed command, an error in the log (unless an `allow-error` text matches it) or an exception from the
 // game stops the run; the message names the script's line: `smoke.play:7: expect popup Shop: ...`.
 // `state` and `stats` print one JSON line each to `out`.
 //
-// Lifetime: holds the session and renderer by reference; both outlive the driver. It adds a log sink while
-// it lives.
+// Lifetime: holds the session and renderer by reference; both outlive the driver. It captures the log's
+// errors while it lives.
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "tools/playtest/PlaytestScript.h"
 
@@ -28,7 +44,6 @@ public:
 
     /// `renderer` may be null: then `shot` and the drawing part of `measure` fail.
     PlaytestDriver(GameSession& session, GameRenderer* renderer, std::ostream& out, std::string source);
-    ~PlaytestDriver();
     PlaytestDriver(const PlaytestDriver&) = delete;
     PlaytestDriver& operator=(const PlaytestDriver&) = delete;
 
@@ -51,8 +66,7 @@ private:
     GameRenderer* _renderer;
     std::ostream& _out;
     std::string _source;
-    int _sink = 0;
-    std::vector<std::string> _errors;
+    LogCapture _errors{LogLevel::Error};
     std::vector<std::string> _allowed;
     Random _random;
 

@@ -3,11 +3,9 @@
 #include "app/Application.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
+#include "engine/core/LoadedLibraries.h"
 #include "engine/core/ProcessState.h"
 #include "tools/playtest/PlaytestDriver.h"
-
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,18 +33,6 @@ public:
 private:
     std::filesystem::path _path;
 };
-
-// Keeps every library loaded so far (the GL and audio drivers that SDL opened) in memory until the process
-// ends. Their allocations then stay attributable at exit, so the leak checker can tell the drivers' own
-// from ours instead of reporting them from an unloaded module.
-void PinLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
 
 }  // namespace
 
@@ -90,7 +76,7 @@ int RunPlaytest(int argc, char** argv) {
         ProcessState::ResetAll(env.seed);
         Display display({.size = {options.width, options.height}, .vsync = false, .resizable = false});
         GameRenderer renderer(display);
-        PinLoadedLibraries();
+        KeepLoadedLibraries();  // lets the leak checker name the GL driver's own allocations
         int code = 0;
         {
             GameSession session(env, display.Size(), StartScene());

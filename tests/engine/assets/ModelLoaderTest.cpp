@@ -64,8 +64,8 @@ TEST(ModelLoader, ConvertsToLeftHandedAxesOnce) {
     auto model = Parse(SkinnedTriangle({0, 1, 2}));
     ASSERT_EQ(model->meshes.size(), 1u);
     const MeshData& mesh = *model->meshes[0].primitives[0].mesh;
-    ExpectNear(mesh.positions[2], {0, 1, -1});  // z mirrored
-    ExpectNear(mesh.normals[0], {0, 0, -1});
+    ExpectNear(mesh.positions[2], {0, 1, 1});  // x mirrored, the front stays at +z
+    ExpectNear(mesh.normals[0], {0, 0, 1});
     EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 2, 1}));  // winding flipped
     EXPECT_EQ(model->meshes[0].primitives[0].baseColor, Vec4(1, 0.5f, 0.25f, 1));
     EXPECT_EQ(model->meshes[0].primitives[0].material->name, "Vinyl");
@@ -78,8 +78,8 @@ TEST(ModelLoader, ConvertsToLeftHandedAxesOnce) {
     EXPECT_EQ(skeleton.joints[1].parent, 0);
     EXPECT_EQ(mesh.joints[0].x, 0);  // listed as skin joint 1 (Hips)
     EXPECT_EQ(mesh.joints[1].x, 1);  // listed as skin joint 0 (HatAnchor)
-    ExpectNear(skeleton.joints[1].restPosition, {0, 0, -1});
-    ExpectNear(Vec3(skeleton.joints[1].inverseBind[3]), {0, -1, 3});
+    ExpectNear(skeleton.joints[1].restPosition, {0, 0, 1});
+    ExpectNear(Vec3(skeleton.joints[1].inverseBind[3]), {0, -1, -3});
 
     ASSERT_EQ(model->clips.size(), 1u);
     const ClipData& clip = *model->clips[0];
@@ -164,10 +164,10 @@ TEST(ModelInstance, BuildsObjectsWhosePoseMatchesTheBindPoseAtRest) {
     for (const Mat4& m : pose->matrices)
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) EXPECT_NEAR(m[c][r], c == r ? 1.0f : 0.0f, 1e-5f);
-    ExpectNear(Vec3(animator->JointWorldMatrix("HatAnchor")[3]), {5, 1, -3});
+    ExpectNear(Vec3(animator->JointWorldMatrix("HatAnchor")[3]), {5, 1, 3});
 
-    // Waving turns the hips a quarter: the hat anchor swings from behind the hips to their +x side.
+    // Waving turns the hips a quarter: the hat anchor swings from in front of the hips to their left (-x).
     animator->Play("Wave");
     animator->Advance(1.0f - 1e-6f);
-    ExpectNear(Vec3(animator->JointWorldMatrix("HatAnchor")[3]), {6, 1, -2});
+    ExpectNear(Vec3(animator->JointWorldMatrix("HatAnchor")[3]), {4, 1, 2});
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -82,16 +83,26 @@ TEST_F(PhysicsTest, TriggersSeeTriggersButSolidsWithoutBodiesDoNotTouch) {
     EXPECT_EQ(Take(), (Events{"a>b:enter", "b>a:enter"}));
 }
 
-TEST_F(PhysicsTest, SignalsHearTheSameEventsAsListeners) {
+TEST_F(PhysicsTest, SignalsHearTheSameEventsAndAThrowingCallbackEndsOnlyItself) {
     auto& gate = Box("gate", {0, 0, 0}, Vec3{1}, true);
     Box("egg", {0, 0, 0});
-    std::vector<std::string> heard;
+    std::vector<std::string> heard, errors;
+    int sink = qv::Log::AddSink([&](LogLevel level, std::string_view m) {
+        if (level == LogLevel::Error) errors.emplace_back(m);
+    });
     auto& c = *gate.GetComponent<Collider>();
+    c.triggerEntered.Add(&gate, [](Collider&) { throw std::runtime_error("gate jammed"); });
     c.triggerEntered.Add(&gate, [&](Collider& other) { heard.push_back("enter " + other.Owner().Name()); });
-    c.triggerStayed.Add(&gate, [&](Collider& other) { heard.push_back("stay " + other.Owner().Name()); });
+    auto stay = c.triggerStayed.Add(&gate, [&](Collider& other) { heard.push_back("stay " + other.Owner().Name()); });
     world.Tick();
     world.Tick();
+    c.triggerStayed.Remove(stay);
+    world.Tick();
+    qv::Log::RemoveSink(sink);
     EXPECT_EQ(heard, (std::vector<std::string>{"enter egg", "stay egg"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("gate jammed"), std::string::npos);
+    EXPECT_EQ(Take(), (Events{"gate>egg:enter", "egg>gate:enter", "gate>egg:stay", "egg>gate:stay", "gate>egg:stay", "egg>gate:stay"}));
 }
 
 TEST_F(PhysicsTest, ColliderDisabledInACallbackHearsNothingMoreAndEntersAnewWhenEnabled) {
@@ -147,8 +158,12 @@ TEST_F(PhysicsTest, DynamicBodyFallsOntoTheGroundAndReportsOneHit) {
     auto& brick = Box("brick", {0, 2, 0}, {1, 0.5f, 0.5f});
     auto& body = brick.AddComponent<Rigidbody>();
     body.SetMass(2);
+    Collision hit;
+    brick.GetComponent<Collider>()->collided.Add(&brick, [&](const Collision& c) { hit = c; });
     for (int i = 0; i < 120; ++i) world.Tick();
     EXPECT_EQ(Take(), (Events{"ground>brick:hit", "brick>ground:hit"}));
+    EXPECT_GT(hit.normal.y, 0.99f);              // from the ground towards the brick
+    EXPECT_LT(hit.relativeVelocity.y, -3.0f);    // it was falling onto it
     EXPECT_NEAR(brick.Position().y, 0.25f, 0.03f);
     EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
 
@@ -163,6 +178,23 @@ TEST_F(PhysicsTest, DynamicBodyFallsOntoTheGroundAndReportsOneHit) {
     world.Tick();
     EXPECT_NEAR(brick.Position().x, 3.0f, 0.01f);
     EXPECT_NEAR(brick.Position().y, 5.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyMovedByItsTransformShovesADynamicOneAtItsSpeed) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto& crate = Box("crate", {0, 0.5f, 2});
+    crate.AddComponent<Rigidbody>();
+    auto& paddle = Box("paddle", {0, 0.6f, 0}, {2, 1, 0.2f});  // just clear of the ground
+    auto& kinematic = paddle.AddComponent<Rigidbody>();
+    kinematic.SetKinematic(true);
+    for (int i = 0; i < 60 && crate.GetComponent<Rigidbody>()->Velocity().z < 1; ++i) {
+        paddle.Translate({0, 0, 5.0f / 60});  // 5 m/s
+        world.Tick();
+    }
+    EXPECT_NEAR(kinematic.Velocity().z, 5.0f, 0.01f);
+    EXPECT_GT(crate.GetComponent<Rigidbody>()->Velocity().z, 3.0f);
+    // The hit is reported although the crate is already flying off when the step ends.
+    EXPECT_EQ(Take(), (Events{"ground>crate:hit", "crate>ground:hit", "crate>paddle:hit", "paddle>crate:hit"}));
 }
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestSolidAndSkipsTriggersUnlessAsked) {

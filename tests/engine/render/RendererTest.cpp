@@ -1,4 +1,6 @@
 #include "engine/animation/SkinPose.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
@@ -180,6 +182,47 @@ TEST_F(RenderFixture, InterfaceIsDrawnInScreenPixelsFromTheBottomLeftAndClipped)
     EXPECT_NEAR(inside.r, 0.5f * 255 + 0.5f * outside.r, 3);
     EXPECT_NEAR(inside.g, 0.5f * outside.g, 3);
     EXPECT_EQ(renderer.Stats().drawCalls, 1 + 2);  // sky and two interface batches
+}
+
+TEST_F(RenderFixture, InterfaceImagesAreSampledTopRowFirstAndGreyedByBatch) {
+    auto image = std::make_shared<Image>(1, 2);
+    image->nearest = true;
+    auto& px = image->MutablePixels();
+    const uint8_t rows[8] = {255, 0, 0, 255, 0, 0, 255, 255};  // top row red, bottom row blue
+    std::copy(rows, rows + 8, px.begin());
+    UiDrawList ui;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 left[4] = {{0, 0}, {40, 0}, {40, 80}, {0, 80}};
+    const Vec2 right[4] = {{60, 0}, {100, 0}, {100, 80}, {60, 80}};
+    ui.AddQuad(image, left, uv, Vec4(1));
+    ui.AddQuad(image, right, uv, Vec4(1), nullptr, /*grayscale*/ 1, /*brightness*/ 2);
+    Image shot = Draw(&ui);
+    EXPECT_GT(At(shot, 20, 319 - 60).r, 250);  // upper half of the quad: the image's top row
+    EXPECT_GT(At(shot, 20, 319 - 20).b, 250);
+    Vec3 grey = At(shot, 80, 319 - 60);
+    EXPECT_NEAR(grey.r, grey.b, 1);
+    EXPECT_NEAR(grey.r, 255 * 0.2126f * 2, 3);  // luma of red, times the brightness
+    // A new version of the image is uploaded again.
+    image->PixelAt(0, 0)[1] = 255;
+    image->Touch();
+    EXPECT_GT(At(Draw(&ui), 20, 319 - 60).g, 250);
+}
+
+TEST_F(RenderFixture, ParticlesAreDrawnFromTheirStateAsBillboards) {
+    ParticleSystem particles(world);
+    GameObject& fx = scene.CreateObject("Fx");
+    ParticleSettings s;
+    s.look = ParticleLook::Paper;
+    s.speed = 0;
+    s.lifetime = 10;
+    s.startSize = s.endSize = 2;
+    s.startColor = s.endColor = {1, 0.8f, 0, 1};
+    fx.AddComponent<ParticleEmitter>(s).Burst(3);
+    Image image = Draw();
+    EXPECT_EQ(renderer.Stats().particles, 3);
+    Vec3 c = At(image, 90, 160);
+    EXPECT_GT(c.r, 200);
+    EXPECT_LT(c.b, 60);
 }
 
 TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {

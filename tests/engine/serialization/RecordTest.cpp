@@ -112,6 +112,8 @@ TEST(Record, ErrorsNameTheFileAndTheFieldPath) {
         {R"({"levels": {}})", "campaign.json: levels: expected an array, found an object"},
         {R"([])", "campaign.json: expected an object, found an array"},
         {R"({"levels": [)", "campaign.json: parse error at line 1, column 13"},
+        {R"({"levels": [{"gates": [{}, {"offset": 1, "offset": 2}]}]})",
+         "campaign.json: levels[0].gates[1].offset: duplicate key"},
     };
     for (const auto& c : cases) {
         std::string error = ErrorOf(c.text);

@@ -117,6 +117,10 @@ TEST_F(AsyncTest, AFailedTaskThrowsIntoTheWaitingRoutine) {
 }
 
 TEST_F(AsyncTest, CancellationEndsWaitsWithTheCancellationError) {
+    std::vector<std::string> errors;
+    int sink = qv::Log::AddSink([&](qv::LogLevel level, std::string_view m) {
+        if (level == qv::LogLevel::Error) errors.emplace_back(m);
+    });
     CancellationTokenSource source;
     auto delay = qv::StartTask(world.Routines(), Delay(10, source.Token()));
     world.Tick();
@@ -137,4 +141,20 @@ TEST_F(AsyncTest, CancellationEndsWaitsWithTheCancellationError) {
     world.Tick();
     EXPECT_TRUE(plain.IsDone());
     EXPECT_FALSE(plain.IsFaulted());
+    qv::Log::RemoveSink(sink);
+    EXPECT_TRUE(errors.empty()) << errors.front();  // a cancellation is not a failure
 }
+
+TEST(MainThreadDispatcher, AFailingCallbackKeepsTheOnesBehindItQueued) {
+    MainThreadDispatcher dispatcher;
+    std::vector<int> ran;
+    dispatcher.Post([&] { ran.push_back(1); });
+    dispatcher.Post([] { throw std::runtime_error("broken continuation"); });
+    dispatcher.Post([&] { ran.push_back(3); });
+    EXPECT_THROW(dispatcher.Drain(), std::runtime_error);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    dispatcher.Post([&] { ran.push_back(4); });
+    dispatcher.Drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
+}
+

@@ -129,6 +129,8 @@ TEST(SnapScrollRect, ChoosingAPageWhoseDotIsOffSelectsTwice) {
     p.events.clear();
     p.dots[0]->OnPointerClick({});  // a tap on a dot goes to its page
     EXPECT_EQ(p.pager.TargetPanel, 0);
+    p.pager.GoToPanel(9);  // past the end: the last page
+    EXPECT_EQ(p.Settle(), 2);
 }
 
 TEST(SnapScrollRect, AFrozenClockLeavesTheListUsable) {

@@ -242,6 +242,16 @@ TEST_F(ControllerTest, EventIdentitiesAreUniqueWhateverTheirPayload) {
     EXPECT_EQ(copy.Hash(), first.Hash());
 }
 
+TEST_F(ControllerTest, PayloadsConvertToTheEventsType) {
+    auto& root = Ready().RootController();
+    auto& probe = Child<ProbeA>(root, "p");
+    probe.AddListener(Events::Name, {&probe, [this](const std::string& name) { journal.Add(name); }});
+    journal.entries.clear();
+    probe.DispatchEvent(Events::Name, "Win");  // the event's type decides, not the argument's
+    probe.DispatchEvent(Events::Count, 'A');
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"Win", "p:65"}));
+}
+
 TEST_F(ControllerTest, TrackedDelayedCallsStopWithTheControllerOthersDoNot) {
     auto& root = Ready().RootController();
     auto& a = Child<ProbeA>(root, "a");
@@ -271,8 +281,23 @@ TEST_F(ControllerTest, RoutinesAreTrackedUntilTheyEnd) {
     auto handle = a.DelayedCall(0.01f, [] {});
     EXPECT_EQ(handle->Id(), 0);
     EXPECT_FALSE(handle->IsFinished());
+    EXPECT_NE(handle->Enumerator(), nullptr);
     world.Tick();
     EXPECT_TRUE(handle->IsFinished());
+    EXPECT_EQ(handle->Enumerator(), nullptr);
     EXPECT_EQ(a.RunningRoutineCount(), 0u);
     a.StopRoutine(handle);  // already ended: nothing
+}
+
+TEST_F(ControllerTest, ListenerErrorsReachTheDispatcherAndStopTheWalk) {
+    auto& root = Ready().RootController();
+    auto& a = Child<ProbeA>(root, "a");
+    Child<ProbeB>(root, "b");
+    a.onPing = [](Probe&) { throw std::runtime_error("listener failed"); };
+    journal.entries.clear();
+    EXPECT_THROW(root.DispatchEvent(Events::Ping), std::runtime_error);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"a"}));
+    a.onPing = nullptr;
+    root.DispatchEvent(Events::Ping);  // the tree is intact
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"a", "a", "b"}));
 }
