@@ -1,0 +1,19 @@
+#pragma once
+// What the consent screen needs of an on/off switch; the developer tools' switch implements it.
+#include "framework/signals/Signal.h"
+
+namespace Game {
+
+class ISwitcher {
+public:
+    virtual ~ISwitcher() = default;
+    virtual bool IsEnabled() const = 0;
+    /// Raised with the new value when the player presses the switch.
+    virtual Zelmo::Signal<bool>& Changed() = 0;
+    /// Sets the value without raising Changed.
+    virtual void SetValue(bool enabled) = 0;
+    /// Toggles and raises Changed.
+    virtual void Press() = 0;
+};
+
+}  // namespace Game

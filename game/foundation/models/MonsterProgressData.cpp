@@ -1,0 +1,61 @@
+#include "game/foundation/models/MonsterProgressData.h"
+
+#include "game/foundation/storage/SaveJson.h"
+
+namespace Game {
+
+void MonsterProgressData::CopyFrom(const MonsterProgressData& other) {
+    State = other.State;
+    GoodCounter = other.GoodCounter;
+    BadCounter = other.BadCounter;
+    BonusCounter = other.BonusCounter;
+    GymCounter = other.GymCounter;
+    LastTeamLevel = other.LastTeamLevel;
+    LastBossTeamLevel = other.LastBossTeamLevel;
+    BossCounter = other.BossCounter;
+    UnlockProgress = other.UnlockProgress;
+    IsOffered = other.IsOffered;
+}
+
+qv::Json MonsterProgressData::ToSaveJson() const {
+    qv::Json::ObjectType members;
+    members.reserve(11);
+    members.emplace_back("_type", SaveJson::Enum(_type));
+    members.emplace_back("State", SaveJson::Enum(State));
+    members.emplace_back("GoodCounter", GoodCounter);
+    members.emplace_back("BadCounter", BadCounter);
+    members.emplace_back("BonusCounter", BonusCounter);
+    members.emplace_back("GymCounter", GymCounter);
+    members.emplace_back("LastTeamLevel", LastTeamLevel);
+    members.emplace_back("LastBossTeamLevel", LastBossTeamLevel);
+    members.emplace_back("BossCounter", BossCounter);
+    members.emplace_back("UnlockProgress", SaveJson::Float(UnlockProgress));
+    members.emplace_back("IsOffered", IsOffered);
+    return qv::Json(std::move(members));
+}
+
+MonsterProgressData MonsterProgressData::FromSaveJson(const qv::Json& json) {
+    const qv::Json& object = SaveJson::RequireObject(json, "progress record");
+    MonsterType type = MonsterType::Unknown;
+    if (const qv::Json* stored = object.Find("_type")) {
+        // A type this version does not know matches no queue entry, so the record is dropped, not the save.
+        int32_t number = 0;
+        SaveJson::Read(object, "_type", number);
+        (void)stored;
+        if (number >= 0 && number < kMonsterTypeCount) type = static_cast<MonsterType>(number);
+    }
+    MonsterProgressData record(type);
+    SaveJson::ReadEnum(object, "State", record.State);
+    SaveJson::Read(object, "GoodCounter", record.GoodCounter);
+    SaveJson::Read(object, "BadCounter", record.BadCounter);
+    SaveJson::Read(object, "BonusCounter", record.BonusCounter);
+    SaveJson::Read(object, "GymCounter", record.GymCounter);
+    SaveJson::Read(object, "LastTeamLevel", record.LastTeamLevel);
+    SaveJson::Read(object, "LastBossTeamLevel", record.LastBossTeamLevel);
+    SaveJson::Read(object, "BossCounter", record.BossCounter);
+    SaveJson::Read(object, "UnlockProgress", record.UnlockProgress);
+    SaveJson::Read(object, "IsOffered", record.IsOffered);
+    return record;
+}
+
+}  // namespace Game
