@@ -2,10 +2,23 @@
 
 #include "app/InterfaceProbe.h"
 #include "engine/core/Log.h"
+#include "game/foundation/core/App.h"
 
 #include <SDL.h>
 
 namespace qv {
+
+namespace {
+Game::App::Mode ToAppMode(BuildMode mode) {
+    switch (mode) {
+        case BuildMode::Development: return Game::App::Mode::Development;
+        case BuildMode::DevelopmentNoAds: return Game::App::Mode::DevelopmentNoAds;
+        case BuildMode::Preproduction: return Game::App::Mode::PreProduction;
+        case BuildMode::Production: break;
+    }
+    return Game::App::Mode::Production;
+}
+}  // namespace
 
 GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::SceneBuilder startScene)
     : _environment(environment),
@@ -14,6 +27,10 @@ GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::
       _world(environment.seed),
       _ui(std::make_unique<ui::UiSystem>(_world, _input)) {
     SetScreenSize(screenSize);
+    // The game's mode flags follow the options: the editor flag first, as the mode's checks read it.
+    Game::App::ResetForNewProcess();
+    Game::App::SetEditor(environment.editor);
+    Game::App::SetMode(ToAppMode(environment.mode));
     if (startScene) _world.LoadScene("Start", std::move(startScene));
 }
 
