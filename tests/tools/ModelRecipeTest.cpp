@@ -193,6 +193,9 @@ TEST_F(ModelRecipeTest, WritesAPropsMovingNodeAtItsPivotWithEveryNodeCounted) {
     EXPECT_EQ(saw.triangleBudget, 3000);
     EXPECT_EQ(library.LoadText(prop, "content/models/props/HealGate.json")[0].triangleBudget, 4000);
     EXPECT_EQ(library.LoadText(prop, "content/models/hats/Cap.json")[0].triangleBudget, 1500);
+    std::string cheap = prop;
+    cheap.insert(cheap.rfind('}', cheap.size() - 2), R"(, "budget": 600 )");
+    EXPECT_EQ(library.LoadText(cheap, "content/models/props/Gem.json")[0].triangleBudget, 600);
 
     BakedModel baked = MeshModel(saw);
     size_t all = 0;
@@ -220,7 +223,9 @@ TEST_F(ModelRecipeTest, WritesAPropsMovingNodeAtItsPivotWithEveryNodeCounted) {
     for (const Case& c : std::vector<Case>{
              {R"("pivots": { "Lid": [0, 0, 0] })", "props/Bad.json: model.pivots.Lid: no group puts its mesh"},
              {R"("pivots": { "Body": [0, 0] })", "props/Bad.json: model.pivots.Body: must be a list of 3 numbers"},
-             {R"("pivots": [0, 0, 0])", "props/Bad.json: model.pivots: must be an object"}}) {
+             {R"("pivots": [0, 0, 0])", "props/Bad.json: model.pivots: must be an object"},
+             {R"("budget": 3001)", "props/Bad.json: model.budget: must be a whole number of triangles from 100 to 3000"},
+             {R"("budget": 0.5)", "props/Bad.json: model.budget: must be a whole number"}}) {
         std::string bad = R"({ "model": { "groups": [ { "color": "#ffffff", "shapes": [ { "sphere": 0.2 } ] } ], )" + c.pivots + " } }";
         try {
             library.LoadText(bad, "content/models/props/Bad.json");

@@ -451,7 +451,7 @@ struct ModelLibrary::Impl {
 
     ModelRecipe ReadModel(const Reader& r, const Json& m, const std::string& field, const Json& palette,
                           const Plan* plan) const {
-        r.Keys(m, field, {"like", "scale", "bones", "groups", "add", "drop", "eyes", "empty", "pivots"});
+        r.Keys(m, field, {"like", "scale", "bones", "groups", "add", "drop", "eyes", "empty", "pivots", "budget"});
         ModelRecipe model;
         model.file = r.file;
         float scale = m.contains("scale") ? r.Positive(m["scale"], field + ".scale") : 1.0f;
@@ -620,6 +620,13 @@ struct ModelLibrary::Impl {
             ModelRecipe m = ReadModel(r, j["model"], "model", palette, plan);
             m.name = kind + "/" + stem;
             m.triangleBudget = plan ? kCharacterBudget : StaticBudget(kind, stem);
+            // A model shown many times at once (a gem on the track) asks for fewer triangles than its kind allows.
+            if (j["model"].contains("budget")) {
+                const Json& b = j["model"]["budget"];
+                if (!b.is_number_integer() || b.get<int64_t>() < 100 || b.get<int64_t>() > m.triangleBudget)
+                    r.Fail("model.budget", fmt::format("must be a whole number of triangles from 100 to {}", m.triangleBudget));
+                m.triangleBudget = static_cast<int>(b.get<int64_t>());
+            }
             out.push_back(std::move(m));
         }
         return out;
