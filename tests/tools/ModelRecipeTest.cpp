@@ -1,8 +1,10 @@
 #include "tools/bake/Baker.h"
+#include "tools/bake/models/GlbWriter.h"
 #include "tools/bake/models/ModelMesher.h"
 #include "tools/bake/models/ModelRecipe.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -178,6 +180,59 @@ TEST_F(ModelRecipeTest, RejectsAModelThatCannotKeepItsBudget) {
         ADD_FAILURE() << "six eyes fit a 1,500-triangle hat";
     } catch (const BakeError& e) {
         EXPECT_NE(std::string(e.what()).find("hats/Bad.json: eyes: 6 eyes take"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ModelRecipeTest, WritesAPropsMovingNodeAtItsPivotWithEveryNodeCounted) {
+    ModelLibrary library(dir);
+    const std::string prop = R"({ "model": { "groups": [
+        { "name": "post", "color": "#ffffff", "shapes": [ { "box": [0.1, 0.5, 0.1], "at": [0, 0.5, 0] } ] },
+        { "name": "arm", "color": "#ff0000", "mesh": "Arm", "shapes": [ { "box": [0.6, 0.05, 0.05], "at": [0, 1.0, 0] } ] } ],
+        "pivots": { "Arm": [0, 1.0, 0] } } })";
+    ModelRecipe saw = library.LoadText(prop, "content/models/props/Saw.json")[0];
+    EXPECT_EQ(saw.triangleBudget, 3000);
+    EXPECT_EQ(library.LoadText(prop, "content/models/props/HealGate.json")[0].triangleBudget, 4000);
+    EXPECT_EQ(library.LoadText(prop, "content/models/hats/Cap.json")[0].triangleBudget, 1500);
+    std::string cheap = prop;
+    cheap.insert(cheap.rfind('}', cheap.size() - 2), R"(, "budget": 600 )");
+    EXPECT_EQ(library.LoadText(cheap, "content/models/props/Gem.json")[0].triangleBudget, 600);
+
+    BakedModel baked = MeshModel(saw);
+    size_t all = 0;
+    for (auto& m : baked.meshes) all += m.TriangleCount();
+    EXPECT_EQ(baked.DrawnTriangles(), all);
+
+    std::vector<uint8_t> glb = WriteGlb(baked);
+    ASSERT_GT(glb.size(), 20u);
+    uint32_t jsonLength = glb[12] | glb[13] << 8 | glb[14] << 16 | uint32_t(glb[15]) << 24;
+    auto doc = nlohmann::json::parse(std::string(glb.begin() + 20, glb.begin() + 20 + jsonLength));
+    bool sawArm = false;
+    for (auto& node : doc["nodes"]) {
+        if (node["name"] != "Arm") continue;
+        sawArm = true;
+        EXPECT_EQ(node["translation"], nlohmann::json::parse("[0.0, 1.0, 0.0]"));
+        // Vertices are relative to the pivot: the arm spans it, level with it.
+        auto& accessor = doc["accessors"][doc["meshes"][node["mesh"].get<int>()]["primitives"][0]["attributes"]["POSITION"].get<int>()];
+        EXPECT_NEAR(accessor["min"][1].get<float>(), -0.05f, 0.03f);
+        EXPECT_NEAR(accessor["max"][1].get<float>(), 0.05f, 0.03f);
+        EXPECT_LT(accessor["min"][0].get<float>(), -0.5f);
+    }
+    EXPECT_TRUE(sawArm);
+
+    struct Case { std::string pivots, message; };
+    for (const Case& c : std::vector<Case>{
+             {R"("pivots": { "Lid": [0, 0, 0] })", "props/Bad.json: model.pivots.Lid: no group puts its mesh"},
+             {R"("pivots": { "Body": [0, 0] })", "props/Bad.json: model.pivots.Body: must be a list of 3 numbers"},
+             {R"("pivots": [0, 0, 0])", "props/Bad.json: model.pivots: must be an object"},
+             {R"("budget": 3001)", "props/Bad.json: model.budget: must be a whole number of triangles from 100 to 3000"},
+             {R"("budget": 0.5)", "props/Bad.json: model.budget: must be a whole number"}}) {
+        std::string bad = R"({ "model": { "groups": [ { "color": "#ffffff", "shapes": [ { "sphere": 0.2 } ] } ], )" + c.pivots + " } }";
+        try {
+            library.LoadText(bad, "content/models/props/Bad.json");
+            ADD_FAILURE() << c.pivots << " was accepted";
+        } catch (const BakeError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
     }
 }
 

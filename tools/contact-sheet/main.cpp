@@ -51,9 +51,13 @@ struct Bounds {
 
 Bounds MeasureModel(const qv::ModelData& model) {
     Bounds b;
-    for (auto& mesh : model.meshes)
-        for (auto& p : mesh.primitives)
-            for (auto& v : p.mesh->positions) b.lo = glm::min(b.lo, v), b.hi = glm::max(b.hi, v);
+    // A prop's moving part (a blade, a lid) sits translated to its pivot; skinned meshes sit at the origin.
+    for (auto& node : model.nodes) {
+        if (node.mesh < 0) continue;
+        qv::Vec3 offset = node.skinned || node.parent >= 0 ? qv::Vec3(0) : node.position;
+        for (auto& p : model.meshes[node.mesh].primitives)
+            for (auto& v : p.mesh->positions) b.lo = glm::min(b.lo, v + offset), b.hi = glm::max(b.hi, v + offset);
+    }
     return b;
 }
 

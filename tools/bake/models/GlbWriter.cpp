@@ -103,7 +103,11 @@ std::vector<uint8_t> WriteGlb(const BakedModel& model) {
 
     for (auto& mesh : model.meshes) {
         Json attributes;
-        attributes["POSITION"] = b.Vec3s(mesh.positions, kArrayBuffer, true);
+        auto pivot = recipe.pivots.find(mesh.name);
+        glm::vec3 origin = pivot == recipe.pivots.end() ? glm::vec3(0) : pivot->second;
+        std::vector<glm::vec3> local = mesh.positions;
+        for (auto& p : local) p -= origin;
+        attributes["POSITION"] = b.Vec3s(local, kArrayBuffer, true);
         attributes["NORMAL"] = b.Vec3s(mesh.normals, kArrayBuffer, false);
         attributes["COLOR_0"] = b.Accessor(mesh.colors.data(), mesh.colors.size(), 4, kFloat, 4, kArrayBuffer, "VEC4");
         if (skinned) {
@@ -128,6 +132,7 @@ std::vector<uint8_t> WriteGlb(const BakedModel& model) {
                                    {"primitives", Json::array({{{"attributes", attributes}, {"indices", indices}, {"material", 0}}})}});
         Json node = {{"name", mesh.name}, {"mesh", b.doc["meshes"].size() - 1}};
         if (skinned) node["skin"] = 0;
+        if (origin != glm::vec3(0)) node["translation"] = {origin.x, origin.y, origin.z};
         b.doc["nodes"].push_back(node);
         sceneNodes.push_back(b.doc["nodes"].size() - 1);
     }

@@ -130,6 +130,11 @@ glm::mat3 FrameFor(glm::vec3 look) {
 
 size_t BakedModel::DrawnTriangles() const {
     size_t body = 0, other = 0;
+    // A model with no skeleton is a prop: every node of it (blade, lid, frame) shows at once.
+    if (recipe && recipe->bones.empty()) {
+        for (auto& m : meshes) body += m.TriangleCount();
+        return body;
+    }
     for (auto& m : meshes) {
         if (m.name == "Body") body += m.TriangleCount();
         else other = std::max(other, m.TriangleCount());

@@ -20,7 +20,16 @@ using Json = nlohmann::ordered_json;
 // Triangles a size may draw: the nearer and the more imposing, the more.
 const std::vector<std::pair<std::string, int>> kSizes = {{"Small", 4000}, {"Medium", 6000}, {"Large", 8000}};
 constexpr int kCharacterBudget = 8000;
-constexpr int kPropBudget = 1500;
+constexpr int kHatBudget = 1500;
+// A prop sits on the track in numbers; a gate spans it and may be the nearest thing on screen.
+constexpr int kPropBudget = 3000;
+constexpr int kGateBudget = 4000;
+
+int StaticBudget(const std::string& kind, const std::string& stem) {
+    if (kind != "props") return kHatBudget;
+    bool gate = stem.find("Gate") != std::string::npos || stem.find("Wall") != std::string::npos;
+    return gate ? kGateBudget : kPropBudget;
+}
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -442,7 +451,7 @@ struct ModelLibrary::Impl {
 
     ModelRecipe ReadModel(const Reader& r, const Json& m, const std::string& field, const Json& palette,
                           const Plan* plan) const {
-        r.Keys(m, field, {"like", "scale", "bones", "groups", "add", "drop", "eyes", "empty"});
+        r.Keys(m, field, {"like", "scale", "bones", "groups", "add", "drop", "eyes", "empty", "pivots", "budget"});
         ModelRecipe model;
         model.file = r.file;
         float scale = m.contains("scale") ? r.Positive(m["scale"], field + ".scale") : 1.0f;
@@ -549,6 +558,16 @@ struct ModelLibrary::Impl {
         }
         if (m.contains("empty"))
             for (size_t i = 0; i < m["empty"].size(); ++i) model.emptyNodes.push_back(r.Text(m["empty"][i], fmt::format("{}.empty[{}]", field, i)));
+        if (m.contains("pivots")) {
+            const Json& pv = m["pivots"];
+            if (!pv.is_object()) r.Fail(field + ".pivots", "must be an object of positions by node name");
+            if (plan) r.Fail(field + ".pivots", "a model with a body plan moves by its bones, not by pivots");
+            for (auto& [node, at] : pv.items()) {
+                bool known = std::any_of(model.groups.begin(), model.groups.end(), [&](const Group& g) { return g.mesh == node; });
+                if (!known) r.Fail(field + ".pivots." + node, "no group puts its mesh in a node of this name");
+                model.pivots[node] = r.Vec3(at, field + ".pivots." + node) * scale;
+            }
+        }
         for (auto& b : model.bones) b.at *= scale;
         // Keyed moves are in metres: they grow with the model so a big creature bobs as much, relatively.
         for (auto& c : model.clips)
@@ -600,7 +619,14 @@ struct ModelLibrary::Impl {
         } else {
             ModelRecipe m = ReadModel(r, j["model"], "model", palette, plan);
             m.name = kind + "/" + stem;
-            m.triangleBudget = plan ? kCharacterBudget : kPropBudget;
+            m.triangleBudget = plan ? kCharacterBudget : StaticBudget(kind, stem);
+            // A model shown many times at once (a gem on the track) asks for fewer triangles than its kind allows.
+            if (j["model"].contains("budget")) {
+                const Json& b = j["model"]["budget"];
+                if (!b.is_number_integer() || b.get<int64_t>() < 100 || b.get<int64_t>() > m.triangleBudget)
+                    r.Fail("model.budget", fmt::format("must be a whole number of triangles from 100 to {}", m.triangleBudget));
+                m.triangleBudget = static_cast<int>(b.get<int64_t>());
+            }
             out.push_back(std::move(m));
         }
         return out;

@@ -66,6 +66,9 @@ struct ModelRecipe {
     std::vector<Eye> eyes;
     std::vector<ClipRecipe> clips;
     std::vector<std::string> emptyNodes;  // named nodes with no mesh (a hair style that draws nothing)
+    /// Model-space origin of a mesh node that the game turns or slides (a saw blade's hub, a lid's hinge):
+    /// the node is written translated there, its vertices relative to it. Nodes not listed sit at 0.
+    std::map<std::string, glm::vec3> pivots;
 
     int FindBone(const std::string& bone) const;
 };
