@@ -1,5 +1,8 @@
 #include "app/DemoLayout.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/ModelInstance.h"
+#include "engine/assets/ModelLoader.h"
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
@@ -8,6 +11,13 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Sun.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayer.h"
 
 #include <memory>
 
@@ -62,43 +72,6 @@ MeshData TrackMesh() {
     return track;
 }
 
-/// A squad character: a round body with a belly, big eyes and two ears, about 1 m tall.
-MeshData CreatureMesh(Vec4 body, Vec4 belly, float earLength) {
-    MeshData m;
-    const Vec4 white = Hex(0xFFFFFF), pupil = Hex(0x241446);
-    MeshShapes::Append(m, MeshShapes::Sphere(0.5f, body, 28, 18), glm::translate(Mat4(1), Vec3(0, 0.5f, 0)));
-    MeshShapes::Append(m, MeshShapes::Sphere(0.3f, belly, 20, 12),
-                       glm::scale(glm::translate(Mat4(1), Vec3(0, 0.38f, -0.26f)), Vec3(1, 1, 0.6f)));
-    for (float side : {-1.0f, 1.0f}) {
-        MeshShapes::Append(m, MeshShapes::Sphere(0.13f, white, 16, 10),
-                           glm::translate(Mat4(1), Vec3(side * 0.17f, 0.68f, -0.38f)));
-        MeshShapes::Append(m, MeshShapes::Sphere(0.065f, pupil, 12, 8),
-                           glm::translate(Mat4(1), Vec3(side * 0.17f, 0.69f, -0.49f)));
-        Mat4 ear = glm::translate(Mat4(1), Vec3(side * 0.28f, 0.95f, 0.05f)) *
-                   glm::rotate(Mat4(1), side * -0.45f, kForward);
-        MeshShapes::Append(m, MeshShapes::Capsule(0.09f, earLength, body, 12, 4), ear);
-    }
-    return m;
-}
-
-/// The hero: a capsule body, a round head with a cap, and arms.
-MeshData HeroMesh() {
-    MeshData m;
-    const Vec4 shirt = Hex(0x2F9BFF), skin = Hex(0xFFD2B0), cap = Hex(0xFF4D5E), shoe = Hex(0x3A2A66);
-    MeshShapes::Append(m, MeshShapes::Capsule(0.32f, 0.5f, shirt, 24, 8), glm::translate(Mat4(1), Vec3(0, 0.95f, 0)));
-    MeshShapes::Append(m, MeshShapes::Sphere(0.36f, skin, 26, 16), glm::translate(Mat4(1), Vec3(0, 1.72f, 0)));
-    MeshShapes::Append(m, MeshShapes::Sphere(0.38f, cap, 26, 16),
-                       glm::scale(glm::translate(Mat4(1), Vec3(0, 1.86f, 0.02f)), Vec3(1, 0.62f, 1)));
-    for (float side : {-1.0f, 1.0f}) {
-        MeshShapes::Append(m, MeshShapes::Capsule(0.1f, 0.45f, shirt, 12, 4),
-                           glm::translate(Mat4(1), Vec3(side * 0.42f, 1.0f, 0)) *
-                               glm::rotate(Mat4(1), side * 0.25f, kForward));
-        MeshShapes::Append(m, MeshShapes::Capsule(0.12f, 0.35f, shoe, 12, 4),
-                           glm::translate(Mat4(1), Vec3(side * 0.15f, 0.3f, 0)));
-    }
-    return m;
-}
-
 GameObject& Place(Scene& scene, const char* name, Vec3 position, MeshPtr mesh, MaterialPtr material,
                   bool outline = false) {
     GameObject& o = scene.CreateObject(name);
@@ -106,6 +79,70 @@ GameObject& Place(Scene& scene, const char* name, Vec3 position, MeshPtr mesh, M
     auto& r = o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
     if (outline) r.SetOutline(true, 4.0f);
     return o;
+}
+
+/// Interface colours of the kit: dark violet outlines, white type.
+const Vec4 kOutline{0.141f, 0.078f, 0.275f, 1};
+const Vec4 kWhite{1, 1, 1, 1};
+
+ui::RectTransform& Element(GameObject& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position) {
+    auto& rt = parent.CreateChild(name).AddComponent<ui::RectTransform>();
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(pivot);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+ui::Image& Picture(GameObject& parent, const char* name, ui::SpriteLibrary& sprites, const char* sprite, Vec2 anchor,
+                   Vec2 pivot, Vec2 size, Vec2 position) {
+    auto& image = Element(parent, name, anchor, pivot, size, position).Owner().AddComponent<ui::Image>();
+    image.SetSprite(sprites.Get(sprite));
+    image.SetType(image.GetSprite().HasBorder() ? ui::Image::Type::Sliced : ui::Image::Type::Simple);
+    image.SetPreserveAspect(!image.GetSprite().HasBorder());
+    return image;
+}
+
+ui::Text& Label(GameObject& parent, const char* text, float size, Vec2 areaSize, Vec2 position = {0, 0}) {
+    auto& label = Element(parent, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, areaSize, position).Owner().AddComponent<ui::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(kWhite);
+    label.SetOutline(kOutline, size * 0.12f);
+    label.SetAlignment(ui::Text::HAlign::Center, ui::Text::VAlign::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+/// The heads-up display over the demo: the gem balance, the level ribbon, settings, and a start button.
+void BuildDemoHud(Scene& scene) {
+    ui::SpriteLibrary sprites;
+    GameObject& root = scene.CreateObject("Hud");
+    root.AddComponent<ui::Canvas>().SetLayer(ui::UiLayer::HeadsUp);
+    root.AddComponent<ui::RectTransform>();
+
+    auto& settings = Picture(root, "Settings", sprites, "button_square_blue", {0, 1}, {0, 1}, {150, 150}, {40, -70});
+    settings.Owner().AddComponent<ui::Button>();
+    Picture(settings.Owner(), "Icon", sprites, "icon_settings", {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 8})
+        .SetRaycastTarget(false);
+
+    auto& balance = Picture(root, "GemsBalance", sprites, "balance_back", {1, 1}, {1, 1}, {330, 110}, {-40, -90});
+    balance.SetRaycastTarget(false);
+    Picture(balance.Owner(), "Gem", sprites, "icon_gem", {0, 0.5f}, {0.5f, 0.5f}, {120, 120}, {10, 4})
+        .SetRaycastTarget(false);
+    Label(balance.Owner(), "1,250", 60, {220, 100}, {40, 4});
+
+    auto& ribbon = Picture(root, "LevelRibbon", sprites, "ribbon_red", {0.5f, 1}, {0.5f, 1}, {620, 170}, {0, -250});
+    ribbon.SetRaycastTarget(false);
+    Label(ribbon.Owner(), "LEVEL 1", 84, {520, 130}, {0, 14});
+
+    auto& play = Picture(root, "Play", sprites, "button_green", {0.5f, 0}, {0.5f, 0}, {620, 200}, {0, 120});
+    play.Owner().AddComponent<ui::Button>();
+    auto& caption = Label(play.Owner(), "PLAY", 96, {560, 150}, {0, 14});
+    // The button answers: a player tapping it should see that it heard them.
+    play.Owner().GetComponent<ui::Button>()->onClick.Subscribe(play.Owner(), [label = Handle<ui::Text>(&caption)] {
+        if (label) label->SetText("GO!");
+    });
 }
 
 }  // namespace
@@ -144,25 +181,31 @@ void BuildDemoScene(Scene& scene) {
 
     Place(scene, "Track", {0, 0, 0}, Share(TrackMesh()), matte).GetComponent<MeshRenderer>()->SetCastsShadows(true);
 
-    // The squad: different colours of the same placeholder shapes, each with an outline.
-    Place(scene, "Hero", {0, 0, 3}, Share(HeroMesh()), vinyl, true);
-    struct Member {
-        Vec3 at;
-        uint32_t body, belly;
-        float ears;
-        float scale;
+    // The hero and its squad: baked models, running away from the camera as the player sees them.
+    ModelCache models;
+    auto spawn = [&](const std::string& path, Vec3 at, float scale, float phase) -> GameObject& {
+        GameObject& o = InstantiateModel(models.Load(path), scene);
+        o.SetPosition(at);
+        o.SetLocalScale(Vec3(scale));
+        for (auto* r : o.GetComponentsInChildren<MeshRenderer>(true)) r->SetOutline(true, 3.0f);
+        if (auto* animator = o.GetComponent<Animator>()) {
+            animator->Play("Running", 0, true);
+            animator->Advance(phase);  // out of step, as a crowd runs
+        }
+        return o;
     };
-    const Member squad[] = {
-        {{-1.6f, 0, 1.6f}, 0x5BD96A, 0xE9FFD9, 0.25f, 1.0f}, {{1.6f, 0, 1.8f}, 0xFF7FB6, 0xFFE3F0, 0.35f, 0.9f},
-        {{-0.8f, 0, 0.2f}, 0xFFB23B, 0xFFF0CF, 0.18f, 0.8f}, {{0.9f, 0, 0.0f}, 0x9C6BFF, 0xEDE2FF, 0.3f, 0.85f},
-    };
-    int index = 0;
-    for (const Member& m : squad) {
-        auto mesh = Share(CreatureMesh(Hex(m.body), Hex(m.belly), m.ears));
-        GameObject& o = Place(scene, "Monster", m.at, mesh, vinyl, true);
-        o.SetLocalScale(Vec3(m.scale * 1.25f));
-        // Faces are on -z: they look back at the camera, the squad cheering the player on.
-        o.SetEulerAngles({0, (index++ % 2 ? 1.0f : -1.0f) * 15.0f, 0});
+    GameObject& hero = spawn("models/characters/Kiko.glb", {0, 0, 5.5f}, 1.0f, 0);
+    for (const char* hair : {"Hair_Cropped", "Hair_Headphones", "Hair_Sleek"})
+        for (size_t i = 0; i < hero.ChildCount(); ++i)
+            if (GameObject* node = hero.Child(i).Find(hair)) node->SetActive(false);
+    const std::pair<const char*, Vec3> squad[] = {{"Cat", {-1.5f, 0, 4.6f}},
+                                                  {"Blossom", {1.5f, 0, 4.8f}},
+                                                  {"Bumble", {-0.8f, 0, 3.0f}},
+                                                  {"Dog", {0.9f, 0, 2.8f}}};
+    float phase = 0.1f;
+    for (auto& [type, at] : squad) {
+        spawn(std::string("models/creatures/") + type + "_Small.glb", at, 1.35f, phase);
+        phase += 0.13f;
     }
 
     // Gates ahead: a frame with a soft glowing panel, one good and one bad.
@@ -223,4 +266,6 @@ void BuildDemoScene(Scene& scene) {
             r.SetCastsShadows(false);
             r.Properties().SetColor("_Color", Hex(cityColours[rng.RangeInt(0, 6)]));
         }
+
+    BuildDemoHud(scene);
 }

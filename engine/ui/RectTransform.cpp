@@ -37,12 +37,12 @@ struct Placement {
     Vec2 size;
     Vec2 reference;  // anchor reference point, parent space
 };
-Placement Place(const RectTransform& rt) {
-    UiRect p = ParentLocalRect(rt);
+Placement Place(const RectTransform& rt, const UiRect& p) {
     Vec2 lo = RectMin(p) + rt.AnchorMin() * Vec2(p.width, p.height);
     Vec2 hi = RectMin(p) + rt.AnchorMax() * Vec2(p.width, p.height);
     return {hi - lo + rt.SizeDelta(), lo + (hi - lo) * rt.Pivot()};
 }
+Placement Place(const RectTransform& rt) { return Place(rt, ParentLocalRect(rt)); }
 }  // namespace
 
 void RectTransform::Stretch() {
@@ -114,6 +114,17 @@ void RectTransform::SetCanvasPosition(Vec2 canvasPoint) {
     Vec2 inParent = canvasPoint;
     if (auto* parent = ParentRect()) inParent = parent->LocalToCanvas().Inverse(canvasPoint);
     _anchoredPosition = inParent - Place(*this).reference;
+}
+
+UiRect RectTransform::LocalRectIn(const UiRect& parentLocal) const {
+    Vec2 size = Place(*this, parentLocal).size;
+    Vec2 lo = -_pivot * size;
+    return {lo.x, lo.y, size.x, size.y};
+}
+
+UiXform RectTransform::ToParentIn(const UiRect& parentLocal) const {
+    Vec3 s = Owner().LocalScale();
+    return {{s.x, s.y}, Place(*this, parentLocal).reference + _anchoredPosition};
 }
 
 void RectTransform::SetWorldPosition(Vec3 world) {

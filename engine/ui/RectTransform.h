@@ -17,6 +17,7 @@
 // its local position and rotation are not used by the interface.
 #include "engine/render/UiDrawList.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiParts.h"
 
 namespace qv::ui {
 
@@ -79,9 +80,17 @@ public:
     /// Places the pivot at a canvas point, whatever the anchors are.
     void SetCanvasPosition(Vec2 canvasPoint);
 
+    // For walks down the tree that already know the parent's rectangle (in the parent's own space):
+    UiRect LocalRectIn(const UiRect& parentLocal) const;
+    /// Maps this element's own space to its parent's.
+    UiXform ToParentIn(const UiRect& parentLocal) const;
+    /// This element's components as the interface's walks use them.
+    const UiParts& Parts() const { return _parts.Refresh(Owner()); }
+
 private:
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     Vec2 _sizeDelta{100, 100}, _anchoredPosition{0};
+    mutable UiParts _parts;
 };
 
 }  // namespace qv::ui

@@ -10,6 +10,7 @@
 #include "engine/ui/UiModelAnchor.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace qv::ui {
@@ -25,15 +26,29 @@ struct Walk {
     UiRect clip;  // screen pixels
 };
 
-Walk Enter(const GameObject& o, const RectTransform& rt, Walk w, float scale) {
-    for (auto* g : o.GetComponents<CanvasGroup>()) {
+/// One element as a walk sees it: its rectangle in its own space and the map from there to canvas units.
+struct Node {
+    GameObject& object;
+    RectTransform& rect;
+    const UiParts& parts;
+    UiRect local;
+    UiXform toCanvas;
+    UiRect CanvasRect() const {
+        Vec2 a = toCanvas.Apply(RectMin(local)), b = toCanvas.Apply(RectMax(local));
+        Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+};
+
+Walk Enter(const Node& n, Walk w, float scale) {
+    for (auto* g : n.parts.groups) {
         if (!g->Enabled()) continue;
         if (g->IgnoreParentGroups()) w.alpha = 1, w.blocks = true;
         w.alpha *= g->Alpha();
         w.blocks = w.blocks && g->BlocksRaycasts();
     }
-    if (o.GetComponent<ScrollRect>() || o.GetComponent<RectMask>()) {
-        UiRect r = rt.CanvasRect();
+    if (n.parts.clips) {
+        UiRect r = n.CanvasRect();
         UiRect s{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
         w.clip = w.clipped ? RectIntersect(w.clip, s) : s;
         w.clipped = true;
@@ -57,23 +72,46 @@ std::vector<Canvas*> DrawRoots(const World& world) {
 
 Walk WalkAbove(const Canvas& canvas, float scale) {
     // A nested canvas inherits the groups and clips of the tree above it.
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = canvas.Owner().Parent(); o; o = o->Parent()) chain.push_back(o);
+    std::vector<GameObject*> chain;
+    for (GameObject* o = canvas.Owner().Parent(); o; o = o->Parent()) chain.push_back(o);
     Walk w;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* rt = (*it)->GetComponent<RectTransform>()) w = Enter(**it, *rt, w, scale);
+        if (auto* rt = (*it)->GetComponent<RectTransform>())
+            w = Enter({**it, *rt, rt->Parts(), rt->LocalRect(), rt->LocalToCanvas()}, w, scale);
     return w;
 }
 
 template <class Visit>
-void WalkTree(GameObject& o, Walk w, float scale, bool isRoot, Visit& visit) {
-    if (!o.ActiveSelf()) return;
-    if (!isRoot && o.GetComponent<Canvas>()) return;  // drawn as its own root
+void WalkChildren(const Node& n, const Walk& w, float scale, Visit& visit);
+
+template <class Visit>
+void WalkNode(Node n, Walk w, float scale, Visit& visit) {
+    w = Enter(n, w, scale);
+    visit(n, w);
+    WalkChildren(n, w, scale, visit);
+}
+
+template <class Visit>
+void WalkChildren(const Node& n, const Walk& w, float scale, Visit& visit) {
+    for (size_t i = 0; i < n.object.ChildCount(); ++i) {
+        GameObject& child = n.object.Child(i);
+        if (!child.ActiveSelf()) continue;
+        auto* rt = child.GetComponent<RectTransform>();
+        if (!rt) continue;
+        const UiParts& parts = rt->Parts();
+        if (parts.canvas && parts.canvas->Enabled()) continue;  // drawn as its own root
+        WalkNode({child, *rt, parts, rt->LocalRectIn(n.local), n.toCanvas.Then(rt->ToParentIn(n.local))}, w, scale,
+                 visit);
+    }
+}
+
+/// Walks a canvas's tree (stopping at nested canvases), calling visit(node, walk) parents first.
+template <class Visit>
+void WalkTree(Canvas& canvas, float scale, Visit visit) {
+    GameObject& o = canvas.Owner();
     auto* rt = o.GetComponent<RectTransform>();
-    if (!rt) return;
-    w = Enter(o, *rt, w, scale);
-    visit(o, *rt, w);
-    for (size_t i = 0; i < o.ChildCount(); ++i) WalkTree(o.Child(i), w, scale, false, visit);
+    if (!rt || !o.ActiveInHierarchy()) return;
+    WalkNode({o, *rt, rt->Parts(), rt->LocalRect(), rt->LocalToCanvas()}, WalkAbove(canvas, scale), scale, visit);
 }
 
 template <class T>
@@ -125,20 +163,19 @@ Graphic* UiSystem::Raycast(Vec2 screenPoint) const {
         if (!canvas.RootCanvas().TakesHits() || !canvas.TakesHits()) continue;
         float scale = canvas.ScaleFactor();
         Graphic* hit = nullptr;
-        auto visit = [&](GameObject& o, RectTransform& rt, const Walk& w) {
+        WalkTree(canvas, scale, [&](const Node& n, const Walk& w) {
             if (!w.blocks || (w.clipped && !RectContains(w.clip, screenPoint))) return;
-            Vec2 local;
-            bool computed = false;
-            for (auto* g : o.GetComponents<Graphic>()) {
-                if (!g->Enabled() || !g->RaycastTarget()) continue;
-                if (!computed) local = rt.LocalToCanvas().Inverse(screenPoint / scale), computed = true;
-                if (g->HitsLocal(local)) hit = g;  // later in drawing order is on top
-            }
-        };
-        WalkTree(canvas.Owner(), WalkAbove(canvas, scale), scale, true, visit);
+            Vec2 local = n.toCanvas.Inverse(screenPoint / scale);
+            for (auto* g : n.parts.graphics)
+                if (g->Enabled() && g->RaycastTarget() && g->HitsLocal(local)) hit = g;  // later drawn is on top
+        });
         if (hit) return hit;
     }
     return nullptr;
+}
+
+bool UiSystem::TookTouch(int touchId) const {
+    return std::any_of(_presses.begin(), _presses.end(), [&](const Press& p) { return p.touchId == touchId; });
 }
 
 PointerEvent UiSystem::MakeEvent(const Press& p, Vec2 screen) const {
@@ -222,17 +259,23 @@ void UiSystem::Input() {
 
 void UiSystem::Layout() {
     std::vector<UiModelAnchor*> anchors;
-    auto visit = [&](GameObject& o, RectTransform&, const Walk&) {
-        auto controllers = o.GetComponents<LayoutController>();
-        // Sizes of this element first (safe area, fitter), then the placement of its children.
-        std::stable_partition(controllers.begin(), controllers.end(),
-                              [](LayoutController* c) { return !dynamic_cast<LayoutGroup*>(c); });
-        for (auto* c : controllers)
+    // Parents first: sizes of an element (safe area, fitter), then the placement of its children. A controller
+    // changes the rectangles below it, so each element is read afresh rather than from the walk.
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        auto* rt = o.GetComponent<RectTransform>();
+        if (!rt || !o.ActiveSelf()) return;
+        const UiParts& parts = rt->Parts();
+        for (auto* c : parts.controllers)
             if (auto* comp = dynamic_cast<Component*>(c); comp && comp->Enabled()) c->ApplyLayout();
-        for (auto* a : o.GetComponents<UiModelAnchor>())
+        for (auto* a : parts.anchors)
             if (a->Enabled()) anchors.push_back(a);
+        for (size_t i = 0; i < o.ChildCount(); ++i) {
+            auto* nested = o.Child(i).GetComponent<Canvas>();
+            if (!nested || !nested->Enabled()) visit(o.Child(i));  // an enabled nested canvas is its own root
+        }
     };
-    for (Canvas* canvas : DrawRoots(_world)) WalkTree(canvas->Owner(), Walk{}, 1, true, visit);
+    for (Canvas* canvas : DrawRoots(_world))
+        if (canvas->Owner().ActiveInHierarchy()) visit(canvas->Owner());
     for (auto* a : anchors) a->Place();
 }
 
@@ -244,16 +287,21 @@ void UiSystem::BuildDrawList(UiDrawList& out, IVec2 screenSize) {
     std::vector<UiMesh> meshes;
     for (Canvas* canvas : DrawRoots(_world)) {
         float scale = canvas->ScaleFactor();
-        auto visit = [&](GameObject& o, RectTransform& rt, const Walk& w) {
-            for (auto* a : o.GetComponents<UiModelAnchor>())
+        WalkTree(*canvas, scale, [&](const Node& n, const Walk& w) {
+            for (auto* a : n.parts.anchors)
                 if (a->Enabled() && a->Target())
                     out.models.push_back({a->Target(), static_cast<uint32_t>(out.batches.size())});
-            if (w.alpha <= 0) return;
+            if (w.alpha <= 0 || n.parts.graphics.empty()) return;
+            if (w.clipped) {  // scrolled out of sight: nothing to draw
+                UiRect r = n.CanvasRect();
+                UiRect s{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+                if (RectIntersect(s, w.clip).width <= 0 || RectIntersect(s, w.clip).height <= 0) return;
+            }
             meshes.clear();
-            for (auto* g : o.GetComponents<Graphic>())
-                if (g->Enabled()) g->Populate(meshes, scale * rt.LocalToCanvas().scale.y);
+            for (auto* g : n.parts.graphics)
+                if (g->Enabled()) g->Populate(meshes, scale * n.toCanvas.scale.y);
             if (meshes.empty()) return;
-            UiXform x = rt.LocalToCanvas();
+            UiXform x = n.toCanvas;
             x.scale *= scale;
             x.offset *= scale;
             for (auto& mesh : meshes)
@@ -266,8 +314,7 @@ void UiSystem::BuildDrawList(UiDrawList& out, IVec2 screenSize) {
                     out.AddQuad(mesh.image, corners, q.uvs, color, w.clipped ? &w.clip : nullptr, mesh.grayscale,
                                 mesh.brightness);
                 }
-        };
-        WalkTree(canvas->Owner(), WalkAbove(*canvas, scale), scale, true, visit);
+        });
     }
 }
 

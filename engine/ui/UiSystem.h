@@ -62,6 +62,8 @@ public:
 
     /// Top-level canvases of the activated scenes, lowest sort order first (stable: scene order otherwise).
     std::vector<Canvas*> Canvases() const;
+    /// Whether a touch went down on the interface (and so is not gameplay's, until it ends).
+    bool TookTouch(int touchId) const;
     /// The topmost graphic at a screen point that takes hits, or null.
     Graphic* Raycast(Vec2 screenPoint) const;
     /// Lays out every canvas now (the late phase does it too).

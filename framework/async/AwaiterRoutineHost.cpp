@@ -3,6 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace Zelmo {
 
 namespace {
@@ -20,7 +23,18 @@ void MainThreadDispatcher::Drain() {
         std::lock_guard lock(_mutex);
         ready.swap(_posted);
     }
-    for (auto& callback : ready) callback();
+    for (size_t i = 0; i < ready.size(); ++i) {
+        try {
+            ready[i]();
+        } catch (...) {
+            // A failing callback must not drop the continuations behind it: they run at the next drain, ahead of
+            // what was posted meanwhile.
+            std::lock_guard lock(_mutex);
+            _posted.insert(_posted.begin(), std::make_move_iterator(ready.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                           std::make_move_iterator(ready.end()));
+            throw;
+        }
+    }
 }
 
 MainThreadDispatcher& AwaiterRoutineHost::SynchronizationContext() {

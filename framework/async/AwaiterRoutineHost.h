@@ -18,7 +18,8 @@ namespace Zelmo {
 class MainThreadDispatcher {
 public:
     void Post(std::function<void()> callback);
-    /// Runs what was posted before the call; callbacks posted meanwhile wait for the next drain.
+    /// Runs what was posted before the call; callbacks posted meanwhile wait for the next drain. When one throws,
+    /// the error propagates and the callbacks after it stay queued.
     void Drain();
     bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
     void CaptureCurrentThread() { _mainThread = std::this_thread::get_id(); }

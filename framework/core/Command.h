@@ -41,7 +41,7 @@ public:
     void DispatchEvent(const ZelmoEvent<>& event);
     template <class T>
         requires(!std::is_void_v<T>)
-    void DispatchEvent(const ZelmoEvent<T>& event, const T& value) {
+    void DispatchEvent(const ZelmoEvent<T>& event, const std::type_identity_t<T>& value) {
         Dispatcher().DispatchEvent(event, value);
     }
     /// Starts a routine on the context's scene object, untracked.

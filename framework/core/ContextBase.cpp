@@ -122,8 +122,10 @@ void ContextBase::Destroy() {
     if (_isDestroyed) return;
     _isDestroyed = true;
     if (_rootController) {
-        auto root = std::move(_rootController);
+        // Controllers may still reach the root from their disposal hooks; it goes once the tree is disposed.
+        auto root = _rootController;
         root->Dispose();
+        _rootController.reset();
     }
     _container->Dispose();
     _containerDisposed = true;
@@ -131,6 +133,9 @@ void ContextBase::Destroy() {
     if (_parentContext) {
         auto& siblings = _parentContext->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        // The parent must not reach this context again when it unloads the scene it came from.
+        for (auto& [scene, contexts] : _parentContext->_childrenByScene)
+            contexts.erase(std::remove(contexts.begin(), contexts.end(), this), contexts.end());
     }
     for (ContextBase* child : _children) {
         child->_parentContext = nullptr;

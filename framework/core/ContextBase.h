@@ -40,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,7 +172,11 @@ public:
     /// Fails with "Context already initialized!" when called again.
     void Initialize();
     bool IsInitialized() const { return _isInitialized; }
-    InternalRootController& RootController() const { return *_rootController; }
+    /// The root of the tree; fails once the context has been destroyed.
+    InternalRootController& RootController() const {
+        if (!_rootController) throw std::logic_error("The context was destroyed: it has no root controller.");
+        return *_rootController;
+    }
     MvcContainer& Container() const { return *_container; }
     /// True once destruction has disposed the container.
     bool IsContainerDisposed() const { return _containerDisposed; }

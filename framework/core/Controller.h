@@ -191,7 +191,7 @@ public:
     void DispatchEvent(const ZelmoEvent<>& event);
     template <class T>
         requires(!std::is_void_v<T>)
-    void DispatchEvent(const ZelmoEvent<T>& event, const T& value) {
+    void DispatchEvent(const ZelmoEvent<T>& event, const std::type_identity_t<T>& value) {
         Dispatcher().DispatchEvent(event, value);
     }
     /// Dispatches after `delay` seconds of real time; not cancelled by stopping or disposing this controller.
@@ -199,7 +199,7 @@ public:
     /// Dispatches after `delay` seconds of scaled time; cancelled with this controller's routines.
     template <class T>
         requires(!std::is_void_v<T>)
-    void DispatchEventWithDelay(float delay, const ZelmoEvent<T>& event, T value) {
+    void DispatchEventWithDelay(float delay, const ZelmoEvent<T>& event, std::type_identity_t<T> value) {
         const ZelmoEvent<T>* e = &event;
         DelayedCall(delay, [this, e, value] { DispatchEvent(*e, value); });
     }

@@ -22,7 +22,7 @@ public:
     void DispatchEvent(const ZelmoEvent<>& event);
     template <class T>
         requires(!std::is_void_v<T>)
-    void DispatchEvent(const ZelmoEvent<T>& event, const T& value) {
+    void DispatchEvent(const ZelmoEvent<T>& event, const std::type_identity_t<T>& value) {
         EventDelivery d{&event, &value, &ReceiveTyped<T>};
         Dispatch(d);
     }

@@ -21,7 +21,11 @@ struct SizeInt {
     SizeInt(int32_t width, int32_t height) : Width(width), Height(height) {}
 
     bool operator==(const SizeInt&) const = default;
-    SizeInt operator*(int32_t k) const { return {Width * k, Height * k}; }
+    /// Each field times k in integers, saturating at the int range (a product past it would be undefined).
+    SizeInt operator*(int32_t k) const {
+        auto times = [k](int32_t v) { return qv::SaturatingCast<int32_t>(static_cast<double>(int64_t{v} * k)); };
+        return {times(Width), times(Height)};
+    }
     /// Each field times k as a float, truncated toward zero (saturating).
     SizeInt operator*(float k) const {
         return {qv::SaturatingCast<int32_t>(static_cast<float>(Width) * k),

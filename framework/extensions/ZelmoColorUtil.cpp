@@ -33,7 +33,10 @@ qv::Vec4 ToRGB(HSV hsv) {
     float v = hsv.Highlight, s = hsv.Saturation;
     if (s == 0) return {v, v, v, 1};
     // Frac, not the sign-keeping Fmod: a negative hue from AddHue wraps round the circle.
-    float h6 = Frac(hsv.Hue) * 6;
+    // A hue a hair below a whole turn rounds Frac up to 1, which would pick the sixth sector's formula at its
+    // far end (magenta for red); a hue that is not a number has no sector at all. Both read as hue 0.
+    float h6 = std::isfinite(hsv.Hue) ? Frac(hsv.Hue) * 6 : 0;
+    if (h6 >= 6) h6 = 0;
     float i = std::floor(h6);
     float f = h6 - i;
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));

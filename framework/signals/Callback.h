@@ -5,8 +5,10 @@
 //     Zelmo::Callback<int> b{this, [this](int n) { ... }};       // lambda: owned by `this`
 //
 // Identity: two member callbacks are equal when they name the same function of the same object. Two lambda
-// callbacks are equal when they have the same owner and the same lambda type (the same lambda expression);
-// a lambda never equals a member callback.
+// callbacks are equal when they have the same owner, the same lambda type (the same lambda expression) and the
+// same captured values, so lambdas made in a loop, each capturing its own item, are separate listeners. Captures
+// that cannot be compared byte by byte (strings, padding) make every subscription its own listener; copies of
+// one callback stay equal. A lambda never equals a member callback.
 //
 // Lifetime: a callback goes dead with its target. Targets that are scene objects (qv::Object) are followed
 // through a checked handle, targets derived from Zelmo::Lifetime through their token; any other target must
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -117,6 +120,8 @@ public:
           _kind(&detail::KindTag<std::decay_t<F>>::id),
           _life(owner),
           _function(std::make_shared<std::decay_t<F>>(std::forward<F>(function))),
+          _sameState(&SameState<std::decay_t<F>>),
+          _stateHash(StateHash<std::decay_t<F>>(_function.get())),
           _invoke(&InvokeFunction<std::decay_t<F>>) {}
 
     explicit operator bool() const { return _invoke != nullptr; }
@@ -131,14 +136,15 @@ public:
     void Call(const Args&... args) const { _invoke(*this, args...); }
 
     bool operator==(const Callback& o) const {
-        return _target == o._target && _kind == o._kind && std::memcmp(_method, o._method, sizeof(_method)) == 0;
+        return _target == o._target && _kind == o._kind && std::memcmp(_method, o._method, sizeof(_method)) == 0 &&
+               (!_sameState || _sameState(_function.get(), o._function.get()));
     }
 
     size_t Hash() const {
         size_t h = std::hash<const void*>()(_target) * 31 + std::hash<const void*>()(_kind);
         size_t m = 0;
         std::memcpy(&m, _method, sizeof(m));
-        return h ^ (m * 0x9E3779B97F4A7C15ull);
+        return h ^ (m * 0x9E3779B97F4A7C15ull) ^ _stateHash;
     }
 
 private:
@@ -147,6 +153,21 @@ private:
         M method;
         std::memcpy(&method, self._method, sizeof(M));
         (static_cast<C*>(self._target)->*method)(args...);
+    }
+    /// Lambdas of one expression are one listener when they hold the same captures (only one kind of F reaches
+    /// here, since the kinds already matched).
+    template <class F>
+    static bool SameState(const void* a, const void* b) {
+        if constexpr (std::is_empty_v<F>) return true;
+        else if constexpr (std::has_unique_object_representations_v<F>) return a == b || std::memcmp(a, b, sizeof(F)) == 0;
+        else return a == b;
+    }
+    template <class F>
+    static size_t StateHash(const void* state) {
+        if constexpr (std::is_empty_v<F>) return 0;
+        else if constexpr (std::has_unique_object_representations_v<F>)
+            return std::hash<std::string_view>()(std::string_view(static_cast<const char*>(state), sizeof(F)));
+        else return std::hash<const void*>()(state);
     }
     template <class F>
     static void InvokeFunction(const Callback& self, const Args&... args) {
@@ -158,6 +179,8 @@ private:
     alignas(std::max_align_t) unsigned char _method[2 * sizeof(void*)] = {};
     detail::TargetLife _life;
     std::shared_ptr<void> _function;
+    bool (*_sameState)(const void*, const void*) = nullptr;  // lambdas only
+    size_t _stateHash = 0;
     void (*_invoke)(const Callback&, const Args&...) = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// Validates .glb files against the glTF 2.0 specification; exits non-zero when any has an error.
+// Validates .glb files against the glTF 2.0 format with the reference validator; exits non-zero when any has an error.
 // usage: node validate-gltf.js VALIDATOR_DIR FILE...
 const path = require("path");
 const fs = require("fs");

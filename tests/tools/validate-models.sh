@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks every baked model against the glTF 2.0 specification with the reference validator, installed from
+# Checks every baked model against the glTF 2.0 format with the reference validator, installed from
 # the npm registry into the build folder on first use.
 # usage: validate-models.sh ASSETS_DIR VALIDATOR_DIR
 set -euo pipefail

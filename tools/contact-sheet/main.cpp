@@ -1,10 +1,17 @@
-// contact-sheet OUT.png [--assets DIR] [--clip NAME --time SECONDS]
-// Every baked model, front and back, one row a creature (its three sizes side by side, to one scale),
-// a character with each hair style, the hats in rows; labelled with name and triangles.
-#include "tools/contact-sheet/SheetModel.h"
-#include "tools/contact-sheet/SoftwareRenderer.h"
-
+// contact-sheet OUT.png [--assets DIR] [--only TEXT] [--clip NAME --time SECONDS] [--cell PIXELS]
+// Every baked model drawn by the game's own renderer: one row a creature (its three sizes, front and back,
+// to one scale), a character with each hair style, front and back, and the hats in rows; labelled with the
+// name and the triangles drawn.
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/ModelInstance.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sun.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -13,31 +20,101 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int kCell = 200;
 constexpr int kLabel = 34;
-constexpr int kPerRow = 6;
+constexpr int kPerRow = 9;
+const char* const kHairStyles[] = {"Hair_Cropped", "Hair_Full", "Hair_Headphones", "Hair_Hidden", "Hair_Sleek"};
 
 struct Item {
     fs::path file;
     std::string hair, label;
+    fs::path hat;  // worn on the HatAnchor joint, when given
 };
 
-void Blit(SDL_Surface* sheet, const std::vector<uint8_t>& rgba, int size, int left, int top) {
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const uint8_t* s = &rgba[(static_cast<size_t>(y) * size + x) * 4];
-            if (s[3] == 0) continue;
-            uint8_t* d = static_cast<uint8_t*>(sheet->pixels) + (top + y) * sheet->pitch + (left + x) * 4;
-            float a = s[3] / 255.0f;
-            for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(s[c] * a + d[c] * (1 - a));
-        }
+struct Row {
+    std::vector<Item> items;
+    bool frontAndBack = false;
+    bool oneScale = false;  // a creature's sizes share a scale, so that growth shows
+};
+
+struct Bounds {
+    qv::Vec3 lo{1e9f}, hi{-1e9f};
+};
+
+Bounds MeasureModel(const qv::ModelData& model) {
+    Bounds b;
+    for (auto& mesh : model.meshes)
+        for (auto& p : mesh.primitives)
+            for (auto& v : p.mesh->positions) b.lo = glm::min(b.lo, v), b.hi = glm::max(b.hi, v);
+    return b;
+}
+
+size_t DrawnTriangles(const qv::ModelData& model, const std::string& hair) {
+    size_t count = 0;
+    for (auto& node : model.nodes) {
+        if (node.mesh < 0) continue;
+        if (node.name.rfind("Hair_", 0) == 0 && node.name != hair) continue;
+        for (auto& p : model.meshes[node.mesh].primitives) count += p.mesh->TriangleCount();
+    }
+    return count;
+}
+
+/// One picture of `model` seen from `yaw` degrees about its front, `metres` tall, centred on `centre`.
+qv::Image Draw(qv::Display& display, qv::Renderer& renderer, const qv::ModelPtr& model, const std::string& hair,
+               const qv::ModelPtr& hat, const std::string& clip, float time, float yaw, float metres, qv::Vec3 centre) {
+    qv::World world;
+    qv::Scene& scene = world.CreateScene("Sheet");
+    qv::GameObject& root = qv::InstantiateModel(model, scene);
+    for (const char* style : kHairStyles)
+        if (auto* node = root.Find(style)) node->SetActive(hair == style);
+    if (auto* animator = root.GetComponent<qv::Animator>(); animator && !clip.empty() && model->FindClip(clip)) animator->Play(clip);
+
+    // A loaded model keeps its front at +z; yaw 0 looks at its face.
+    float a = glm::radians(yaw), pitch = glm::radians(14.0f);
+    float fov = 30;
+    float distance = metres * 0.5f / std::tan(glm::radians(fov * 0.5f));
+    qv::Vec3 from = centre + distance * qv::Vec3(std::sin(a) * std::cos(pitch), std::sin(pitch), std::cos(a) * std::cos(pitch));
+    qv::GameObject& cam = scene.CreateObject("Camera");
+    cam.SetPosition(from);
+    cam.LookAt(centre);
+    auto& camera = cam.AddComponent<qv::Camera>();
+    camera.fovDegrees = fov;
+    camera.nearClip = 0.1f;
+    qv::GameObject& sun = scene.CreateObject("Sun");
+    sun.SetEulerAngles({50, 30, 0});
+    sun.AddComponent<qv::Sun>();
+
+    world.Tick();
+    float dt = 1.0f / 60;
+    for (float t = 0; t + dt <= time; t += dt) world.Tick();
+    if (hat) {
+        auto* animator = root.GetComponent<qv::Animator>();
+        if (!animator) throw std::runtime_error(model->name + ": has no skeleton to wear a hat");
+        qv::Mat4 anchor = animator->JointWorldMatrix("HatAnchor");
+        qv::GameObject& worn = qv::InstantiateModel(hat, scene);
+        worn.SetPosition(qv::Vec3(anchor[3]));
+        world.Tick();
+    }
+    renderer.Draw(world, nullptr);
+    qv::Image image;
+    display.ReadPixels(image);
+    return image;
+}
+
+void Blit(SDL_Surface* sheet, const qv::Image& image, int left, int top) {
+    for (int y = 0; y < image.Height(); ++y) {
+        uint8_t* d = static_cast<uint8_t*>(sheet->pixels) + (top + y) * sheet->pitch + left * 4;
+        std::memcpy(d, image.PixelAt(0, y), static_cast<size_t>(image.Width()) * 4);
+        for (int x = 0; x < image.Width(); ++x) d[x * 4 + 3] = 255;
+    }
 }
 
 void Text(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int left, int top, SDL_Color color) {
@@ -49,23 +126,32 @@ void Text(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int left,
     SDL_FreeSurface(t);
 }
 
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Renders every baked model onto one labelled sheet"};
+    CLI::App app{"Draws every baked model onto one labelled sheet with the game's renderer"};
     std::string out, assets = qv::AssetsRoot().string(), clip, only;
     float time = 0;
+    int cell = 200;
     app.add_option("out", out, "the PNG to write")->required();
     app.add_option("--assets", assets, "the baked assets folder");
-    app.add_option("--clip", clip, "pose every model at this clip (Idle, Running...)");
+    app.add_option("--clip", clip, "pose every model in this clip (Idle, Running...)");
     app.add_option("--time", time, "seconds into the clip");
     app.add_option("--only", only, "only models whose name contains this");
-    app.add_option("--cell", kCell, "pixels a picture");
+    app.add_option("--cell", cell, "pixels a picture")->check(CLI::Range(32, 1024));
     CLI11_PARSE(app, argc, argv);
 
     fs::path root = fs::path(assets) / "models";
-    std::vector<std::vector<Item>> rows;
-    std::map<std::string, std::vector<Item>> creatures;
+    std::vector<fs::path> hats;
+    if (fs::is_directory(root / "hats"))
+        for (auto& e : fs::directory_iterator(root / "hats"))
+            if (e.path().extension() == ".glb") hats.push_back(e.path());
+    std::sort(hats.begin(), hats.end());
+    std::vector<Row> rows;
     for (const char* kind : {"creatures", "characters", "hats", "props"}) {
         if (!fs::is_directory(root / kind)) continue;
         std::vector<fs::path> files;
@@ -74,32 +160,38 @@ int main(int argc, char** argv) {
         std::sort(files.begin(), files.end());
         std::string k = kind;
         if (k == "creatures") {
+            std::map<std::string, std::vector<Item>> types;
             for (auto& f : files) {
                 std::string stem = f.stem().string();
-                creatures[stem.substr(0, stem.rfind('_'))].push_back({f, "", stem});
+                types[stem.substr(0, stem.rfind('_'))].push_back({f, "", stem, {}});
             }
-            for (auto& [type, items] : creatures) {
-                // Small, Medium, Large in order, whatever the file names sort as.
-                std::vector<Item> ordered;
-                for (const char* s : {"_Small", "_Medium", "_Large"})
+            for (auto& [type, items] : types) {
+                Row row{{}, true, true};
+                for (const char* size : {"_Small", "_Medium", "_Large"})
                     for (auto& i : items)
-                        if (i.label.size() > std::strlen(s) && i.label.compare(i.label.size() - std::strlen(s), std::strlen(s), s) == 0) ordered.push_back(i);
-                rows.push_back(ordered);
+                        if (EndsWith(i.label, size)) row.items.push_back(i);
+                rows.push_back(row);
             }
         } else if (k == "characters") {
             for (auto& f : files) {
-                std::vector<Item> row;
-                for (const char* h : {"Hair_Cropped", "Hair_Full", "Hair_Headphones", "Hair_Hidden", "Hair_Sleek"})
-                    row.push_back({f, h, f.stem().string() + " " + std::string(h + 5)});
+                Row row{{}, false, true};
+                for (const char* h : kHairStyles) row.items.push_back({f, h, f.stem().string() + " " + std::string(h + 5), {}});
+                row.items.push_back({f, "Hair_Full", f.stem().string() + " back", {}});
+                // Each character tries on different hats, so every hat is seen on some head.
+                size_t first = (rows.size() * 3) % std::max<size_t>(1, hats.size());
+                for (size_t h = 0; h < 3 && h < hats.size(); ++h) {
+                    const fs::path& hat = hats[(first + h) % hats.size()];
+                    row.items.push_back({f, "Hair_Cropped", f.stem().string() + " in " + hat.stem().string(), hat});
+                }
                 rows.push_back(row);
             }
         } else {
-            std::vector<Item> row;
+            Row row;
             for (auto& f : files) {
-                row.push_back({f, "", f.stem().string()});
-                if (row.size() == kPerRow) rows.push_back(row), row.clear();
+                row.items.push_back({f, "", f.stem().string(), {}});
+                if (row.items.size() == kPerRow) rows.push_back(row), row.items.clear();
             }
-            if (!row.empty()) rows.push_back(row);
+            if (!row.items.empty()) rows.push_back(row);
         }
     }
     if (rows.empty()) {
@@ -107,56 +199,50 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (TTF_Init() != 0) std::fprintf(stderr, "contact-sheet: no text: %s\n", TTF_GetError());
+    qv::Display display({.title = "contact sheet", .size = {cell, cell}, .samples = 4, .vsync = false, .resizable = false});
+    qv::Renderer renderer(display);
+    if (TTF_Init() != 0) std::fprintf(stderr, "contact-sheet: no labels: %s\n", TTF_GetError());
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/opentype/mplus/Mplus2-Black.otf", 15);
-    // A creature row shows front and back of each size; other rows show one view an item.
-    int width = kCell * kPerRow;
-    int height = static_cast<int>(rows.size()) * (kCell + kLabel);
+    int width = cell * kPerRow;
+    int height = static_cast<int>(rows.size()) * (cell + kLabel);
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < height; ++y) {
-        // The game's quiet sky: pale blue to near white, repeated a row.
-        float t = float(y % (kCell + kLabel)) / (kCell + kLabel);
-        uint8_t* line = static_cast<uint8_t*>(sheet->pixels) + y * sheet->pitch;
-        for (int x = 0; x < width; ++x) {
-            line[x * 4 + 0] = uint8_t(196 + 40 * t);
-            line[x * 4 + 1] = uint8_t(222 + 24 * t);
-            line[x * 4 + 2] = 250;
-            line[x * 4 + 3] = 255;
-        }
-    }
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 246, 244, 255, 255));
+
     int failures = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
-        auto& row = rows[r];
-        std::vector<sheet::SheetModel> models;
+        const Row& row = rows[r];
+        std::vector<qv::ModelPtr> models;
         float tallest = 0;
-        for (auto& item : row) {
+        for (auto& item : row.items) {
             try {
-                models.push_back(sheet::LoadSheetModel(item.file, item.hair, clip, time));
-                tallest = std::max({tallest, models.back().hi.y, models.back().hi.z - models.back().lo.z});
+                models.push_back(qv::ModelLoader::LoadFile(item.file));
+                Bounds b = MeasureModel(*models.back());
+                tallest = std::max({tallest, b.hi.y, b.hi.z - b.lo.z, b.hi.x - b.lo.x});
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "contact-sheet: %s\n", e.what());
                 ++failures;
-                models.emplace_back();
+                models.push_back(nullptr);
             }
         }
-        bool creature = row.size() <= 3 && row.front().file.parent_path().filename() == "creatures";
-        int top = static_cast<int>(r) * (kCell + kLabel);
+        int top = static_cast<int>(r) * (cell + kLabel);
         for (size_t i = 0; i < models.size(); ++i) {
-            auto& m = models[i];
-            if (m.vertices.empty()) continue;
-            sheet::View v;
-            v.metresAcross = std::max(0.5f, tallest * 1.15f);
-            v.centre = glm::vec3(0, v.metresAcross * 0.42f, 0);
-            if (!creature) v.centre = (m.lo + m.hi) * 0.5f, v.metresAcross = std::max(m.hi.y - m.lo.y, std::max(m.hi.x - m.lo.x, m.hi.z - m.lo.z)) * 1.3f;
-            int views = creature ? 2 : 1;
+            if (!models[i]) continue;
+            const Item& item = row.items[i];
+            Bounds b = MeasureModel(*models[i]);
+            float metres = row.oneScale ? tallest * 1.22f : std::max({b.hi.y - b.lo.y, b.hi.x - b.lo.x, b.hi.z - b.lo.z}) * 1.25f;
+            qv::Vec3 centre = row.oneScale ? qv::Vec3(0, metres * 0.4f, 0) : (b.lo + b.hi) * 0.5f;
+            int views = row.frontAndBack ? 2 : 1;
+            bool back = EndsWith(item.label, " back");
             for (int k = 0; k < views; ++k) {
-                v.yaw = k == 0 ? 35.0f : 165.0f;
-                int left = static_cast<int>(creature ? i * 2 + k : i) * kCell;
-                Blit(sheet, sheet::Render(m, v, kCell), kCell, left, top);
+                float yaw = (k == 1 || back) ? 160.0f : 30.0f;
+                int left = static_cast<int>(row.frontAndBack ? i * 2 + k : i) * cell;
+                qv::ModelPtr hat = item.hat.empty() ? nullptr : qv::ModelLoader::LoadFile(item.hat);
+                Blit(sheet, Draw(display, renderer, models[i], item.hair, hat, clip, time, yaw, metres, centre), left, top);
             }
-            int left = static_cast<int>(creature ? i * 2 : i) * kCell;
-            Text(sheet, font, row[i].label, left + 6, top + kCell + 2, {0x24, 0x14, 0x46, 255});
-            Text(sheet, font, fmt::format("{} tris", m.triangles), left + 6, top + kCell + 17, {0x50, 0x40, 0x80, 255});
+            int left = static_cast<int>(row.frontAndBack ? i * 2 : i) * cell;
+            Text(sheet, font, item.label, left + 6, top + cell + 2, {0x24, 0x14, 0x46, 255});
+            Text(sheet, font, fmt::format("{} tris", DrawnTriangles(*models[i], item.hair)), left + 6, top + cell + 17,
+                 {0x50, 0x40, 0x80, 255});
         }
     }
     if (IMG_SavePNG(sheet, out.c_str()) != 0) {

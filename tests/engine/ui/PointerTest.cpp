@@ -61,8 +61,11 @@ TEST_F(PointerTest, TapShorterThanATickClicksOnce) {
     LoggedButton(hud.Owner(), "b", {0, 0, 200, 200});
     input.InjectTouchDown(0, {50, 50});
     input.InjectTouchUp(0, {50, 50});
+    input.InjectTouchDown(1, {500, 500});  // on nothing: gameplay's
     world.Tick();
     EXPECT_EQ(log, (Log{"b.press"}));
+    EXPECT_TRUE(ui.TookTouch(0));
+    EXPECT_FALSE(ui.TookTouch(1));
     world.Tick();
     EXPECT_EQ(log, (Log{"b.press", "b.release", "b.click"}));
     world.Tick();
@@ -163,4 +166,22 @@ TEST_F(PointerTest, ScrollViewSpringsBackFromPastItsEdge) {
     world.Tick();
     EXPECT_LT(crt.AnchoredPosition().y, y);
     EXPECT_GT(scroll.Velocity().y, speed);
+}
+
+TEST_F(PointerTest, NestedCanvasDrawsAndIsHitByItsOwnOrder) {
+    Canvas& hud = MakeCanvas("Hud", UiLayer::HeadsUp);
+    Canvas& popup = MakeCanvas("Popup", UiLayer::Popup(0));
+    GameObject& holder = Box(hud.Owner(), "holder", {0, 0, 1080, 1920}, false);
+    holder.AddComponent<Canvas>().SetSortOrder(UiLayer::GemsBalance);  // the counter stays above popups
+    LoggedButton(holder, "gems", {0, 0, 300, 300});
+    LoggedButton(popup.Owner(), "popup", {0, 0, 1080, 1920});
+    Tap({100, 100});
+    EXPECT_EQ(log, (Log{"gems.press", "gems.release", "gems.click"}));
+
+    UiDrawList list;
+    ui.BuildDrawList(list, {1080, 1920});
+    ASSERT_EQ(list.vertices.size(), 8u);
+    EXPECT_EQ(list.vertices[0].position, Vec2(0, 0));     // the popup first
+    EXPECT_EQ(list.vertices[6].position, Vec2(300, 300));  // the counter on top
+    EXPECT_EQ(ui.Canvases().size(), 2u);                    // top-level ones only
 }

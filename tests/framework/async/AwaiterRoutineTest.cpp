@@ -144,3 +144,17 @@ TEST_F(AsyncTest, CancellationEndsWaitsWithTheCancellationError) {
     qv::Log::RemoveSink(sink);
     EXPECT_TRUE(errors.empty()) << errors.front();  // a cancellation is not a failure
 }
+
+TEST(MainThreadDispatcher, AFailingCallbackKeepsTheOnesBehindItQueued) {
+    MainThreadDispatcher dispatcher;
+    std::vector<int> ran;
+    dispatcher.Post([&] { ran.push_back(1); });
+    dispatcher.Post([] { throw std::runtime_error("broken continuation"); });
+    dispatcher.Post([&] { ran.push_back(3); });
+    EXPECT_THROW(dispatcher.Drain(), std::runtime_error);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    dispatcher.Post([&] { ran.push_back(4); });
+    dispatcher.Drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 4}));
+}
+

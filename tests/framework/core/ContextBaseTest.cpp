@@ -212,3 +212,41 @@ TEST_F(ContextBaseTest, LoadedScenesContextsBecomeChildrenUntilUnloaded) {
     for (int i = 0; i < 3; ++i) world.Tick();
     EXPECT_EQ(world.FindScene("Level"), nullptr);
 }
+
+TEST_F(ContextBaseTest, AContextDestroyedBeforeItsSceneIsUnloadedIsForgotten) {
+    auto& top = Ready();
+    TestContext* loaded = nullptr;
+    bool completed = false;
+    top.LoadScene(
+        "Level", [&](qv::Scene& scene) { loaded = &scene.CreateObject("Context").AddComponent<TestContext>(); },
+        [&] { completed = true; });
+    for (int i = 0; i < 5 && !completed; ++i) world.Tick();
+    ASSERT_TRUE(completed);
+    loaded->Owner().Destroy();
+    world.Tick();  // the object is freed at the end of the tick
+    EXPECT_TRUE(top.ChildContexts().empty());
+    // Releasing the scene's contexts must not touch the freed one.
+    world.Routines().Start(top.UnloadSceneAsync("Level"));
+    for (int i = 0; i < 3; ++i) world.Tick();
+    EXPECT_EQ(world.FindScene("Level"), nullptr);
+}
+
+TEST_F(ContextBaseTest, TheRootStaysReachableWhileTheTreeIsDisposed) {
+    struct RootReader : Controller {
+        explicit RootReader(Journal& journal) : journal(journal) {}
+        Journal& journal;
+        void OnDispose() override {
+            journal.Add("root has " + std::to_string(Context()->RootController().Children().size()));
+        }
+    };
+    auto& context = MakeContext([this](TestContext& c) {
+        c.BindInstance(journal);
+        c.BindController<RootReader>();
+    });
+    world.Tick();
+    context.Owner().Destroy();
+    world.Tick();
+    // Disposing the root detaches its children before they are disposed.
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"root has 0"}));
+}
+

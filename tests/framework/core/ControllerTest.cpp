@@ -242,6 +242,16 @@ TEST_F(ControllerTest, EventIdentitiesAreUniqueWhateverTheirPayload) {
     EXPECT_EQ(copy.Hash(), first.Hash());
 }
 
+TEST_F(ControllerTest, PayloadsConvertToTheEventsType) {
+    auto& root = Ready().RootController();
+    auto& probe = Child<ProbeA>(root, "p");
+    probe.AddListener(Events::Name, {&probe, [this](const std::string& name) { journal.Add(name); }});
+    journal.entries.clear();
+    probe.DispatchEvent(Events::Name, "Win");  // the event's type decides, not the argument's
+    probe.DispatchEvent(Events::Count, 'A');
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"Win", "p:65"}));
+}
+
 TEST_F(ControllerTest, TrackedDelayedCallsStopWithTheControllerOthersDoNot) {
     auto& root = Ready().RootController();
     auto& a = Child<ProbeA>(root, "a");

@@ -81,6 +81,7 @@ TEST(Size, EqualityProductsAndText) {
     EXPECT_EQ(SizeInt(3, 5) * 0.5f, SizeInt(1, 2));
     EXPECT_EQ(SizeInt(3, 5) * -0.5f, SizeInt(-1, -2));
     EXPECT_EQ(SizeInt(3, 5) * 2, SizeInt(6, 10));
+    EXPECT_EQ(SizeInt(1 << 20, -(1 << 20)) * (1 << 12), SizeInt(INT32_MAX, INT32_MIN));
     EXPECT_EQ(SizeInt(3, -5).ToString(), "Size[3, -5]");
 }
 

@@ -115,6 +115,12 @@ TEST(ZelmoColorUtil, HsvRoundTrips) {
     EXPECT_NEAR(blue.b, 1, 1e-5f);
     EXPECT_NEAR(blue.r, 0, 1e-5f);
     EXPECT_FLOAT_EQ(ZelmoColorUtil::Fmod(-7, 3), -1);
+    // Hues a hair off a whole turn stay red instead of jumping to magenta; a NaN hue reads as red.
+    for (float hue : {-1e-9f, 1 - 1e-9f, std::nanf("")}) {
+        qv::Vec4 c = ZelmoColorUtil::ToRGB({hue, 1, 1});
+        EXPECT_NEAR(c.r, 1, 1e-5f) << hue;
+        EXPECT_NEAR(c.b, 0, 1e-5f) << hue;
+    }
 }
 
 TEST(StringExtensions, CaseConversionsAndMatches) {

@@ -121,6 +121,23 @@ TEST_F(SignalTest, DeadTargetsAreDroppedAndLambdasNeedAnOwner) {
     EXPECT_EQ(signal.ListenerCount(), 2u);
 }
 
+TEST_F(SignalTest, LambdasFromOneExpressionDifferByTheirCaptures) {
+    std::vector<int64_t> picked;
+    auto subscribe = [&](int64_t item) { signal.AddListener({&a, [sink = &picked, item] { sink->push_back(item); }}); };
+    for (int64_t item : {0, 1, 2}) subscribe(item);  // one listener per item
+    subscribe(1);                                    // the same captures again: already registered
+    auto hold = [&](std::string tag) { signal.AddListener({&a, [tag, sink = &picked] { sink->push_back(-static_cast<int64_t>(tag.size())); }}); };
+    hold("x");  // captures compared by address: each subscription is its own
+    hold("x");
+    Callback<> kept{&a, [tag = std::string("yy"), sink = &picked] { sink->push_back(-static_cast<int64_t>(tag.size())); }};
+    signal.AddListener(kept);
+    signal.AddListener(kept);  // a copy of one callback is the same listener
+    signal.Invoke();
+    EXPECT_EQ(picked, (std::vector<int64_t>{0, 1, 2, -1, -1, -2}));
+    signal.RemoveListener(kept);
+    EXPECT_EQ(signal.ListenerCount(), 5u);
+}
+
 TEST_F(SignalTest, ReentrantInvokeAndExceptionsKeepTheSignalConsistent) {
     int depth = 0;
     signal.AddListener({&a, [&] {

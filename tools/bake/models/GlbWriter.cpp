@@ -14,12 +14,6 @@ using Json = nlohmann::json;
 constexpr int kFloat = 5126, kUShort = 5123, kUByte = 5121, kUInt = 5125;
 constexpr int kArrayBuffer = 34962, kElementBuffer = 34963;
 
-glm::quat Euler(glm::vec3 degrees) {
-    glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.z, glm::vec3(0, 0, 1)) * glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
-           glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-}
-
 struct Builder {
     Json doc;
     std::vector<uint8_t> bin;
@@ -161,7 +155,7 @@ std::vector<uint8_t> WriteGlb(const BakedModel& model) {
                 std::vector<glm::vec4> q;
                 glm::quat previous(1, 0, 0, 0);
                 for (auto& v : values) {
-                    glm::quat r = glm::normalize(Euler(v));
+                    glm::quat r = glm::normalize(EulerDegrees(v));
                     if (glm::dot(r, previous) < 0) r = -r;  // the short way round between keys
                     previous = r;
                     q.push_back({r.x, r.y, r.z, r.w});

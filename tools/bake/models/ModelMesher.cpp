@@ -7,8 +7,6 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <map>
 
@@ -206,10 +204,13 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
         std::vector<uint32_t> simplified(m.indices.size());
         size_t count = m.indices.size();
         if (count > target) {
-            count = meshopt_simplify(simplified.data(), m.indices.data(), m.indices.size(), &m.positions[0].x,
-                                     m.positions.size(), sizeof(glm::vec3), target, 0.05f, 0, nullptr);
-            if (std::getenv("QV_BAKE_DEBUG"))
-                std::fprintf(stderr, "%s %s: %zu -> %zu (target %zu)\n", recipe.name.c_str(), g.name.c_str(), m.indices.size() / 3, count / 3, target / 3);
+            // The smallest error that reaches the budget: a loose bound everywhere would nibble thin rims
+            // (wings, fins) long before the budget needs it.
+            for (float error : {0.004f, 0.01f, 0.02f, 0.05f}) {
+                count = meshopt_simplify(simplified.data(), m.indices.data(), m.indices.size(), &m.positions[0].x,
+                                         m.positions.size(), sizeof(glm::vec3), target, error, 0, nullptr);
+                if (count <= target) break;
+            }
             if (count > target)
                 count = meshopt_simplifySloppy(simplified.data(), m.indices.data(), m.indices.size(), &m.positions[0].x,
                                                m.positions.size(), sizeof(glm::vec3), target, 1.0f, nullptr);

@@ -90,13 +90,6 @@ glm::vec3 SrgbToLinear(glm::vec3 c) {
     return {f(c.x), f(c.y), f(c.z)};
 }
 
-glm::quat Euler(glm::vec3 degrees) {
-    // x, then y, then z, about the model's axes.
-    glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.z, glm::vec3(0, 0, 1)) * glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
-           glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-}
-
 struct Plan {
     std::vector<Bone> bones;
     std::vector<ClipRecipe> clips;
@@ -382,7 +375,7 @@ struct ModelLibrary::Impl {
             if (s.contains("scale")) r.Fail(f + ".scale", "only a part is scaled");
             if (s.contains("rotate")) {
                 if (sh.kind == ShapeKind::Capsule) r.Fail(f + ".rotate", "a capsule is placed by its ends, not rotated");
-                sh.rotation = Euler(r.Vec3(s["rotate"], f + ".rotate"));
+                sh.rotation = EulerDegrees(r.Vec3(s["rotate"], f + ".rotate"));
             }
             if (s.contains("cut")) sh.cut = r.Flag(s["cut"], f + ".cut");
             Place(sh, offset, scale, mirror || mirrorAll, out);

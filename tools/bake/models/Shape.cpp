@@ -113,6 +113,12 @@ Shape Shape::Mirrored() const {
     return m;
 }
 
+glm::quat EulerDegrees(glm::vec3 degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.z, glm::vec3(0, 0, 1)) * glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
+           glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+}
+
 std::string MirrorName(const std::string& name) {
     auto ends = [&](const char* s) { return name.size() >= 2 && name.compare(name.size() - 2, 2, s) == 0; };
     if (ends(".L")) return name.substr(0, name.size() - 2) + ".R";

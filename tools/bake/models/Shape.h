@@ -32,6 +32,9 @@ struct Shape {
     Shape Mirrored() const;
 };
 
+/// A rotation from Euler degrees applied x, then y, then z about the model's axes (the recipes' order).
+glm::quat EulerDegrees(glm::vec3 degrees);
+
 /// Swaps a side suffix: "Arm.L" <-> "Arm.R"; other names are returned as they are.
 std::string MirrorName(const std::string& name);
 
