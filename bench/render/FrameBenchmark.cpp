@@ -11,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace qv;
 
@@ -61,6 +64,13 @@ void RenderFrame(benchmark::State& state) {
     for (auto _ : state) {
         renderer.Draw(world, nullptr);
         display.Finish();
+    }
+    // QV_BENCH_PICTURES names a folder to write the timed picture into, for comparing looks between changes.
+    if (const char* folder = std::getenv("QV_BENCH_PICTURES")) {
+        Image picture;
+        display.ReadPixels(picture);
+        WritePng(picture, std::filesystem::path(folder) / ("RenderFrame-" + std::to_string(state.range(0)) + "-" +
+                                                           std::to_string(state.range(1)) + ".png"));
     }
     const RenderStats& s = renderer.Stats();
     state.counters["samples"] = display.Samples();

@@ -7,6 +7,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSimplifier.h"
 #include "engine/render/RenderShaders.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sun.h"
@@ -35,6 +36,14 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
+// Level of detail: a mesh of at least kLodMinTriangles gets coarser copies whose vertices are merged on grids of
+// its bounds' diagonal over 64, 32, 16 and 8 cells; a level is kept only if it drops a good share of triangles.
+// An item draws the coarsest level whose cell covers at most kLodPixels pixels (shadow texels in the shadow
+// pass). Above ~3 sharp corners visibly round off; below ~1 little is saved, as most detail is already finer
+// than a pixel where characters are small.
+constexpr size_t kLodMinTriangles = 1024;
+constexpr float kLodPixels = 4.0f;
+constexpr float kLodKeepRatio = 0.7f;  // a level must have at most this share of the previous one's triangles
 
 std::string MeshSource(const char* body, bool skinned) {
     return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
@@ -57,21 +66,40 @@ struct GpuVertex {
     float weights[4];
 };
 
-struct GpuMesh {
-    std::weak_ptr<const MeshData> source;
+/// One level of detail of a mesh on the GPU.
+struct GpuLevel {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the index traffic
-    Vec3 center{0};
-    float radius = 0;
-    Vec2 boundsY{0, 1};
-    uint64_t lastUsed = 0;
+    float cellSize = 0;                  // metres in the mesh's space that vertices were merged over; 0: full detail
 
     void Release() {
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
         vao = vbo = ibo = 0;
+    }
+};
+
+struct GpuMesh {
+    std::weak_ptr<const MeshData> source;
+    std::vector<GpuLevel> levels;  // full detail first, then ever coarser
+    Vec3 center{0};
+    float radius = 0;
+    Vec2 boundsY{0, 1};
+    uint64_t lastUsed = 0;
+
+    void Release() {
+        for (GpuLevel& level : levels) level.Release();
+        levels.clear();
+    }
+
+    /// The coarsest level whose merge cell spans at most kLodPixels at `pixelsPerMetre` (of the mesh's space).
+    const GpuLevel* LevelFor(float pixelsPerMetre) const {
+        const GpuLevel* best = &levels.front();
+        for (const GpuLevel& level : levels)
+            if (level.cellSize * pixelsPerMetre <= kLodPixels) best = &level;
+        return best;
     }
 };
 
@@ -103,6 +131,7 @@ struct ParticleInstance {
 struct Item {
     const MeshRenderer* renderer;
     GpuMesh* mesh;
+    const GpuLevel* level;
     const Material* material;
     Mat4 model;
     const SkinPose* pose;  // valid pose of a skinned renderer, or null
@@ -111,10 +140,12 @@ struct Item {
 
 struct Group {
     GpuMesh* mesh;
+    const GpuLevel* level;
     const Material* material;
     const SkinPose* pose;
     size_t first;  // into the instance array, aligned for binding
     size_t count;
+    float depth;   // of the group's nearest item
 };
 
 struct Plane {
@@ -263,21 +294,6 @@ struct Renderer::Impl {
         }
         if (data->positions.empty() || data->indices.empty()) return nullptr;
         const size_t n = data->positions.size();
-        std::vector<GpuVertex> vertices(n);
-        for (size_t i = 0; i < n; ++i) {
-            GpuVertex& v = vertices[i];
-            std::memcpy(v.position, &data->positions[i], sizeof v.position);
-            Vec3 normal = i < data->normals.size() ? data->normals[i] : Vec3(0, 1, 0);
-            std::memcpy(v.normal, &normal, sizeof v.normal);
-            Vec4 color = i < data->colors.size() ? glm::clamp(data->colors[i], Vec4(0), Vec4(1)) : Vec4(1);
-            for (int c = 0; c < 4; ++c) v.color[c] = static_cast<uint8_t>(RoundToInt(color[c] * 255.0f));
-            Vec2 uv = i < data->uvs.size() ? data->uvs[i] : Vec2(0);
-            std::memcpy(v.uv, &uv, sizeof v.uv);
-            glm::u16vec4 j = i < data->joints.size() ? data->joints[i] : glm::u16vec4(0);
-            std::memcpy(v.joints, &j, sizeof v.joints);
-            Vec4 w = i < data->weights.size() ? data->weights[i] : Vec4(1, 0, 0, 0);
-            std::memcpy(v.weights, &w, sizeof v.weights);
-        }
         // Indices past the vertex count would read outside the buffer: drop those triangles, loudly.
         std::vector<uint32_t> indices;
         indices.reserve(data->indices.size());
@@ -294,7 +310,6 @@ struct Renderer::Impl {
 
         GpuMesh mesh;
         mesh.source = data;
-        mesh.indexCount = static_cast<GLsizei>(indices.size());
         Vec3 lo = data->positions[0], hi = lo;
         for (const Vec3& p : data->positions) {
             lo = glm::min(lo, p);
@@ -304,16 +319,56 @@ struct Renderer::Impl {
         mesh.radius = glm::length(hi - lo) * 0.5f;
         mesh.boundsY = {lo.y, hi.y};
         mesh.lastUsed = frame;
-        glGenVertexArrays(1, &mesh.vao);
-        glBindVertexArray(mesh.vao);
-        glGenBuffers(1, &mesh.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+        mesh.levels.push_back(UploadLevel(*data, indices, data->IsSkinned(), 0));
+        if (!dropped && indices.size() / 3 >= kLodMinTriangles) {
+            size_t kept = indices.size() / 3;
+            const float diagonal = glm::length(hi - lo);
+            for (float cells : {64.0f, 45.0f, 32.0f, 22.0f, 16.0f, 11.0f, 8.0f}) {
+                const float cell = diagonal / cells;
+                if (!(cell > 0)) break;
+                MeshData coarse = MeshSimplifier::Cluster(*data, cell);
+                const size_t triangles = coarse.TriangleCount();
+                if (triangles == 0) break;
+                if (float(triangles) > kLodKeepRatio * float(kept)) continue;
+                mesh.levels.push_back(UploadLevel(coarse, coarse.indices, data->IsSkinned(), cell));
+                kept = triangles;
+            }
+        }
+        return &(meshes[data.get()] = std::move(mesh));
+    }
+
+    /// Uploads one level's vertices and its checked `indices`.
+    static GpuLevel UploadLevel(const MeshData& data, const std::vector<uint32_t>& indices, bool skinned,
+                                float cellSize) {
+        const size_t n = data.positions.size();
+        std::vector<GpuVertex> vertices(n);
+        for (size_t i = 0; i < n; ++i) {
+            GpuVertex& v = vertices[i];
+            std::memcpy(v.position, &data.positions[i], sizeof v.position);
+            Vec3 normal = i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0);
+            std::memcpy(v.normal, &normal, sizeof v.normal);
+            Vec4 color = i < data.colors.size() ? glm::clamp(data.colors[i], Vec4(0), Vec4(1)) : Vec4(1);
+            for (int c = 0; c < 4; ++c) v.color[c] = static_cast<uint8_t>(RoundToInt(color[c] * 255.0f));
+            Vec2 uv = i < data.uvs.size() ? data.uvs[i] : Vec2(0);
+            std::memcpy(v.uv, &uv, sizeof v.uv);
+            glm::u16vec4 j = i < data.joints.size() ? data.joints[i] : glm::u16vec4(0);
+            std::memcpy(v.joints, &j, sizeof v.joints);
+            Vec4 w = i < data.weights.size() ? data.weights[i] : Vec4(1, 0, 0, 0);
+            std::memcpy(v.weights, &w, sizeof v.weights);
+        }
+        GpuLevel level;
+        level.cellSize = cellSize;
+        level.indexCount = static_cast<GLsizei>(indices.size());
+        glGenVertexArrays(1, &level.vao);
+        glBindVertexArray(level.vao);
+        glGenBuffers(1, &level.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, level.vbo);
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &mesh.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+        glGenBuffers(1, &level.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.ibo);
         if (n <= 65535) {
             std::vector<uint16_t> shorts(indices.begin(), indices.end());
-            mesh.indexType = GL_UNSIGNED_SHORT;
+            level.indexType = GL_UNSIGNED_SHORT;
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, shorts.size() * sizeof(uint16_t), shorts.data(), GL_STATIC_DRAW);
         } else {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
@@ -327,14 +382,14 @@ struct Renderer::Impl {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
-        if (data->IsSkinned()) {
+        if (skinned) {
             glEnableVertexAttribArray(4);
             glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, joints)));
             glEnableVertexAttribArray(5);
             glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, weights)));
         }
         glBindVertexArray(0);
-        return &(meshes[data.get()] = mesh);
+        return level;
     }
 
     GLuint TextureFor(const ImagePtr& image) {
@@ -423,39 +478,47 @@ struct Renderer::Impl {
         return in;
     }
 
-    /// Sorts items into groups of one mesh and material, appending their instances.
+    /// Sorts items into groups of one mesh level and material, appending their instances. Unless the
+    /// items' order is kept, groups come nearest first, so that hidden surfaces fail the depth test before
+    /// they are shaded.
     void BuildGroups(std::vector<Item>& items, std::vector<Group>& groups, bool keepOrder) {
         if (!keepOrder) {
             std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-                if (a.mesh != b.mesh) return a.mesh < b.mesh;
+                if (a.level != b.level) return a.level < b.level;
                 if (a.material != b.material) return a.material < b.material;
                 return a.pose < b.pose;
             });
         }
+        const size_t firstGroup = groups.size();
         for (size_t i = 0; i < items.size();) {
             size_t j = i + 1;
+            float depth = items[i].depth;
             // Skinned and transparent items draw alone: each has its own pose, or its own place in depth order.
             if (!items[i].pose && !keepOrder)
-                while (j < items.size() && items[j].mesh == items[i].mesh && items[j].material == items[i].material &&
-                       !items[j].pose)
-                    ++j;
+                while (j < items.size() && items[j].level == items[i].level &&
+                       items[j].material == items[i].material && !items[j].pose)
+                    depth = std::min(depth, items[j++].depth);
             while (instances.size() % instanceAlign) instances.emplace_back();
-            groups.push_back({items[i].mesh, items[i].material, items[i].pose, instances.size(), j - i});
+            groups.push_back(
+                {items[i].mesh, items[i].level, items[i].material, items[i].pose, instances.size(), j - i, depth});
             for (size_t k = i; k < j; ++k) instances.push_back(MakeInstance(*items[k].renderer, items[k].model));
             i = j;
         }
+        if (!keepOrder)
+            std::stable_sort(groups.begin() + static_cast<std::ptrdiff_t>(firstGroup), groups.end(),
+                             [](const Group& a, const Group& b) { return a.depth < b.depth; });
     }
 
     /// Draws a group in chunks that fit the instance block; returns the number of draw calls.
     int DrawGroup(const Group& g) {
         int calls = 0;
-        glBindVertexArray(g.mesh->vao);
+        glBindVertexArray(g.level->vao);
         for (size_t done = 0; done < g.count; done += kInstancesPerDraw) {
             size_t n = std::min<size_t>(kInstancesPerDraw, g.count - done);
             glBindBufferRange(GL_UNIFORM_BUFFER, 1, instanceBuffer,
                               static_cast<GLintptr>((g.first + done) * sizeof(Instance)),
                               static_cast<GLsizeiptr>(kInstancesPerDraw * sizeof(Instance)));
-            glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, g.mesh->indexType, nullptr,
+            glDrawElementsInstanced(GL_TRIANGLES, g.level->indexCount, g.level->indexType, nullptr,
                                     static_cast<GLsizei>(n));
             ++calls;
         }
@@ -525,6 +588,10 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
         // shadows do not crawl as the camera moves.
         std::array<Plane, 6> lightFrustum{};
+        // Pixels a metre spans at one metre from the eye, and shadow texels a metre spans: for levels of detail.
+        const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
+        const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
+        float texelsPerMetre = 0;
         if (sun && sun->castShadows) {
             shadowsOn = true;
             d.EnsureShadowMap(sun->shadowMapSize);
@@ -550,7 +617,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                                              lc.z - radius - 150.0f, lc.z + radius);
             lightViewProj = lightProj * lightView;
             lightFrustum = FrustumPlanes(lightViewProj);
+            texelsPerMetre = float(d.shadowSize) / (2 * radius);
         }
+        const float nearClip = std::max(camera->nearClip, 1e-3f);
 
         for (MeshRenderer* r : MeshRenderer::Live()) {
             if (&r->Owner().GetWorld() != &world || !r->Mesh() || !r->GetMaterial()) continue;
@@ -568,18 +637,24 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 }
             }
             Vec3 center = Vec3(model * Vec4(mesh->center, 1));
-            float radius = mesh->radius * MaxScale(model);
-            Item item{r, mesh, r->GetMaterial().get(), model, pose, 0};
+            const float scale = MaxScale(model);
+            float radius = mesh->radius * scale;
+            Item item{r, mesh, &mesh->levels.front(), r->GetMaterial().get(), model, pose, 0};
+            item.depth = glm::dot(center - cameraPos, camera->Owner().Forward());
             if (!cull || SphereVisible(frustum, center, radius)) {
-                item.depth = glm::dot(center - cameraPos, camera->Owner().Forward());
+                // Sized by the mesh's nearest point, so a large mesh reaching the camera keeps its detail.
+                float nearest = std::max(item.depth - radius, nearClip);
+                item.level = mesh->LevelFor(pixelsAtOneMetre * scale / nearest);
                 if (item.material->blend == BlendMode::Opaque)
                     d.opaque.push_back(item);
                 else
                     d.transparent.push_back(item);
             }
             if (shadowsOn && r->CastsShadows() && item.material->blend != BlendMode::Additive &&
-                (!cull || SphereVisible(lightFrustum, center, radius)))
+                (!cull || SphereVisible(lightFrustum, center, radius))) {
+                item.level = mesh->LevelFor(texelsPerMetre * scale);
                 d.casters.push_back(item);
+            }
         }
         d.BuildGroups(d.opaque, d.mainGroups, false);
         if (shadowsOn) d.BuildGroups(d.casters, d.shadowGroups, false);
@@ -625,7 +700,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             int calls = d.DrawGroup(g);
             _stats.drawCalls += calls;
             _stats.shadowDrawCalls += calls;
-            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
+            _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
@@ -643,24 +718,6 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera) {
-        if (camera->clear == CameraClear::Sky) {
-            glDepthMask(GL_FALSE);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_CULL_FACE);
-            d.sky.Use();
-            d.sky.Set("uSkyTop", env.skyTop);
-            d.sky.Set("uSkyBottom", env.skyBottom);
-            d.sky.Set("uHorizon", env.fogColor);
-            d.sky.Set("uInverseViewProjection", glm::inverse(viewProj));
-            glBindVertexArray(d.skyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++_stats.drawCalls;
-            ++_stats.triangles;
-            glDepthMask(GL_TRUE);
-            glEnable(GL_DEPTH_TEST);
-            glEnable(GL_CULL_FACE);
-        }
-
         const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
         const Vec3 lightColor = sun ? sun->lightColor : Vec3(1);
         const Vec3 shadowColor = sun ? sun->shadowColor : Vec3(0.55f, 0.5f, 0.75f);
@@ -713,7 +770,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             d.UploadPose(g.pose);
             _stats.drawCalls += d.DrawGroup(g);
             _stats.instances += static_cast<int>(g.count);
-            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
+            _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
         };
 
         for (const Group& g : d.mainGroups) drawLit(g);
@@ -736,9 +793,26 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             }
             d.UploadPose(g.pose);
             _stats.drawCalls += d.DrawGroup(g);
-            _stats.triangles += int64_t(g.mesh->indexCount / 3) * int64_t(g.count);
+            _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
         }
         glCullFace(GL_BACK);
+
+        // The sky after the opaque surfaces, at the far plane: only the pixels they left uncovered are shaded.
+        if (camera->clear == CameraClear::Sky) {
+            glDepthMask(GL_FALSE);
+            glDisable(GL_CULL_FACE);
+            d.sky.Use();
+            d.sky.Set("uSkyTop", env.skyTop);
+            d.sky.Set("uSkyBottom", env.skyBottom);
+            d.sky.Set("uHorizon", env.fogColor);
+            d.sky.Set("uInverseViewProjection", glm::inverse(viewProj));
+            glBindVertexArray(d.skyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++_stats.drawCalls;
+            ++_stats.triangles;
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+        }
 
         // Transparent and additive surfaces, far to near, over the opaque picture.
         if (!d.transparentGroups.empty()) {

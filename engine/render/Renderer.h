@@ -16,6 +16,11 @@
 // outlines (inverted hulls pushed out a constant number of pixels); transparent and additive surfaces far to
 // near; particles as camera-facing billboards; fog in the sky's colour; then the interface draw list in screen
 // pixels (origin bottom left, straight alpha, one scissor clip per batch).
+//
+// How it stays fast on slow rasterisers: meshes of many triangles get coarser copies on upload (see
+// MeshSimplifier), and each renderer draws the coarsest copy whose merged detail is a few pixels on screen,
+// or a few texels in the shadow map; opaque groups are drawn nearest first and the sky after them, so hidden
+// pixels are rejected by depth before they are shaded.
 #include "engine/render/Display.h"
 #include "engine/render/UiDrawList.h"
 

@@ -103,6 +103,27 @@ TEST_F(RenderFixture, SharedMeshAndMaterialDrawInOneCallAndStatsCountTriangles) 
     EXPECT_EQ(s.triangles, 1 + 2 * 10 * int64_t(mesh->TriangleCount()));
 }
 
+TEST_F(RenderFixture, DenseMeshesDrawCoarserAsTheyShrinkOnScreen) {
+    for (Sun* sun : Sun::Live()) sun->castShadows = false;
+    auto dense = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
+    MeshRenderer& r = Add(dense, {0, 0, 0});
+    int64_t previous = 0;
+    for (float z : {-4.0f, 4.0f, 30.0f, 120.0f}) {
+        r.Owner().SetPosition({0, 0, z});
+        Image image = Draw();
+        const int64_t drawn = renderer.Stats().triangles - 1;  // less the sky
+        if (z < 0) {
+            EXPECT_EQ(drawn, int64_t(dense->TriangleCount())) << "close up, every triangle shows";
+            // Full detail close up, and still the sphere's colour where its centre is.
+            EXPECT_GT(At(image, 90, 160).r, 150);
+        } else {
+            EXPECT_LE(drawn, previous) << z;
+        }
+        previous = drawn;
+    }
+    EXPECT_LT(previous, int64_t(dense->TriangleCount()) / 8);
+}
+
 TEST_F(RenderFixture, PropertyBlockDoesNotLeakBetweenRenderersSharingAMaterial) {
     material->color = {0.1f, 0.3f, 1, 1};
     material->unlit = true;  // flat colours make the comparison exact
