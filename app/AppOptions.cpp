@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdio>
 
 namespace qv {
 namespace {
@@ -94,6 +95,19 @@ AppOptions ParseAppOptions(int argc, const char* const* argv, Program program) {
     }
     options.script = script;
     return options;
+}
+
+std::optional<int> ParseAppOptionsOrExitCode(int argc, const char* const* argv, Program program, AppOptions& options) {
+    try {
+        options = ParseAppOptions(argc, argv, program);
+    } catch (const OptionsHelp& help) {
+        std::fputs(help.what(), stdout);
+        return 0;
+    } catch (const OptionsError& e) {
+        std::fprintf(stderr, "%s: %s\n", program == Program::Game ? "quillavex" : "playtest", e.what());
+        return 2;
+    }
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -51,4 +51,8 @@ struct AppOptions {
 
 AppOptions ParseAppOptions(int argc, const char* const* argv, Program program);
 
+/// The programs' front door: parses into `options`, or prints the usage (exit code 0) or the one-line error
+/// prefixed with the program's name (exit code 2) and returns the code the program should exit with.
+std::optional<int> ParseAppOptionsOrExitCode(int argc, const char* const* argv, Program program, AppOptions& options);
+
 }  // namespace qv

@@ -98,15 +98,7 @@ int Application::Run() {
 
 int RunGame(int argc, char** argv) {
     AppOptions options;
-    try {
-        options = ParseAppOptions(argc, argv, Program::Game);
-    } catch (const OptionsHelp& help) {
-        std::fputs(help.what(), stdout);
-        return 0;
-    } catch (const OptionsError& e) {
-        std::fprintf(stderr, "quillavex: %s\n", e.what());
-        return 2;
-    }
+    if (auto exitCode = ParseAppOptionsOrExitCode(argc, argv, Program::Game, options)) return *exitCode;
     try {
         return Application(std::move(options)).Run();
     } catch (const std::exception& e) {

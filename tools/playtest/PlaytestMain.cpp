@@ -38,15 +38,7 @@ private:
 
 int RunPlaytest(int argc, char** argv) {
     AppOptions options;
-    try {
-        options = ParseAppOptions(argc, argv, Program::Playtest);
-    } catch (const OptionsHelp& help) {
-        std::fputs(help.what(), stdout);
-        return 0;
-    } catch (const OptionsError& e) {
-        std::fprintf(stderr, "playtest: %s\n", e.what());
-        return 2;
-    }
+    if (auto exitCode = ParseAppOptionsOrExitCode(argc, argv, Program::Playtest, options)) return *exitCode;
 
     const std::string source = options.script == "-" ? "stdin" : options.script;
     std::vector<PlaytestCommand> commands;
