@@ -67,12 +67,10 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
 
 void GameContext::InstallBindings() {
     BindInstance(static_cast<Zelmo::IEventDispatcher&>(*this));
-    BindInstance(_dependencies.preferences);
     BindInstance(_dependencies.services);
-    Bind<StorageUtil>();
     Bind<GameModel>();
     Bind<MonstersStateModel>();
-    BindInstance(static_cast<PlayerStateData&>(GetInstance<GameModel>()));
+    BindInstance<PlayerStateData, GameModel>(GetInstance<GameModel>());
 
     BindServices();
     BindCanvas();
