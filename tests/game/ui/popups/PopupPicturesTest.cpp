@@ -7,7 +7,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/formatters/NumberFormatter.h"
+#include "engine/ui/UiLayer.h"
+#include "game/ui/buttons/UpgradeButtonLayout.h"
 #include "game/ui/popups/AdLoaderPopupLayout.h"
+#include "game/ui/popups/CanvasLayout.h"
 #include "game/ui/popups/FailPopupLayout.h"
 #include "game/ui/popups/MonstersUpgradePopupLayout.h"
 #include "game/ui/popups/RevivePopupLayout.h"
@@ -127,6 +130,24 @@ TEST_P(PopupPicturesTest, MonstersUpgrade) {
 TEST_P(PopupPicturesTest, AdLoader) {
     BuildAdLoaderPopupView(scene, nullptr, sprites).PlayShowAnimation();
     Shoot("ad_loader");
+}
+
+TEST_P(PopupPicturesTest, UpgradeButtonInItsThreeLooks) {
+    CanvasView& canvas = BuildCanvasView(scene, nullptr);
+    const UpgradeButtonState states[] = {UpgradeButtonState::Available, UpgradeButtonState::AvailableForAds,
+                                         UpgradeButtonState::Disabled};
+    for (int i = 0; i < 3; ++i) {
+        UpgradeButtonView& button = BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
+        button.Owner().GetComponent<qv::ui::RectTransform>()->SetAnchoredPosition({(i - 1) * 340.0f, 300});
+        button.SetMultiplier(1.4f + 0.2f * static_cast<float>(i));
+        button.SetPrice(i == 2 ? "12.5K" : "150");
+        button.SetCounter(i == 0 ? 3 : 0);
+        button.SetHandVisibility(i == 0);
+        button.SetHandOffset(20);
+        button.ShowImmediately();
+        button.SetButtonState(states[i]);
+    }
+    Shoot("upgrade_button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupPicturesTest,
