@@ -2,9 +2,21 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Game {
+
+namespace {
+/// Captions are set in capitals; only ASCII letters change, so other scripts pass through whole.
+std::string Capitals(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c < 0x80 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+    });
+    return text;
+}
+}  // namespace
 
 void WinPopupView::SetParts(const Parts& parts) {
     if (auto* old = _buttonClaimX.Get()) old->Pressed().RemoveListener({this, &WinPopupView::OnCtaPressed});
@@ -59,7 +71,8 @@ void WinPopupView::SetDefaultRewards(int64_t amount, const Zelmo::LongFormatter*
 void WinPopupView::SetMultipliedRewards(const std::string& caption, int64_t amount, const Zelmo::LongFormatter* formatter) {
     auto* button = _buttonClaimX.Get();
     if (!button) return;
-    if (button->Text() != caption) button->SetText(caption);
+    std::string text = Capitals(caption);
+    if (button->Text() != text) button->SetText(std::move(text));
     button->SetRewards(amount, formatter);
 }
 
@@ -75,7 +88,7 @@ void WinPopupView::SetAdsEnabled(bool enabled) {
 }
 
 void WinPopupView::SetLevelNumber(const std::string& text) {
-    if (auto* label = _levelText.Get()) label->SetText(text);
+    if (auto* label = _levelText.Get()) label->SetText(Capitals(text));
 }
 
 void WinPopupView::SetInteractable(bool interactable) {

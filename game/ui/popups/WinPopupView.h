@@ -61,6 +61,7 @@ public:
     void SetGaugeEnabled(bool enabled);
     void SetGaugeArrowAngle(float degrees);
     void SetDefaultRewards(int64_t amount, const Zelmo::LongFormatter* formatter);
+    /// Captions are shown in capitals.
     void SetMultipliedRewards(const std::string& caption, int64_t amount, const Zelmo::LongFormatter* formatter);
     /// Writes the amount when it is 0 or above the last amount written; otherwise leaves the text.
     void SetScore(int64_t amount, const Zelmo::LongFormatter* formatter);
