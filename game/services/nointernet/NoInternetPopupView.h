@@ -1,0 +1,39 @@
+#pragma once
+// The blocking "no connection" popup: a dimmed screen, a panel saying so, and one retry button.
+//
+//     NoInternetPopupView& view = BuildNoInternetPopupView(scene, &canvas);   // inactive until shown
+//     view.RetryClicked.AddListener({this, &NoInternetPopupController::OnRetry});
+//
+// Lifetime: created with its object; forwards the retry button's clicks once it is created.
+#include "framework/signals/Signal.h"
+#include "game/foundation/components/HidableObject.h"
+#include "game/foundation/components/SimpleButton.h"
+
+namespace qv {
+class GameObject;
+class Scene;
+}  // namespace qv
+
+namespace Game {
+
+class NoInternetPopupView final : public HidableObject {
+public:
+    void SetRetryButton(SimpleButton* button) { _retryButton = button; }
+    SimpleButton* RetryButton() const { return _retryButton.Get(); }
+
+    Zelmo::Signal<> RetryClicked;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnRetry() { RetryClicked.Invoke(); }
+
+    qv::Handle<SimpleButton> _retryButton;
+};
+
+/// Builds the popup under `parent` (a canvas on the popups' layer, or null for a canvas of its own),
+/// inactive, with its texts localised by id and its spring-in and fade-out tweens.
+NoInternetPopupView& BuildNoInternetPopupView(qv::Scene& scene, qv::GameObject* parent);
+
+}  // namespace Game
