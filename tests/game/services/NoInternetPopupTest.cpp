@@ -19,7 +19,7 @@
 
 #include <cstdlib>
 
-namespace Game::test {
+namespace Game::test::services {
 namespace {
 
 struct NoInternetPopupTest : ServicesFixture {
@@ -99,4 +99,4 @@ TEST_F(NoInternetPopupTest, LooksLikeThePopupsOfTheGame) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::services

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::finale {
 
 /// Writes down the finale's events in the order they come, with the multiplier of MultiplierReached.
 class EventRecorder : public Zelmo::Controller {
@@ -135,4 +135,4 @@ struct FinaleFixture : Zelmo::testing::ContextFixture {
     Zelmo::testing::TestContext* context = nullptr;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::finale

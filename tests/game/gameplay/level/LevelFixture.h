@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::level {
 
 using Journal = std::vector<std::string>;
 
@@ -251,4 +251,4 @@ inline Zelmo::ContextBase& LevelFixture::MakeContext(std::function<void(Zelmo::C
     return context;
 }
 
-}  // namespace Game::test
+}  // namespace Game::test::level
