@@ -33,8 +33,12 @@
 //     }
 //
 // Supported fields: bool, integers, float, double, std::string, enumerations (QV_ENUM, or any enum with an
-// EnumNames(E) function found by lookup), records, std::vector, std::map<std::string, T>, std::optional and Json.
+// EnumNames(E) function found by lookup), records, std::vector, std::map<std::string, T>, std::optional, Json,
+// and GLM vectors and quaternions as arrays of numbers: [x, y, z] and, for a quaternion, [x, y, z, w].
 #include "engine/serialization/Json.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <filesystem>
 #include <limits>
@@ -234,6 +238,14 @@ template <class T>
 struct IsTextMap : std::false_type {};
 template <class T, class C, class A>
 struct IsTextMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <class T>
+struct IsGlmVector : std::false_type {};
+template <glm::length_t L, class T, glm::qualifier Q>
+struct IsGlmVector<glm::vec<L, T, Q>> : std::true_type {};
+template <class T>
+struct IsGlmQuat : std::false_type {};
+template <class T, glm::qualifier Q>
+struct IsGlmQuat<glm::qua<T, Q>> : std::true_type {};
 template <class>
 inline constexpr bool kUnsupported = false;
 }  // namespace detail
@@ -294,6 +306,22 @@ void RecordReader::Read(const Json& json, T& out) {
             Read(item, value);
             out.insert_or_assign(key, std::move(value));
             Leave(length);
+        }
+    } else if constexpr (detail::IsGlmVector<T>::value || detail::IsGlmQuat<T>::value) {
+        ExpectType(json, Json::Type::Array);
+        const auto& items = json.AsArray();
+        constexpr size_t count = detail::IsGlmQuat<T>::value ? 4 : static_cast<size_t>(T::length());
+        if (items.size() != count) Fail("expected " + std::to_string(count) + " numbers, found " + std::to_string(items.size()));
+        auto component = [&](size_t i, auto& value) {
+            size_t length = _path.size();
+            EnterIndex(i);
+            Read(items[i], value);
+            Leave(length);
+        };
+        if constexpr (detail::IsGlmQuat<T>::value) {
+            component(0, out.x), component(1, out.y), component(2, out.z), component(3, out.w);
+        } else {
+            for (size_t i = 0; i < count; ++i) component(i, out[static_cast<glm::length_t>(i)]);
         }
     } else if constexpr (RecordType<T>) {
         ReadRecord(json, out);
@@ -364,6 +392,12 @@ Json RecordWriter::Write(const T& value) {
             _path.resize(length);
         }
         return Json(std::move(members));
+    } else if constexpr (detail::IsGlmVector<T>::value) {
+        Json::ArrayType items;
+        for (glm::length_t i = 0; i < T::length(); ++i) items.push_back(Write(value[i]));
+        return Json(std::move(items));
+    } else if constexpr (detail::IsGlmQuat<T>::value) {
+        return Json(Json::ArrayType{Write(value.x), Write(value.y), Write(value.z), Write(value.w)});
     } else if constexpr (RecordType<T>) {
         Json::ObjectType members;
         auto writeField = [&](std::string_view name, const auto& field) {
