@@ -2,13 +2,17 @@
 // track objects, battle and finale, presentation, interface. A record added here must have its file under
 // content/settings/, named after the record.
 #include "game/foundation/settings/BattleSettings.h"
+#include "game/foundation/settings/CameraSettings.h"
+#include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/CitySettings.h"
 #include "game/foundation/settings/GameLoopSettings.h"
+#include "game/foundation/settings/HeroSettings.h"
 #include "game/foundation/settings/LevelsLoopSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/foundation/settings/PresentationSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/ThrowingSettings.h"
 #include "game/foundation/settings/UpgradesSettings.h"
 #include "game/foundation/settings/WinPopupSettings.h"
 
@@ -23,6 +27,12 @@ void ReadGameSettings(SettingsContainer& settings) {
     // Monsters
     settings.Read<MonstersServiceSettings>();
     settings.Read<GymLevelSettings>();
+
+    // Hero, cameras and characters
+    settings.Read<HeroSettings>();
+    settings.Read<ThrowingSettings>();
+    settings.Read<CameraSettings>();
+    settings.Read<CharactersSettings>();
 
     // Battle and finale
     settings.Read<BattleSettings>();
