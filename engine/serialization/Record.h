@@ -33,8 +33,14 @@
 //     }
 //
 // Supported fields: bool, integers, float, double, std::string, enumerations (QV_ENUM, or any enum with an
-// EnumNames(E) function found by lookup), records, std::vector, std::map<std::string, T>, std::optional and Json.
+// EnumNames(E) function found by lookup), records, std::vector, std::map<std::string, T>, std::optional, Json,
+// GLM vectors and quaternions as arrays of numbers ([x, y, z] and, for a quaternion, [x, y, z, w]), and any
+// type that stands for a name (`std::string ToRecordText() const` and `void FromRecordText(std::string)`),
+// read and written as that text; an exception from FromRecordText is reported with the field's path.
 #include "engine/serialization/Json.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <filesystem>
 #include <limits>
@@ -102,6 +108,13 @@ concept RecordType = requires(T& record, detail::FieldProbe& probe) { record.Fie
 class RecordReader;
 template <class T>
 concept CheckedRecord = requires(const T& record, RecordReader& reader) { record.Check(reader); };
+
+/// A field written as one text, such as a template named by its builder's name.
+template <class T>
+concept TextField = requires(T& field, const T& constField, std::string text) {
+    { constField.ToRecordText() } -> std::convertible_to<std::string>;
+    field.FromRecordText(text);
+};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
@@ -234,6 +247,14 @@ template <class T>
 struct IsTextMap : std::false_type {};
 template <class T, class C, class A>
 struct IsTextMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <class T>
+struct IsGlmVector : std::false_type {};
+template <glm::length_t L, class T, glm::qualifier Q>
+struct IsGlmVector<glm::vec<L, T, Q>> : std::true_type {};
+template <class T>
+struct IsGlmQuat : std::false_type {};
+template <class T, glm::qualifier Q>
+struct IsGlmQuat<glm::qua<T, Q>> : std::true_type {};
 template <class>
 inline constexpr bool kUnsupported = false;
 }  // namespace detail
@@ -294,6 +315,29 @@ void RecordReader::Read(const Json& json, T& out) {
             Read(item, value);
             out.insert_or_assign(key, std::move(value));
             Leave(length);
+        }
+    } else if constexpr (TextField<T>) {
+        ExpectType(json, Json::Type::String);
+        try {
+            out.FromRecordText(json.AsString());
+        } catch (const std::exception& e) {
+            Fail(e.what());  // adds the field's path
+        }
+    } else if constexpr (detail::IsGlmVector<T>::value || detail::IsGlmQuat<T>::value) {
+        ExpectType(json, Json::Type::Array);
+        const auto& items = json.AsArray();
+        constexpr size_t count = detail::IsGlmQuat<T>::value ? 4 : static_cast<size_t>(T::length());
+        if (items.size() != count) Fail("expected " + std::to_string(count) + " numbers, found " + std::to_string(items.size()));
+        auto component = [&](size_t i, auto& value) {
+            size_t length = _path.size();
+            EnterIndex(i);
+            Read(items[i], value);
+            Leave(length);
+        };
+        if constexpr (detail::IsGlmQuat<T>::value) {
+            component(0, out.x), component(1, out.y), component(2, out.z), component(3, out.w);
+        } else {
+            for (size_t i = 0; i < count; ++i) component(i, out[static_cast<glm::length_t>(i)]);
         }
     } else if constexpr (RecordType<T>) {
         ReadRecord(json, out);
@@ -364,6 +408,14 @@ Json RecordWriter::Write(const T& value) {
             _path.resize(length);
         }
         return Json(std::move(members));
+    } else if constexpr (TextField<T>) {
+        return Json(std::string(value.ToRecordText()));
+    } else if constexpr (detail::IsGlmVector<T>::value) {
+        Json::ArrayType items;
+        for (glm::length_t i = 0; i < T::length(); ++i) items.push_back(Write(value[i]));
+        return Json(std::move(items));
+    } else if constexpr (detail::IsGlmQuat<T>::value) {
+        return Json(Json::ArrayType{Write(value.x), Write(value.y), Write(value.z), Write(value.w)});
     } else if constexpr (RecordType<T>) {
         Json::ObjectType members;
         auto writeField = [&](std::string_view name, const auto& field) {
