@@ -29,18 +29,18 @@ void MonsterGateView::Initialize(GateColor color, Game::MonsterSize size) {
 }
 
 void MonsterGateView::SetColorPreset(const GateColorPreset& preset) {
-    const qv::Vec4 arc = GateColors::Parse(preset.ArcColor);
+    const qv::Vec4 arc = GateColors::Material(preset.ArcMaterial);
     for (Part& part : _gateRenderer)
         if (qv::MeshRenderer* r = part.renderer.Get()) r->SetMesh(GateColors::Recolor(part.original, kModelAccent, arc));
-    const qv::Vec4 track = GateColors::Parse(preset.TrackColor);
+    const qv::Vec4 track = GateColors::Material(preset.TrackMaterial);
     for (auto& handle : _trackRenderer)
         if (qv::MeshRenderer* r = handle.Get()) r->Properties().SetColor(qv::MaterialProperty::kColor, track);
     if (GateLabel* text = CounterText()) {
         GateLabelStyle style = text->Style();
-        style.Fill = GateColors::ToSrgb(GateColors::Parse(preset.TextColor));
+        style.Fill = GateColors::ToSrgb(GateColors::Material(preset.TextMaterial));
         text->SetStyle(style);
     }
-    ParticlesFX().SetStartColor(GateColors::Parse(preset.ParticlesColor));
+    ParticlesFX().SetStartColor(preset.ParticlesColor);
 }
 
 void MonsterGateView::SetDefaultCapacity(int value) {
