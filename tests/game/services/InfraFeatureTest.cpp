@@ -37,6 +37,7 @@ struct InfraFeatureTest : ServicesFixture {
     qv::GameObject& loader = world.CreateObject("Loader");
     HidableObject& loaderView = loader.AddComponent<HidableObject>();
     Zelmo::ContextBase* context = nullptr;
+    std::vector<qv::Handle<qv::GameObject>> contexts;
     std::filesystem::path savedRoot = qv::AssetsRoot();
 
     InfraFeatureTest() {
@@ -46,7 +47,8 @@ struct InfraFeatureTest : ServicesFixture {
     }
     ~InfraFeatureTest() override {
         // The context's services unsubscribe from the providers as they go, so they go first.
-        if (context) context->Owner().Destroy();
+        for (auto& object : contexts)
+            if (object) object->Destroy();
         Ticks(1);
         platform.reset();
         qv::SetAssetsRoot(savedRoot);
@@ -56,6 +58,7 @@ struct InfraFeatureTest : ServicesFixture {
         App::SetEditor(editor);
         App::SetMode(mode);
         auto& object = world.CreateObject("Context");
+        contexts.emplace_back(&object);
         auto& c = object.AddComponent<Zelmo::testing::TestContext>();
         c.install = [this](Zelmo::testing::TestContext& ctx) {
             BindPlatformServices(ctx, *platform);
