@@ -6,13 +6,13 @@
 #include "game/foundation/settings/BattleSettings.h"
 #include "game/foundation/settings/BossSettings.h"
 #include "game/foundation/settings/CameraSettings.h"
+#include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/ChargeableGatesSettings.h"
 #include "game/foundation/settings/ChestGatesSettings.h"
 #include "game/foundation/settings/ChestSettings.h"
 #include "game/foundation/settings/CitySettings.h"
 #include "game/foundation/settings/CollectablesSettings.h"
 #include "game/foundation/settings/CountersSettings.h"
-#include "game/foundation/settings/EarthquakeSettings.h"
 #include "game/foundation/settings/EnvironmentSettings.h"
 #include "game/foundation/settings/EvoGatesSettings.h"
 #include "game/foundation/settings/FailPopupSettings.h"
@@ -83,6 +83,10 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<ThrowingSettings>();
     settings.Read<ObstaclesSettings>();
 
+    // Hero, cameras and characters
+    settings.Read<CameraSettings>();
+    settings.Read<CharactersSettings>();
+
     // Battle and finale
     settings.Read<BattleSettings>();
     settings.Read<ArenaSettings>();
@@ -95,8 +99,6 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<UpgradesSettings>();
 
     // Presentation
-    settings.Read<CameraSettings>();
-    settings.Read<EarthquakeSettings>();
     settings.Read<SlowMoSettings>();
     settings.Read<ConfettiSettings>();
     settings.Read<EnvironmentSettings>();

@@ -17,6 +17,7 @@ FailPopupView& BuildFailPopupView(qv::Scene& scene, qv::GameObject* parent, qv::
     auto& caption = Label(content, "Caption", "TAP TO RETRY", 110, {1000, 170}, {0, -380});
 
     // The blocker is the screen button: a tap anywhere restarts.
+    frame.Blocker->Owner().SetName("Retry");
     auto& screen = frame.Blocker->Owner().AddComponent<SimpleButton>();
     screen.SetAnimation(false);
     screen.SetBackground(frame.Blocker);

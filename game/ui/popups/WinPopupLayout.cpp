@@ -81,7 +81,7 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
 
     BuildGauge(content, sprites, parts);
 
-    auto& claimX = Button<CtaRewardsButton>(content, "ClaimX", sprites, "button_yellow", {660, 250}, {0, -600},
+    auto& claimX = Button<CtaRewardsButton>(content, "ClaimVideo", sprites, "button_yellow", {660, 250}, {0, -600},
                                             "CLAIM X2", 80, 70);
     if (auto* label = ButtonLabel(claimX.Owner())) {
         auto* rect = label->Owner().GetComponent<qv::ui::RectTransform>();

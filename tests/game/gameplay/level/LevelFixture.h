@@ -8,6 +8,8 @@
 #include "framework/popups/IPopupsManager.h"
 #include "game/foundation/assets/IAssetsLoader.h"
 #include "game/foundation/events/BattleEvents.h"
+#include "game/foundation/events/BonusEvents.h"
+#include "game/foundation/events/KeyboardEvents.h"
 #include "game/foundation/events/BigBossEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
