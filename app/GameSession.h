@@ -62,6 +62,8 @@ public:
     /// The game's part of the playtest `state`; null leaves the demo's (buttons and texts only).
     void SetStateProvider(const PlayStateProvider* provider) { _stateProvider = provider; }
     PlayState State() const;
+    /// What the bot may see of the run; empty without a provider.
+    PlaySense Sense() const { return _stateProvider ? _stateProvider->Sense() : PlaySense{}; }
 
 private:
     GameEnvironment& _environment;

@@ -31,10 +31,32 @@ struct PlayState {
     Json ToJson() const;
 };
 
+/// What a playing bot may see of the run beyond `state`: where the hero is on the road and what lies ahead.
+/// Lateral positions are metres from the road's middle, positive to the right as the player sees it.
+struct PlaySense {
+    enum class Kind { Good, Bad };  // something to run into (a gate, a gem), something to avoid (an obstacle)
+    struct Thing {
+        Kind kind = Kind::Good;
+        float lateral = 0;    // its middle
+        float halfWidth = 0;  // half its width across the road, metres
+        float ahead = 0;      // metres along the road before the hero reaches it
+        int value = 1;        // how much a good thing is worth to the bot, higher first
+    };
+    bool steerable = false;     // the hero is running and follows the finger
+    float heroLateral = 0;
+    float roadHalfWidth = 0;    // how far the hero may go either side
+    /// Screen pixels of finger travel that move the hero one metre; a drag of (dx) moves it dx / this.
+    float pixelsPerMetre = 0;
+    bool wantsTaps = false;     // a tap-to-charge phase (the power bar) is on
+    double multiplier = 0;      // the wall multiplier reached in this run, 0 before the finale
+    std::vector<Thing> ahead;   // in order of distance
+};
+
 class PlayStateProvider {
 public:
     virtual ~PlayStateProvider() = default;
     virtual void Fill(PlayState& state) const = 0;
+    virtual PlaySense Sense() const { return {}; }
 };
 
 }  // namespace qv

@@ -104,6 +104,14 @@ float Animator::NormalizedTime() const {
     return s.clip->duration > 0 ? Clamp01(s.time / s.clip->duration) : 1;
 }
 
+float Animator::CurrentDuration() const { return _states.empty() ? 0 : _states.back().clip->duration; }
+
+void Animator::SetNormalizedTime(float normalized) {
+    if (_states.empty()) return;
+    State& s = _states.back();
+    s.time = Clamp01(normalized) * s.clip->duration;
+}
+
 bool Animator::IsDone() const {
     if (_states.empty()) return true;
     const State& s = _states.back();

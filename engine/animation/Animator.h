@@ -60,6 +60,11 @@ public:
     float CurrentTime() const;
     /// 0 to 1 through the current clip; 1 once a clip that does not loop has ended.
     float NormalizedTime() const;
+    /// Seconds of the current clip at authored speed; 0 when nothing plays.
+    float CurrentDuration() const;
+    /// Moves the current clip's playhead to `normalized` (clamped to 0..1) of its length. Events between the
+    /// old and the new place are not raised.
+    void SetNormalizedTime(float normalized);
     /// The current clip has played to its end and does not loop (or nothing plays).
     bool IsDone() const;
     /// Rises with every Play; lets a waiter tell whether its clip was replaced.

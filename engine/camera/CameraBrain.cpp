@@ -38,6 +38,12 @@ void CameraBrain::Late() {
     Camera* camera = _camera.Get();
     if (!camera || !best) return;
     GameObject& rig = camera->Owner();
+    if (_cutNext) {
+        _cutNext = false;
+        _active = best;
+        _activeSerial = best->EnableSerial();
+        _blendLeft = _blendTotal = 0;
+    }
 
     if (_active.Get() != best || _activeSerial != best->EnableSerial()) {
         bool first = !_active && _activeSerial == 0;

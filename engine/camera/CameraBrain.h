@@ -36,6 +36,9 @@ public:
     CameraEase ease = CameraEase::EaseInOut;
 
     void SetCamera(Camera& camera) { _camera = &camera; }
+    /// The next Late phase takes the live camera of highest priority at once, ending any blend (a level
+    /// load cuts rather than sweeping across the world).
+    void Cut() { _cutNext = true; }
     VirtualCamera* ActiveCamera() const { return _active.Get(); }
     bool IsBlending() const { return _blendLeft > 0; }
 
@@ -50,6 +53,7 @@ private:
     Quat _fromRotation{1, 0, 0, 0};
     float _fromFov = 50;
     float _blendLeft = 0, _blendTotal = 0;
+    bool _cutNext = false;
 };
 
 }  // namespace qv

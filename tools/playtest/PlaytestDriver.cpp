@@ -1,6 +1,7 @@
 #include "tools/playtest/PlaytestDriver.h"
 
 #include "app/InterfaceProbe.h"
+#include "tools/playtest/PlayBot.h"
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"
 #include "engine/render/Display.h"
@@ -270,6 +271,23 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
             _tickMs.clear();
             _drawCallsMax = 0;
             _trianglesMax = 0;
+        } else if (c.name == "play" || c.name == "play-until") {
+            const bool until = c.name == "play-until";
+            BotSkill skill = !until && a.size() == 2 ? ParseBotSkill(a[1]) : BotSkill::Skilled;
+            PlayBot bot(_session, skill, _random.NextU64(), [&] {
+                Step();
+                CheckLog(c.line);
+            });
+            try {
+                if (until) {
+                    if (!_session.State().ToJson().Find(a[0])) throw fail(fmt::format("unknown state key '{}'", a[0]));
+                    bot.PlayUntil([&](const Json& state) { return Matches(state, a[0], a[1]); }, _out);
+                } else {
+                    bot.PlayLevels(static_cast<int>(ParseNumber(a[0], "levels")), _out);
+                }
+            } catch (const BotFailure& e) {
+                throw fail(e.what());
+            }
         } else if (c.name == "stats") {
             _out << Stats().Dump() << std::endl;
         } else {

@@ -13,6 +13,9 @@
 //   monkey SECONDS               random taps, double taps, drags and focus changes, half aimed at buttons
 //   clock +1d | clock ISO-TIME   moves the wall clock by a span (d, h, m, s) or to a UTC time
 //   service KEY VALUE            sets a switch that an outside-service provider registered
+//   play N [skilled|casual|idle] a bot plays until N more levels are won and the next stands ready; one JSON
+//                                line a won level (level, type, attempts, seconds, gems, multiplier)
+//   play-until KEY VALUE         the skilled bot plays until the state's KEY is VALUE
 //   state                        prints the state as one JSON line
 //   expect KEY VALUE [SECONDS]   fails unless the state's KEY is VALUE (a list: contains it) within the time
 //   allow-error TEXT             logged errors containing TEXT no longer fail the run

@@ -17,12 +17,12 @@ struct CommandRule {
     bool restOfLine;  // one argument: everything after the name
 };
 
-// Every command the driver knows. The bot's `play` and `play-until` join this table with the first playable level.
+// Every command the driver knows.
 constexpr CommandRule kRules[] = {
     {"wait", 1, 1, false},    {"tap", 1, 2, false},     {"drag", 5, 5, false},        {"key", 1, 1, false},
     {"type", 1, 1, true},     {"monkey", 1, 1, false},  {"clock", 1, 1, false},       {"service", 2, 2, false},
     {"state", 0, 0, false},   {"expect", 2, 3, false},  {"allow-error", 1, 1, true},  {"shot", 1, 1, false},
-    {"measure", 0, 0, false}, {"stats", 0, 0, false},
+    {"measure", 0, 0, false}, {"stats", 0, 0, false},     {"play", 1, 2, false},        {"play-until", 2, 2, false},
 };
 
 std::string_view Trim(std::string_view text) {
@@ -88,6 +88,13 @@ void Check(const PlaytestCommand& c) {
         seconds(4);
     }
     if (c.name == "expect" && c.args.size() == 3) seconds(2);
+    if (c.name == "play") {
+        double levels = number(0, "levels");
+        if (levels < 1 || levels != std::floor(levels) || levels > 10000)
+            throw std::invalid_argument(fmt::format("'{}' is not a number of levels from 1 to 10000", c.args[0]));
+        if (c.args.size() == 2 && c.args[1] != "skilled" && c.args[1] != "casual" && c.args[1] != "idle")
+            throw std::invalid_argument(fmt::format("'{}' is not a skill (skilled, casual or idle)", c.args[1]));
+    }
     if (c.name == "clock" && !WallClock::ParseSpan(c.args[0]) && !WallClock::ParseIso(c.args[0]))
         throw std::invalid_argument(
             fmt::format("'{}' is neither a span like +1d, -2h, +30m nor a time like 2027-02-01T00:00", c.args[0]));

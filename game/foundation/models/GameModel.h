@@ -67,6 +67,9 @@ public:
     int LevelAttempt = 0;
     Game::LevelType LevelType = LevelType::Regular;
     Game::LevelState LevelState = LevelState::Idle;
+    /// The boss of a boss level, picked once per load by the level loader (each pick counts an appearance),
+    /// so that the monster whose assets were loaded is the one fought. Unknown on other levels.
+    MonsterType BossMonster = MonsterType::Unknown;
 
     bool IsCompanionMode() const { return LevelType == LevelType::Boss || LevelType == LevelType::Bonus; }
     bool IsBossLevel() const { return LevelType == LevelType::Boss; }

@@ -1,36 +1,65 @@
 #pragma once
-// The boss of regular and gym levels: where it fights, how it falls through the walls, and its animations.
-#include "engine/math/Math.h"
+// The boss of regular and gym levels: where it stands, how it flies through the walls and how it falls.
+// Read from content/settings/BossSettings.json.
 #include "engine/serialization/Record.h"
-#include "game/foundation/datatypes/AnimationData.h"
+#include "game/foundation/settings/Vector3Record.h"
 
 #include <string>
 #include <vector>
 
 namespace Game {
 
-struct BossSettings {
-    /// Arena-local world units.
-    qv::Vec3 FightPosition{0};
-    /// Direction of the kick.
-    qv::Vec3 FallingImpulseNormal{0};
-    float HighFallingImpulse = 0;
-    float LowFallingImpulse = 0;
-    /// Seconds.
-    float FallingDuration = 0;
-    /// Seconds; FlyingSpeed x FallingDelay must stay below the gap to the next wall.
-    float FallingDelay = 0;
-    /// World units a second.
-    float FlyingSpeed = 0;
-    /// Material names.
-    std::vector<std::string> DefaultMaterials;
-    std::vector<std::string> GymMaterials;
-    std::vector<AnimationData> _animations;
-    std::vector<AnimationFadeData> _transitions;
-    QV_FIELDS(BossSettings, FightPosition, FallingImpulseNormal, HighFallingImpulse, LowFallingImpulse, FallingDuration, FallingDelay, FlyingSpeed, DefaultMaterials, GymMaterials, _animations, _transitions);
+/// One of the boss's animations: a trigger the game names and the model's clip that plays it.
+struct BossAnimation {
+    /// "Idle", "Winning", "Flying" or "WallSmash".
+    std::string Trigger;
+    std::string Clip;
+    /// Seconds of the cross-fade into the clip; 0 cuts.
+    float Fade = 0.25f;
+    QV_FIELDS(BossAnimation, Trigger, Clip, Fade);
+};
 
-    const std::vector<AnimationData>& Animations() const { return _animations; }
-    const std::vector<AnimationFadeData>& Transitions() const { return _transitions; }
+struct BossSettings {
+    /// Baked model of the boss, relative to the assets folder.
+    std::string Model = "models/creatures/Werewolf_Large.glb";
+    /// Uniform scale of the model; the ragdoll and collider follow it.
+    float Scale = 1.5f;
+    /// World units from the last arena's centre, in the arena's frame.
+    Vector3Record FightPosition{0, 0, 3.5f};
+    /// Direction of the fall, in the arena's frame; need not be unit length (it is normalised).
+    Vector3Record FallingImpulseNormal{0, 0.45f, 1};
+    /// Metres per second of the fall: high for any wall but the last, low for the last (it lands near it).
+    float HighFallingImpulse = 14;
+    float LowFallingImpulse = 7;
+    /// Seconds the fall is followed before the boss counts as beaten.
+    float FallingDuration = 2;
+    /// Seconds the boss flies on after the last wall it breaks; FlyingSpeed x FallingDelay must stay below the
+    /// walls' spacing, or it reaches the next wall before it falls.
+    float FallingDelay = 0.12f;
+    /// World units a second of the flight. Too fast and the walls' triggers are stepped over.
+    float FlyingSpeed = 24;
+    /// sRGB tint of the boss on gym levels and on every other level.
+    std::string DefaultTint = "#ffffff";
+    std::string GymTint = "#b9c8ff";
+    std::vector<BossAnimation> Animations{{"Idle", "Idle", 0.25f},
+                                          {"Winning", "BattleCry", 0.2f},
+                                          {"Flying", "Damage", 0.1f},
+                                          {"WallSmash", "Attack", 0.05f}};
+    QV_FIELDS(BossSettings, Model, Scale, FightPosition, FallingImpulseNormal, HighFallingImpulse, LowFallingImpulse,
+              FallingDuration, FallingDelay, FlyingSpeed, DefaultTint, GymTint, Animations);
+
+    void Check(qv::RecordReader& reader) const {
+        reader.Require(Scale > 0, "Scale", "must be above 0");
+        reader.Require(FlyingSpeed > 0, "FlyingSpeed", "must be above 0");
+        reader.Require(HighFallingImpulse >= 0 && LowFallingImpulse >= 0, "HighFallingImpulse", "speeds must not be negative");
+        reader.Require(FallingDuration > 0, "FallingDuration", "must be above 0");
+        reader.Require(FallingDelay >= 0, "FallingDelay", "must not be negative");
+        for (const char* trigger : {"Idle", "Winning", "Flying", "WallSmash"}) {
+            bool found = false;
+            for (const auto& a : Animations) found = found || a.Trigger == trigger;
+            reader.Require(found, "Animations", std::string("lacks the trigger ") + trigger);
+        }
+    }
 };
 
 }  // namespace Game

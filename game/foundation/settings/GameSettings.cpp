@@ -6,6 +6,7 @@
 #include "game/foundation/settings/BattleSettings.h"
 #include "game/foundation/settings/BossSettings.h"
 #include "game/foundation/settings/CameraSettings.h"
+#include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/ChargeableGatesSettings.h"
 #include "game/foundation/settings/ChestGatesSettings.h"
 #include "game/foundation/settings/ChestSettings.h"
@@ -83,6 +84,10 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<ThrowingSettings>();
     settings.Read<ObstaclesSettings>();
 
+    // Hero, cameras and characters
+    settings.Read<CameraSettings>();
+    settings.Read<CharactersSettings>();
+
     // Battle and finale
     settings.Read<BattleSettings>();
     settings.Read<ArenaSettings>();
@@ -95,7 +100,6 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<UpgradesSettings>();
 
     // Presentation
-    settings.Read<CameraSettings>();
     settings.Read<EarthquakeSettings>();
     settings.Read<SlowMoSettings>();
     settings.Read<ConfettiSettings>();

@@ -1,31 +1,61 @@
 #include "game/foundation/settings/MonstersSettings.h"
 
-#include "game/foundation/core/App.h"
-
 #include <stdexcept>
+#include <string>
 
 namespace Game {
 
-void MonstersSettings::Initialize(const std::filesystem::path& settingsFolder) {
+namespace {
+
+constexpr MonsterAnimationType kAnimationTypes[] = {MonsterAnimationType::Attack, MonsterAnimationType::BattleCry,
+                                                    MonsterAnimationType::Damage, MonsterAnimationType::Die,
+                                                    MonsterAnimationType::Idle,   MonsterAnimationType::Running};
+
+/// The baked clip of each animation type: the body plans name them after the game's triggers.
+std::string ClipName(MonsterAnimationType type) {
+    return type == MonsterAnimationType::Die ? "Dying" : std::string(qv::EnumName(type));
+}
+
+}  // namespace
+
+const MonsterAnimationData& MonsterEvolutionData::GetAnimationData(MonsterAnimationType type) const {
+    for (const auto& animation : Animations)
+        if (animation.Type == type) return animation;
+    throw std::out_of_range("MonsterEvolutionData " + Model + ": no animation of type " + std::string(qv::EnumName(type)));
+}
+
+MonsterEvolutionData MonsterEvolutionData::Standard(MonsterType type, MonsterSize size) {
+    MonsterEvolutionData data;
+    data.Model = "models/creatures/" + std::string(qv::EnumName(type)) + "_" + std::string(qv::EnumName(size));
+    for (auto animation : kAnimationTypes) data.Animations.push_back({animation, ClipName(animation), 1});
+    return data;
+}
+
+const MonsterEvolutionData* MonsterSettingsData::GetEvolutionData(MonsterSize size) const {
+    const auto index = static_cast<size_t>(size);
+    return index < Evolutions.size() ? &Evolutions[index] : nullptr;
+}
+
+void MonstersSettings::Initialize() {
     _byType.clear();
-    _fablets.clear();
-    if (App::IsDevVersion() && !settingsFolder.empty())
-        for (const std::string& name : FabletsNames)
-            _fablets.push_back(qv::ReadRecordFile<MonsterSettingsData>(settingsFolder / (FabletsPath + name + ".json")));
-    for (std::vector<MonsterSettingsData>* list : {&_data, &_fablets})
-        for (MonsterSettingsData& data : *list)
-            if (!_byType.emplace(data.Type, &data).second)
-                throw std::logic_error("MonstersSettings: " + std::string(qv::EnumName(data.Type)) + " is listed twice");
+    for (size_t i = 0; i < _data.size(); ++i) {
+        auto& data = _data[i];
+        if (!_byType.emplace(data.Type, i).second)
+            throw std::invalid_argument("MonstersSettings: _data lists " + std::string(qv::EnumName(data.Type)) + " twice");
+        if (data.Evolutions.empty())
+            for (auto size : {MonsterSize::Small, MonsterSize::Medium, MonsterSize::Large})
+                data.Evolutions.push_back(MonsterEvolutionData::Standard(data.Type, size));
+    }
 }
 
-MonsterSettingsData& MonstersSettings::GetMonsterData(MonsterType type) {
-    if (_byType.empty()) Initialize();
-    auto it = _byType.find(type);
-    if (it == _byType.end()) throw std::out_of_range("MonstersSettings: no asset for " + std::string(qv::EnumName(type)));
-    return *it->second;
+const MonsterSettingsData& MonstersSettings::GetMonsterData(MonsterType type) const {
+    auto found = _byType.find(type);
+    if (found == _byType.end())
+        throw std::out_of_range("MonstersSettings: no monster data for " + std::string(qv::EnumName(type)));
+    return _data.at(found->second);
 }
 
-int MonstersSettings::GetCost(MonsterSize size) const {
+int32_t MonstersSettings::GetCost(MonsterSize size) const {
     switch (size) {
     case MonsterSize::Small: return SmallMonsterCost;
     case MonsterSize::Medium: return MediumMonsterCost;
@@ -36,7 +66,7 @@ int MonstersSettings::GetCost(MonsterSize size) const {
 
 float MonstersSettings::GetHealthPoints(MonsterSize size) const {
     const auto index = static_cast<size_t>(size);
-    return index < _healthPoints.size() ? _healthPoints[index] : 0;
+    return index < _healthPoints.size() ? _healthPoints[index] : 0.0f;
 }
 
 qv::Vec3 MonstersSettings::GetFightPosition(int index, int total, MonsterCategory category) const {
@@ -45,25 +75,28 @@ qv::Vec3 MonstersSettings::GetFightPosition(int index, int total, MonsterCategor
 }
 
 SplinePosition MonstersSettings::GetSquadPosition(int index, int maxIndex) const {
-    const std::vector<SplinePosition>& offsets = maxIndex == 3 ? _largeSquadOffset : _smallSquadOffset;
-    const int count = maxIndex == 3 ? 3 : 2;
-    if (index < 0 || index >= count || static_cast<size_t>(index) >= offsets.size()) return {0, 0};
-    return offsets[static_cast<size_t>(index)];
+    const auto& table = maxIndex == 3 ? _largeSquadOffset : _smallSquadOffset;
+    const size_t limit = maxIndex == 3 ? 3 : 2;
+    if (index < 0 || static_cast<size_t>(index) >= limit || static_cast<size_t>(index) >= table.size()) return {};
+    return table[static_cast<size_t>(index)].ToSplinePosition();
 }
 
 SplinePosition MonstersSettings::GetCenterSquadPosition() const {
-    return _largeSquadOffset.empty() ? SplinePosition{0, 0} : _largeSquadOffset.front();
+    return _largeSquadOffset.empty() ? SplinePosition{} : _largeSquadOffset.front().ToSplinePosition();
 }
 
 void MonstersSettings::Check(qv::RecordReader& reader) const {
+    reader.Require(_healthPoints.size() == 3, "_healthPoints", "must give the health of Small, Medium and Large");
+    for (float health : _healthPoints) reader.Require(health > 0, "_healthPoints", "must be above 0");
+    reader.Require(_smallSquadOffset.size() >= 2, "_smallSquadOffset", "must hold two slots");
+    reader.Require(_largeSquadOffset.size() >= 3, "_largeSquadOffset", "must hold three slots");
+    reader.Require(RunningSpeedZ > 0, "RunningSpeedZ", "must be above 0, or the squad never reaches the arena");
+    reader.Require(LocalSpeed > 0, "LocalSpeed", "must be above 0, or a monster never reaches its slot");
+    reader.Require(OffsetLerp > 0 && OffsetLerp <= 1, "OffsetLerp", "must lie in (0, 1]");
+    reader.Require(PulseDuration > 0 && UpgradeDuration > 0 && DowngradeDuration > 0 && DesaturateDuration > 0,
+                   "PulseDuration", "every effect must last more than 0");
     reader.Require(SmallMonsterCost >= 1 && MediumMonsterCost >= 1 && LargeMonsterCost >= 1, "SmallMonsterCost",
-                   "every size's cost must be at least 1");
-    reader.Require(_healthPoints.size() == 3, "_healthPoints", "must hold the health of the three sizes");
-    reader.Require(_smallSquadOffset.size() >= 2, "_smallSquadOffset", "must hold two places");
-    reader.Require(_largeSquadOffset.size() >= 3, "_largeSquadOffset", "must hold three places");
-    for (size_t i = 0; i < _data.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            reader.Require(_data[i].Type != _data[j].Type, "_data[" + std::to_string(i) + "].Type", "is listed twice");
+                   "monster costs must be at least 1");
 }
 
 }  // namespace Game

@@ -1,0 +1,52 @@
+#pragma once
+// What the game needs beside its scene: the settings assets, the outside services and the remote values.
+// It builds the main scene, whose root holds the root context, and answers the playtest's `state` from it.
+//
+//     qv::GameSession session(env, size, nullptr);
+//     qv::GameHost host(session);                 // reads every settings asset: a bad one throws, naming it
+//     session.GetWorld().LoadScene("Main", host.MainScene());
+//
+// Lifetime: create it after the session and destroy it before; the scene it builds must go first (the
+// session's world is destroyed after the host only if the scene was unloaded: the session does that).
+#include "app/GameSession.h"
+#include "app/RemoteConfigBridge.h"
+#include "game/foundation/abtest/RemoteConfigInitializer.h"
+#include "game/foundation/settings/SettingsContainer.h"
+#include "platform/LocalServices.h"
+
+namespace Game {
+class GameContext;
+}
+
+namespace qv {
+
+class GameHost final : public PlayStateProvider {
+public:
+    explicit GameHost(GameSession& session);
+    ~GameHost() override;
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    World::SceneBuilder MainScene();
+    /// The root context once the main scene is built, else null.
+    Game::GameContext* Context() const;
+
+    void Fill(PlayState& state) const override;
+    PlaySense Sense() const override;
+
+    Game::SettingsContainer& Settings() { return _settings; }
+    platform::LocalServices& Services() { return _services; }
+
+private:
+    void Build(Scene& scene);
+    const PlayStateProvider* Provider() const;
+
+    GameSession& _session;
+    Game::SettingsContainer _settings;
+    platform::LocalServices _services;
+    Game::RemoteConfigBridge _remote;
+    Game::RemoteConfigInitializer _remoteInitializer{_remote};
+    Handle<Game::GameContext> _context;
+};
+
+}  // namespace qv

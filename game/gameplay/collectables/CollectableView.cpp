@@ -1,0 +1,64 @@
+#include "game/gameplay/collectables/CollectableView.h"
+
+#include "engine/particles/ParticleEmitter.h"
+#include "game/foundation/utilities/SceneObjectNameExtensions.h"
+
+namespace Game {
+
+void CollectableView::SetParts(qv::GameObject* localTransform, ParticleEffect collectFX, qv::Collider* collider) {
+    _localTransform = localTransform;
+    _collectFX = collectFX;
+    _collider = collider;
+}
+
+qv::GameObject& CollectableView::LocalTransform() const {
+    qv::GameObject* inner = _localTransform.Get();
+    return inner ? *inner : Owner();
+}
+
+void CollectableView::OnCreate() { SceneObjectNameExtensions::FixName(Owner()); }
+
+void CollectableView::OnTriggerEnter(qv::Collider& self, qv::Collider& other) {
+    if (&self != _collider.Get()) return;
+    const std::string& tag = other.Owner().Tag();
+    if (tag == "Hero" || tag == "Monster") Triggered.Invoke(this);
+}
+
+void CollectableView::ResetView() {
+    qv::GameObject& inner = LocalTransform();
+    inner.SetLocalScale(qv::Vec3(1));
+    const qv::Vec3 p = inner.LocalPosition();
+    inner.SetLocalPosition({p.x, 0, p.z});
+    if (qv::Collider* collider = _collider.Get()) collider->SetEnabled(true);
+    Owner().SetActive(true);
+}
+
+void CollectableView::DisableCollider() {
+    if (qv::Collider* collider = _collider.Get()) collider->SetEnabled(false);
+}
+
+void CollectableView::PlayCollectFX() { _collectFX.Play(); }
+
+void CollectableView::SetLocalScale(float value) { LocalTransform().SetLocalScale(qv::Vec3(value)); }
+
+void ThrowableView::SetTrail(qv::ParticleEmitter* trail) { _trailRenderer = trail; }
+
+void ThrowableView::Start() {
+    if (qv::ParticleEmitter* trail = _trailRenderer.Get()) _trailTime = trail->settings.lifetime;
+}
+
+void ThrowableView::PlayTrail() {
+    qv::ParticleEmitter* trail = _trailRenderer.Get();
+    if (!trail) return;
+    trail->settings.lifetime = _trailTime;
+    trail->SetEmitting(true);
+}
+
+void ThrowableView::StopTrail() {
+    qv::ParticleEmitter* trail = _trailRenderer.Get();
+    if (!trail) return;
+    trail->Clear();
+    trail->SetEmitting(false);
+}
+
+}  // namespace Game

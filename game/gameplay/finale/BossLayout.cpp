@@ -1,0 +1,150 @@
+#include "game/gameplay/finale/BossLayout.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/ModelInstance.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/gameplay/effects/ColorText.h"
+#include "game/gameplay/finale/WallLabel.h"
+
+#include <string>
+
+namespace Game {
+namespace {
+
+qv::GameObject& Create(qv::Scene& scene, qv::GameObject* parent, std::string name) {
+    return parent ? parent->CreateChild(std::move(name)) : scene.CreateObject(std::move(name));
+}
+
+}  // namespace
+
+BossView& BuildBossView(qv::Scene& scene, qv::GameObject* parent, const BossSettings& settings, qv::ModelCache& models) {
+    auto& root = Create(scene, parent, "Boss");
+    root.SetTag("Boss");
+    const float s = settings.Scale;
+    auto& body = root.AddComponent<qv::Rigidbody>();
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+    auto& capsule = root.AddComponent<qv::CapsuleCollider>(0.55f * s, 2.0f * s);
+    capsule.SetCenter({0, 1.0f * s, 0});
+
+    auto& model = qv::InstantiateModel(models.Load(settings.Model), root);
+    model.SetLocalScale(qv::Vec3(s));
+    BossView::Parts parts;
+    parts.animator = model.GetComponent<qv::Animator>();
+    parts.collider = &capsule;
+    if (parts.animator) {
+        // Chest and hips first: they take the kick's velocity and drag the limbs along.
+        std::vector<qv::RagdollBone> bones{
+            {.joint = "Chest", .radius = 0.26f * s, .mass = 6, .child = "Head"},
+            {.joint = "Hips", .radius = 0.24f * s, .mass = 8, .child = "Chest"},
+            {.joint = "Head", .radius = 0.3f * s, .mass = 3},
+            {.joint = "Arm.L", .radius = 0.14f * s, .mass = 1.5f},
+            {.joint = "Arm.R", .radius = 0.14f * s, .mass = 1.5f},
+            {.joint = "Leg.L", .radius = 0.15f * s, .mass = 2},
+            {.joint = "Leg.R", .radius = 0.15f * s, .mass = 2},
+        };
+        for (const auto& bone : bones) parts.ragdollJoints.push_back(bone.joint);
+        parts.chestJoint = "Chest";
+        parts.ragdoll = &model.AddComponent<qv::Ragdoll>(std::move(bones));
+    }
+    parts.renderers = model.GetComponentsInChildren<qv::MeshRenderer>(true);
+    for (auto* renderer : parts.renderers) renderer->SetOutline(true, 3.5f);
+    auto& view = root.AddComponent<BossView>();
+    view.SetParts(std::move(parts));
+    root.SetActive(false);
+    return view;
+}
+
+WallsView& BuildWallsView(qv::Scene& scene, qv::GameObject* parent) {
+    auto& root = Create(scene, parent, "Walls");
+    auto& view = root.AddComponent<WallsView>();
+    root.SetActive(false);
+    return view;
+}
+
+WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, const WallsSettings& settings, qv::ModelCache& models) {
+    auto& root = Create(scene, parent, "Wall");
+    auto& model = qv::InstantiateModel(models.Load(settings.WallTemplate), root);
+    WallView::Parts parts;
+    for (int i = 0;; ++i) {
+        auto* brick = model.Find("Brick_" + std::to_string(i));
+        if (!brick) break;
+        brick->AddComponent<qv::BoxCollider>(qv::Vec3{0.84f, 0.74f, 0.48f});
+        auto& body = brick->AddComponent<qv::Rigidbody>();
+        body.SetMass(0.8f);
+        body.SetKinematic(true);
+        body.SetUseGravity(false);
+        // The middle of the wall, where the boss's body lands, bursts away.
+        if (std::abs(brick->LocalPosition().x) < 1.4f) parts.burstBricks.push_back(parts.bricks.size());
+        parts.bricks.push_back(&body);
+    }
+    parts.mainCollider = &root.AddComponent<qv::BoxCollider>(qv::Vec3{6.2f, 3.4f, 0.5f});
+    parts.mainCollider->SetCenter({0, 1.7f, 0});
+    parts.mainCollider->SetEnabled(false);
+    parts.trigger = &root.AddComponent<qv::BoxCollider>(qv::Vec3{6.6f, 4.5f, 0.4f});
+    parts.trigger->SetTrigger(true);
+    parts.trigger->SetCenter({0, 2.0f, 0});
+    auto& labelObject = root.CreateChild("Label");
+    labelObject.SetLocalPosition({0, 4.45f, -0.2f});
+    parts.label = &labelObject.AddComponent<WallLabel>();
+    auto& view = root.AddComponent<WallView>();
+    view.SetParts(std::move(parts));
+    return view;
+}
+
+Zelmo::Template<WallView> MakeWallTemplate(const WallsSettings& settings, qv::ModelCache& models) {
+    return {"Wall", [&settings, &models](qv::Scene& scene, qv::GameObject* parent) -> WallView& {
+                return BuildWallView(scene, parent, settings, models);
+            }};
+}
+
+OrbView& BuildOrbView(qv::GameObject& monster, const OrbData& data) {
+    const qv::Vec4 core = ParseColor(data.CoreColor), glow = ParseColor(data.GlowColor);
+    auto& root = monster.CreateChild("Orb");
+    auto make = [&root](const char* name, qv::ParticleSettings settings) -> qv::ParticleEmitter& {
+        return root.CreateChild(name).AddComponent<qv::ParticleEmitter>(std::move(settings));
+    };
+    qv::ParticleSettings charge;
+    charge.look = qv::ParticleLook::Glow;
+    charge.shape = qv::ParticleShape::Sphere;
+    charge.shapeSize = qv::Vec3(0.25f);
+    charge.rate = 70;
+    charge.lifetime = 0.35f;
+    charge.speed = 0.6f;
+    charge.drag = 2;
+    charge.startSize = 0.55f;
+    charge.endSize = 0.15f;
+    charge.palette = {core, glow};
+    charge.maxParticles = 80;
+
+    qv::ParticleSettings sphere = charge;
+    sphere.rate = 120;
+    sphere.lifetime = 0.22f;
+    sphere.shapeSize = qv::Vec3(0.12f);
+    sphere.startSize = 0.7f;
+    sphere.endSize = 0.1f;
+    sphere.maxParticles = 60;
+
+    qv::ParticleSettings nova;
+    nova.look = qv::ParticleLook::Star;
+    nova.rate = 0;
+    nova.lifetime = 0.5f;
+    nova.speed = 7;
+    nova.speedJitter = 0.4f;
+    nova.drag = 3;
+    nova.startSize = 0.5f;
+    nova.endSize = 0;
+    nova.spin = 180;
+    nova.palette = {core, glow, glow};
+    nova.maxParticles = 160;  // a burst of a quarter of it
+
+    auto& view = root.AddComponent<OrbView>();
+    view.Initialize({&make("Charge", charge), &make("Sphere", sphere), &make("Nova", nova)});
+    return view;
+}
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+// Builders of the finale's views that the scene holds once, and of the wall and orb copies.
+//
+//     qv::ModelCache models;
+//     BossView& boss = BuildBossView(scene, nullptr, bossSettings, models);
+//     WallsView& row = BuildWallsView(scene, nullptr);
+//     Zelmo::Template<WallView> wall = MakeWallTemplate(wallsSettings, models);   // bound for WallsController
+//     OrbView& orb = BuildOrbView(monsterObject, orbsSettings.GetOrb("Orange"));
+//
+// Models load at once from the assets folder and throw ModelError naming a missing file. The boss and the walls
+// start inactive, as their controllers expect.
+#include "engine/assets/ModelLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/Template.h"
+#include "game/foundation/settings/BossSettings.h"
+#include "game/foundation/settings/OrbsSettings.h"
+#include "game/foundation/settings/WallsSettings.h"
+#include "game/gameplay/finale/BossView.h"
+#include "game/gameplay/finale/OrbView.h"
+#include "game/gameplay/finale/WallView.h"
+#include "game/gameplay/finale/WallsView.h"
+
+namespace Game {
+
+BossView& BuildBossView(qv::Scene& scene, qv::GameObject* parent, const BossSettings& settings, qv::ModelCache& models);
+WallsView& BuildWallsView(qv::Scene& scene, qv::GameObject* parent);
+/// One wall of the row: the baked wall model with a collider a brick, a main collider, a trigger and a label.
+WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, const WallsSettings& settings, qv::ModelCache& models);
+Zelmo::Template<WallView> MakeWallTemplate(const WallsSettings& settings, qv::ModelCache& models);
+/// An orb under a monster's object (its parent), hidden until the squad charges.
+OrbView& BuildOrbView(qv::GameObject& monster, const OrbData& data);
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#pragma once
+// One breakable multiplier wall: bricks that fall when the boss breaks through, and a label with its multiplier.
+//
+//     WallView& wall = BuildWallView(scene, &row, settings, models);   // see WallsLayout.cpp
+//     wall.CacheBricksPositions();
+//     wall.SetMultiplier(1.4f);                      // the label reads "X1.4"
+//     wall.SetMainColliderEnabled(true);             // solid: the boss's body bounces off it
+//     wall.Triggered.AddListener({this, &WallsController::OnWallTriggered});
+//
+// The wall's object holds a solid box (the main collider) and a trigger box; each brick is a child with a
+// Rigidbody and a box. A collider tagged "Boss" entering the trigger raises Triggered; a body tagged "Ragdoll"
+// hitting the main collider raises Collided. Bricks are kinematic until a break or a hit frees them.
+//
+// Lifetime: passive; WallsController runs the routines it hands out (HideMultiplier).
+#include "engine/math/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "framework/datatypes/FloatRange.h"
+#include "framework/signals/Signal.h"
+
+#include <vector>
+
+namespace qv {
+class Rigidbody;
+}
+
+namespace Game {
+
+class WallLabel;
+
+class WallView : public qv::Component, public qv::ContactListener {
+public:
+    struct Parts {
+        qv::BoxCollider* mainCollider = nullptr;
+        qv::BoxCollider* trigger = nullptr;
+        std::vector<qv::Rigidbody*> bricks;
+        /// Indices into `bricks` of those that burst off when the boss's body hits the wall.
+        std::vector<size_t> burstBricks;
+        WallLabel* label = nullptr;
+    };
+    /// Throws std::out_of_range for a burst index past the bricks.
+    void SetParts(Parts parts);
+
+    float Multiplier() const { return _multiplier; }
+    void SetMultiplier(float value);
+
+    /// Records every brick's place within the wall: a reset puts it back there.
+    void CacheBricksPositions();
+    /// Bricks back in place, turned like the arena, still and kinematic; the wall hidden; the label full size.
+    void ResetView(qv::Quat arenaRotation);
+    /// Every brick dynamic with gravity, or kinematic without.
+    void SetPhysicsEnabled(bool isEnabled);
+    /// Solid: the main collider on and the bricks' own colliders off; passable: the reverse.
+    void SetMainColliderEnabled(bool isEnabled);
+    bool IsSolid() const;
+    /// Passable, and the burst bricks dynamic, brick i flying along `normal` at a speed drawn from `range` by a
+    /// generator seeded with i: the same wall always scatters the same way, and the shared generator is untouched.
+    void SetPartPhysicsEnabled(qv::Vec3 normal, Zelmo::FloatRange range);
+    /// Shrinks the label away; runs in real time.
+    qv::Routine HideMultiplier();
+
+    const std::vector<qv::Rigidbody*>& Bricks() const { return _parts.bricks; }
+    WallLabel* Label() const { return _parts.label; }
+
+    Zelmo::Signal<WallView*> Triggered;
+    Zelmo::Signal<WallView*> Collided;
+
+    void OnTriggerEnter(qv::Collider& self, qv::Collider& other) override;
+    void OnCollisionEnter(qv::Collider& self, const qv::Collision& collision) override;
+
+private:
+    Parts _parts;
+    std::vector<qv::Vec3> _cachedPositions;  // local to the wall
+    float _multiplier = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,232 @@
+#include "game/gameplay/gates/GateLabel.h"
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/ImageLoader.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/FontLibrary.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace Game {
+namespace {
+
+/// Pixels of the type's size in the picture: large enough to stay crisp on a gate seen up close.
+constexpr int kPixelSize = 96;
+constexpr int kOutlinePixels = 9;
+
+std::u32string Decode(const std::string& utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t code = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(code);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+/// Straight-alpha "over" of one pixel.
+void Blend(uint8_t* dst, qv::Vec4 color, float coverage) {
+    const float a = color.a * coverage;
+    if (a <= 0) return;
+    const float da = dst[3] / 255.0f;
+    const float outA = a + da * (1 - a);
+    for (int k = 0; k < 3; ++k) {
+        const float d = dst[k] / 255.0f;
+        const float s = color[k];
+        dst[k] = ToByte((s * a + d * da * (1 - a)) / outA);
+    }
+    dst[3] = ToByte(outA);
+}
+
+void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int top, qv::Vec4 color) {
+    if (!glyph.page) return;
+    const qv::Image& page = *glyph.page;
+    const int sx = static_cast<int>(std::lround(glyph.uvMin.x * page.Width()));
+    const int sy = static_cast<int>(std::lround(glyph.uvMin.y * page.Height()));
+    const int w = static_cast<int>(glyph.size.x), h = static_cast<int>(glyph.size.y);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dx = left + x, dy = top + y;
+            if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
+            if (sx + x >= page.Width() || sy + y >= page.Height()) continue;
+            Blend(into.PixelAt(dx, dy), color, page.PixelAt(sx + x, sy + y)[3] / 255.0f);
+        }
+}
+
+void DrawIcon(qv::Image& into, const qv::Image& icon, int left, int top, int size) {
+    if (icon.Empty() || size <= 0) return;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int dx = left + x, dy = top + y;
+            if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
+            // Box filter over the source pixels this target pixel covers.
+            const int x0 = x * icon.Width() / size, x1 = std::max(x0 + 1, (x + 1) * icon.Width() / size);
+            const int y0 = y * icon.Height() / size, y1 = std::max(y0 + 1, (y + 1) * icon.Height() / size);
+            float sum[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int v = y0; v < y1 && v < icon.Height(); ++v)
+                for (int u = x0; u < x1 && u < icon.Width(); ++u) {
+                    const uint8_t* p = icon.PixelAt(u, v);
+                    const float a = p[3] / 255.0f;
+                    for (int k = 0; k < 3; ++k) sum[k] += p[k] / 255.0f * a;
+                    sum[3] += a;
+                    ++n;
+                }
+            if (n == 0 || sum[3] <= 0) continue;
+            const qv::Vec4 color{sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], 1};
+            Blend(into.PixelAt(dx, dy), color, sum[3] / static_cast<float>(n));
+        }
+}
+
+struct Picture {
+    qv::MaterialPtr material;
+    float aspect = 1;  // width over height
+};
+
+Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateLabelStyle& style) {
+    auto& fonts = qv::ui::FontLibrary::Shared();
+    const float ascent = fonts.Ascent(kPixelSize), descent = fonts.Descent(kPixelSize);
+    const int pad = kOutlinePixels + 2;
+    const int iconSize = icon ? static_cast<int>(std::lround(ascent * 0.95f)) : 0;
+    const float iconGap = icon && !text.empty() ? ascent * 0.12f : 0;
+    float width = static_cast<float>(iconSize) + iconGap;
+    for (size_t i = 0; i < text.size(); ++i) {
+        width += fonts.Glyph(text[i], kPixelSize).advance;
+        if (i + 1 < text.size()) width += fonts.Kerning(text[i], text[i + 1], kPixelSize);
+    }
+    const int w = std::max(1, static_cast<int>(std::ceil(width)) + 2 * pad);
+    const int h = static_cast<int>(std::ceil(ascent + descent)) + 2 * pad;
+    auto image = std::make_shared<qv::Image>(w, h, 0u);
+    const float baseline = pad + ascent;
+    if (icon) DrawIcon(*image, *icon, pad, static_cast<int>(std::lround(baseline - ascent * 0.9f)), iconSize);
+    // Outlines first, then fills, so a letter's outline never covers its neighbour's face.
+    for (int pass = 0; pass < 2; ++pass) {
+        float pen = static_cast<float>(pad + iconSize) + iconGap;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto& glyph = fonts.Raster(text[i], kPixelSize, pass == 0 ? kOutlinePixels : 0);
+            const int left = static_cast<int>(std::lround(pen + glyph.offset.x));
+            const int top = static_cast<int>(std::lround(baseline - glyph.offset.y - glyph.size.y));
+            DrawGlyph(*image, glyph, left, top, pass == 0 ? style.Outline : style.Fill);
+            pen += fonts.Glyph(text[i], kPixelSize).advance;
+            if (i + 1 < text.size()) pen += fonts.Kerning(text[i], text[i + 1], kPixelSize);
+        }
+    }
+    image->name = "label";
+    auto material = std::make_shared<qv::Material>();
+    material->name = "gates/label";
+    material->texture = image;
+    material->blend = qv::BlendMode::Transparent;
+    material->unlit = true;
+    material->gloss = 0;
+    material->rim = 0;
+    return {material, static_cast<float>(w) / static_cast<float>(h)};
+}
+
+const Picture& Cached(const std::u32string& text, const qv::ImagePtr& icon, const GateLabelStyle& style) {
+    struct Key {
+        std::u32string text;
+        const qv::Image* icon;
+        std::array<float, 8> colors;
+        bool operator<(const Key& o) const { return std::tie(text, icon, colors) < std::tie(o.text, o.icon, o.colors); }
+    };
+    static std::map<Key, Picture> cache;
+    Key key{text, icon.get(), {style.Fill.r, style.Fill.g, style.Fill.b, style.Fill.a, style.Outline.r, style.Outline.g,
+                               style.Outline.b, style.Outline.a}};
+    auto found = cache.find(key);
+    if (found == cache.end()) found = cache.emplace(key, Render(text, icon, style)).first;
+    return found->second;
+}
+
+qv::MeshPtr Quad() {
+    static const qv::MeshPtr quad = [] {
+        auto mesh = std::make_shared<qv::MeshData>();
+        mesh->name = "label quad";
+        mesh->positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+        mesh->normals.assign(4, qv::Vec3(0, 0, -1));
+        mesh->uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        mesh->ComputeBounds();
+        return mesh;
+    }();
+    return quad;
+}
+
+}  // namespace
+
+GateLabel& GateLabel::Create(qv::GameObject& parent, std::string name, GateLabelStyle style) {
+    qv::GameObject& object = parent.CreateChild(std::move(name));
+    qv::GameObject& quad = object.CreateChild("Quad");
+    auto& renderer = quad.AddComponent<qv::MeshRenderer>();
+    renderer.SetMesh(Quad());
+    renderer.SetCastsShadows(false);
+    renderer.SetReceivesShadows(false);
+    auto& label = object.AddComponent<GateLabel>();
+    label._quad = &quad;
+    label._renderer = &renderer;
+    label._style = style;
+    return label;
+}
+
+qv::ImagePtr GateLabel::Icon(const std::string& sprite) {
+    static std::map<std::string, qv::ImagePtr> icons;
+    auto found = icons.find(sprite);
+    if (found != icons.end()) return found->second;
+    qv::ImagePtr image;
+    const std::filesystem::path path = qv::AssetPath("sprites/" + sprite + ".png");
+    try {
+        if (std::filesystem::exists(path)) image = std::make_shared<qv::Image>(qv::LoadPng(path));
+    } catch (const std::exception& e) {
+        qv::Log::Warning("gate label icon {}: {}", sprite, e.what());
+    }
+    icons.emplace(sprite, image);
+    return image;
+}
+
+void GateLabel::SetStyle(GateLabelStyle style) {
+    _style = style;
+    Redraw();
+}
+
+void GateLabel::SetIcon(qv::ImagePtr icon) {
+    if (icon == _icon) return;
+    _icon = std::move(icon);
+    Redraw();
+}
+
+void GateLabel::SetText(std::string text) {
+    if (text == _text && _width > 0) return;
+    _text = std::move(text);
+    Redraw();
+}
+
+void GateLabel::Redraw() {
+    qv::MeshRenderer* renderer = _renderer.Get();
+    qv::GameObject* quad = _quad.Get();
+    if (!renderer || !quad) return;
+    if (_text.empty() && !_icon) {
+        renderer->SetMaterial(nullptr);
+        _width = 0;
+        return;
+    }
+    const Picture& picture = Cached(Decode(_text), _icon, _style);
+    renderer->SetMaterial(picture.material);
+    // The picture holds padding for the outline: its height spans a little more than the type.
+    const float height = _style.Height * 1.2f;
+    _width = height * picture.aspect;
+    quad->SetLocalScale({_width, height, 1});
+}
+
+}  // namespace Game

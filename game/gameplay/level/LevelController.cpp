@@ -1,0 +1,153 @@
+#include "game/gameplay/level/LevelController.h"
+
+#include "game/foundation/events/GameEvents.h"
+#include "game/foundation/events/LevelEvents.h"
+#include "game/foundation/events/MonsterEvents.h"
+
+#include <algorithm>
+
+namespace Game {
+
+LevelController::LevelController(LevelView& levelView, GameModel& model, ILevelsService& levels,
+                                 ILevelMonstersCatalogue& monstersSettings, MonstersService& monsters,
+                                 SkinPlaceholderView& skinPlaceholder, LetterPlaceholderView& letterPlaceholder,
+                                 ILevelObjectsFactory& objects, RoadService& road, IAssetsLoader& assetsLoader)
+    : _levelView(levelView),
+      _model(model),
+      _levels(levels),
+      _monstersSettings(monstersSettings),
+      _monsters(monsters),
+      _skinPlaceholder(skinPlaceholder),
+      _letterPlaceholder(letterPlaceholder),
+      _objects(objects),
+      _road(road),
+      _assetsLoader(assetsLoader) {
+    SetEventsPriority(Zelmo::ControllerEventPriority::Low);
+    _levels.Initialize();
+    AddListener(LevelEvents::Load, {this, &LevelController::OnLoad});
+    AddListener(LevelEvents::Next, {this, &LevelController::OnNext});
+    AddListener(GameEvents::PlayerStateLoaded, {this, &LevelController::OnPlayerStateLoaded});
+}
+
+void LevelController::OnInitialized() { _monstersSettings.Initialize(); }
+
+int LevelController::GetGateCapacity(const MonsterGateLevelData& gate) const {
+    return gate.Capacity > 0 ? gate.Capacity : _monstersSettings.GetCost(gate.MonsterSize);
+}
+
+void LevelController::OnLoad() {
+    // A load still waiting for assets would spawn its monsters into the new level: it ends here.
+    if (_loading) StopRoutine(_loading);
+    _loading = StartRoutine(LoadRoutine(this));
+}
+
+void LevelController::OnNext() { _monsters.SaveMonstersState(); }
+
+void LevelController::OnPlayerStateLoaded() {
+    DispatchEvent(MonsterEvents::StateLoaded);
+    DispatchEvent(LevelEvents::Load);
+}
+
+qv::Routine LevelController::LoadRoutine(LevelController* self) {
+    if (self->_levelView.IsEditorMode()) {
+        self->BuildFromScene();
+    } else {
+        self->ClearLevel();
+        self->BuildFromData();
+    }
+    co_await SpawnMonsters(self);
+    self->DispatchEvent(LevelEvents::PreLoaded);
+    self->DispatchEvent(LevelEvents::Loaded);
+}
+
+void LevelController::ClearLevel() {
+    DispatchEvent(LevelEvents::Clear);
+    _model.Clear();
+    _objects.Clear();
+    DispatchEvent(LevelEvents::Cleared);
+}
+
+void LevelController::BuildFromData() {
+    const int n = _model.LevelNumber();
+    const LevelData& data = _levels.GetLevelData(n);
+    _levelView.SetSpline(data.Spline);
+    _road.SetSpline(_levelView.Spline());
+    _model.LevelType = _levels.GetLevelType(n);
+    _model.MaxSquadSize(data.MaxSquadSize);
+    _model.BossMonster = MonsterType::Unknown;
+
+    _gates = data.Gates;
+    for (const MonsterGateLevelData& gate : data.Gates) _objects.CreateMonsterGate(gate, GetGateCapacity(gate));
+    for (const EvoGateLevelData& gate : data.EvoGates) _objects.CreateEvoGate(gate);
+    for (const ChestGateLevelData& gate : data.ChestGates) _objects.CreateChestGate(gate);
+    for (const ObstacleLevelData& obstacle : data.Obstacles) _objects.CreateObstacle(obstacle);
+    for (const SpikesData& spikes : data.Spikes) _objects.CreateSpikes(spikes);
+    const bool first = _levels.IsFirstCycle(n, _model.LevelType);
+    for (const ObjectLevelData& object : data.Objects) {
+        // Helper gems guide the first pass only.
+        if (object.Type == LevelObjectType::Helper && !first) continue;
+        _objects.CreateObject(object);
+    }
+    _skinPlaceholder.SetTransform(data.SkinPlaceholder.Position, data.SkinPlaceholder.Rotation);
+    _letterPlaceholder.SetTransform(data.LetterPlaceholder.Position, data.LetterPlaceholder.Rotation);
+}
+
+void LevelController::BuildFromScene() {
+    _road.SetSpline(_levelView.Spline());
+    _model.SetDebugLevel(_levelView.LevelID());
+    _model.LevelType = _levelView.LevelType();
+    _model.MaxSquadSize(_levelView.MaxSquadSize());
+    _model.IsFabletsMode = _levelView.IsFabletsMode();
+    _model.BossMonster = MonsterType::Unknown;
+    _gates = _objects.PrepareSceneLevel(_levelView, [this](const MonsterGateLevelData& gate) { return GetGateCapacity(gate); });
+}
+
+std::vector<ILoadableAsset*> LevelController::AssetsOf(std::vector<MonsterType> types) {
+    std::vector<ILoadableAsset*> assets;
+    for (MonsterType type : types) {
+        if (type == MonsterType::Unknown) continue;
+        for (ILoadableAsset* asset : _monstersSettings.GetLoadableAssets(type))
+            if (asset && !asset->IsLoaded() && std::find(assets.begin(), assets.end(), asset) == assets.end())
+                assets.push_back(asset);
+    }
+    return assets;
+}
+
+qv::Routine LevelController::SpawnMonsters(LevelController* self) {
+    const int n = self->_model.LevelNumber();
+    const LevelType type = self->_model.LevelType;
+    std::vector<MonsterType> excluded;
+    if (type == LevelType::Regular || type == LevelType::Creative || type == LevelType::Gym) {
+        const BadMonstersTeamData enemies = self->_monsters.GetBadMonsters(n);
+        const auto types = enemies.GetTypes();
+        excluded.assign(types.begin(), types.end());
+        co_await self->_assetsLoader.Load(self->AssetsOf(excluded));
+        self->DispatchEvent(MonsterEvents::SpawnBadMonsters, enemies);
+    } else if (type == LevelType::Boss) {
+        // Each pick counts an appearance: pick once, and let the duel fight the monster loaded here.
+        self->_model.BossMonster = self->_monsters.GetBossMonster();
+        co_await self->_assetsLoader.Load(self->AssetsOf({self->_model.BossMonster}));
+    }
+
+    if (self->_model.IsCompanionMode()) {
+        const MonsterType companion = self->_monsters.GetCompanionMonster();
+        co_await self->_assetsLoader.Load(self->AssetsOf({companion}));
+        self->DispatchEvent(MonsterEvents::SpawnGoodMonster,
+                            MonsterSpawnData{companion, MonsterSize::Small, self->_monstersSettings.CompanionPosition(), 0});
+        co_return;
+    }
+
+    std::vector<MonsterIndex> indices;
+    for (const MonsterGateLevelData& gate : self->_gates) indices.push_back(gate.MonsterIndex);
+    const std::vector<MonsterType> types = self->_monsters.GetGoodMonsters(indices, n, excluded);
+    co_await self->_assetsLoader.Load(self->AssetsOf(types));
+    // The gates are copied: a listener of a spawn may not reach back into the list being walked.
+    const std::vector<MonsterGateLevelData> gates = self->_gates;
+    for (size_t i = 0; i < gates.size() && i < types.size(); ++i) {
+        if (types[i] == MonsterType::Unknown) continue;
+        self->DispatchEvent(MonsterEvents::SpawnGoodMonster,
+                            MonsterSpawnData{types[i], gates[i].MonsterSize, gates[i].Position, self->GetGateCapacity(gates[i])});
+    }
+}
+
+}  // namespace Game

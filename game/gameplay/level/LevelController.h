@@ -1,0 +1,72 @@
+#pragma once
+// Builds a level in the scene from its level data and announces it.
+//
+//     DispatchEvent(LevelEvents::Load);
+//     // LevelEvents::Clear, LevelEvents::Cleared           (the previous level is gone)
+//     // ... gates, obstacles, spikes, objects and placeholders placed
+//     // MonsterEvents::SpawnBadMonsters, SpawnGoodMonster x n   (after their assets loaded)
+//     // LevelEvents::PreLoaded, LevelEvents::Loaded
+//
+// The level number that picks the data is the saved one (the game loop raises it before Load). A second Load
+// while one is still waiting for assets stops the first, so a level never spawns its monsters twice. The boss
+// of a boss level is picked once per load and kept in GameModel::BossMonster for the duel.
+// It answers the first GameEvents::PlayerStateLoaded by loading the first level, and saves the monsters'
+// progress on LevelEvents::Next. A level authored in the scene (LevelView::IsEditorMode) is taken as it lies.
+// Lifetime: a singleton of the root context, Low priority; its load routine runs on the context.
+#include "framework/core/Controller.h"
+#include "game/foundation/assets/IAssetsLoader.h"
+#include "game/foundation/models/GameModel.h"
+#include "game/foundation/services/ILevelsService.h"
+#include "game/foundation/services/MonstersService.h"
+#include "game/foundation/services/RoadService.h"
+#include "game/gameplay/level/ILevelMonstersCatalogue.h"
+#include "game/gameplay/level/ILevelObjectsFactory.h"
+#include "game/gameplay/level/LevelView.h"
+#include "game/gameplay/level/PlaceholderViews.h"
+
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class LevelController : public Zelmo::Controller {
+public:
+    LevelController(LevelView& levelView, GameModel& model, ILevelsService& levels, ILevelMonstersCatalogue& monstersSettings,
+                    MonstersService& monsters, SkinPlaceholderView& skinPlaceholder,
+                    LetterPlaceholderView& letterPlaceholder, ILevelObjectsFactory& objects, RoadService& road,
+                    IAssetsLoader& assetsLoader);
+
+    /// The eggs of a monster gate: its own capacity when above 0, else the cost of its size.
+    int GetGateCapacity(const MonsterGateLevelData& gate) const;
+
+protected:
+    void OnInitialized() override;
+
+private:
+    void OnLoad();
+    void OnNext();
+    void OnPlayerStateLoaded();
+    void ClearLevel();
+    void BuildFromData();
+    void BuildFromScene();
+    static qv::Routine LoadRoutine(LevelController* self);
+    static qv::Routine SpawnMonsters(LevelController* self);
+    /// The assets of these types that are not loaded yet; Unknown has none.
+    std::vector<ILoadableAsset*> AssetsOf(std::vector<MonsterType> types);
+
+    LevelView& _levelView;
+    GameModel& _model;
+    ILevelsService& _levels;
+    ILevelMonstersCatalogue& _monstersSettings;
+    MonstersService& _monsters;
+    SkinPlaceholderView& _skinPlaceholder;
+    LetterPlaceholderView& _letterPlaceholder;
+    ILevelObjectsFactory& _objects;
+    RoadService& _road;
+    IAssetsLoader& _assetsLoader;
+    /// The monster gates of the level being built, for the spawning of their monsters.
+    std::vector<MonsterGateLevelData> _gates;
+    std::shared_ptr<Zelmo::ZelmoRoutine> _loading;
+};
+
+}  // namespace Game

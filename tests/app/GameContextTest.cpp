@@ -1,0 +1,74 @@
+// The root context composed over the real settings and local services, as the game starts it.
+#include "app/GameContext.h"
+#include "app/GameHost.h"
+#include "engine/core/ProcessState.h"
+#include "game/foundation/core/App.h"
+#include "game/foundation/models/GameModel.h"
+#include "game/foundation/services/BaseLevelsService.h"
+#include "game/foundation/settings/LevelsSettings.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace qv::test {
+namespace {
+
+struct GameContextTest : ::testing::Test {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   fmt::format("qv-context-{}-{}", ::getpid(),
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    GameEnvironment env = [this] {
+        std::filesystem::remove_all(folder);
+        GameEnvironment e;
+        e.clock = WallClock::Manual(*WallClock::ParseIso("2027-01-31T18:00"));
+        e.saveFolder = folder;
+        e.mode = BuildMode::Development;
+        return e;
+    }();
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<GameHost> host;
+
+    void SetUp() override {
+        ProcessState::ResetAll(env.seed);
+        session = std::make_unique<GameSession>(env, IVec2{540, 960}, nullptr);
+        host = std::make_unique<GameHost>(*session);
+    }
+    void TearDown() override {
+        if (auto* scene = session->GetWorld().FindScene("Main")) session->GetWorld().UnloadScene(*scene);
+        session->GetWorld().Tick();
+        host.reset();
+        session.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    Game::GameContext& Start() {
+        session->GetWorld().LoadScene("Main", host->MainScene());
+        for (int i = 0; i < 30 && !(host->Context() && host->Context()->IsInitialized()); ++i) session->Tick();
+        EXPECT_TRUE(host->Context() && host->Context()->IsInitialized());
+        return *host->Context();
+    }
+};
+
+TEST_F(GameContextTest, TheModelAndThePlayerStateAreOneObject) {
+    auto& context = Start();
+    EXPECT_EQ(static_cast<Game::PlayerStateData*>(&context.GetInstance<Game::GameModel>()),
+              &context.GetInstance<Game::PlayerStateData>());
+}
+
+TEST_F(GameContextTest, TheLevelsLoopSettingChoosesTheLevelsService) {
+    host->Settings().Get<Game::LevelsSettings>().IsAdvancedLevelsLoop = true;
+    auto& context = Start();
+    EXPECT_NE(dynamic_cast<Game::AdvancedLevelsService*>(&context.GetInstance<Game::ILevelsService>()), nullptr);
+}
+
+TEST(GameContextRules, AnInWorldAdsValueOutsideTheModesTurnsThemOff) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}, {-1, 0}, {99, 0}};
+    for (auto [remote, mode] : cases) EXPECT_EQ(Game::GameContext::LiveAdsModeOf(remote), mode) << remote;
+}
+
+}  // namespace
+}  // namespace qv::test

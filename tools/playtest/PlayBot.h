@@ -1,0 +1,97 @@
+#pragma once
+// A bot that plays the game through touches only, as a player would: it answers popups, taps to start,
+// steers by dragging one finger, taps through the charge phase, and reports each level it wins.
+//
+//     qv::PlayBot bot(session, qv::BotSkill::Skilled, seed, [&] { driver.StepChecked(); });
+//     bot.PlayLevels(3, std::cout);             // one JSON line a won level; throws BotFailure when stuck
+//     bot.PlayUntil([&](const Json& s) { return s["level"] == 5; });
+//
+// It reads the run through GameSession::State and Sense (what a player sees on screen) and acts only
+// through the session's input. `step` advances one tick and may throw (an error in the log).
+//
+// Skill: `Skilled` looks far ahead and steers at once; `Casual` sees late (0.35 s behind), overlooks a
+// quarter of what lies ahead and wanders; `Idle` never steers. Neither watches videos.
+#include "app/GameSession.h"
+#include "engine/math/Random.h"
+#include "engine/serialization/Json.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace qv {
+
+enum class BotSkill { Skilled, Casual, Idle };
+
+/// `skilled`, `casual` or `idle`; std::invalid_argument otherwise.
+BotSkill ParseBotSkill(const std::string& name);
+
+class BotFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PlayBot {
+public:
+    /// Seconds of game time without any change of level, phase or popup before the bot gives up.
+    static constexpr double kStuckSeconds = 120;
+    /// Lost attempts at one level before the bot gives up.
+    static constexpr int kMaxLostAttempts = 10;
+
+    PlayBot(GameSession& session, BotSkill skill, uint64_t seed, std::function<void()> step);
+    ~PlayBot();
+    PlayBot(const PlayBot&) = delete;
+    PlayBot& operator=(const PlayBot&) = delete;
+
+    /// Plays until `wins` more levels are won and the next one stands ready to start.
+    void PlayLevels(int wins, std::ostream& out);
+    /// Plays until `done` holds for the state; at most `maxSeconds` of game time.
+    void PlayUntil(const std::function<bool(const Json& state)>& done, std::ostream& out, double maxSeconds = 3600);
+
+private:
+    struct Run {
+        int level = -1;
+        std::string type;
+        int lost = 0;
+        double seconds = 0;
+        int64_t gemsAtStart = 0;
+        double multiplier = 0;
+        bool started = false;
+    };
+
+    /// One tick of acting, then the step. Returns false once the bot gave up (throws instead).
+    void Tick(std::ostream& out);
+    void HandlePopup(const PlayState& state);
+    void Steer(const PlaySense& sense);
+    void Release();
+    void TapAt(Vec2 point);
+    std::optional<std::string> ChooseButton(const std::vector<std::string>& buttons) const;
+    float ChooseLateral(const PlaySense& sense);
+    void Track(const PlayState& state, const PlaySense& sense, std::ostream& out);
+
+    GameSession& _session;
+    BotSkill _skill;
+    Random _random;
+    std::function<void()> _step;
+
+    Run _run;
+    int _wins = 0;
+    double _sinceProgress = 0;
+    std::string _progressKey;
+    std::string _lastPopup;
+    double _popupSeconds = 0;
+    double _idleSeconds = 0;
+    std::string _lastPhase;
+    int _tapCooldown = 0;
+
+    std::deque<PlaySense> _seen;  // what the casual bot still reacts to
+    float _target = 0;
+    double _retargetIn = 0;
+    bool _touching = false;
+    Vec2 _finger{};
+};
+
+}  // namespace qv
