@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::finale {
 
 /// Writes down the finale's events in the order they come, with the multiplier of MultiplierReached.
 class FinaleEventRecorder : public Zelmo::Controller {
@@ -137,4 +137,4 @@ struct FinaleFixture : Zelmo::testing::ContextFixture {
     Zelmo::testing::TestContext* context = nullptr;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::finale

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 using ::testing::ElementsAre;
@@ -113,4 +113,4 @@ TEST_F(OrbsTest, OnABonusLevelTheSpheresFlyToTheChest) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale
