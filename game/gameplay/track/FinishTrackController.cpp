@@ -5,7 +5,6 @@
 #include "game/foundation/events/BattleEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
-#include "game/gameplay/effects/ColorText.h"
 
 #include <cmath>
 
@@ -13,10 +12,12 @@ namespace Game {
 
 FinishTrackController::FinishTrackController(FinishTrackView& view, GameModel& model, const FinishTrackSettings& settings,
                                              MultiplierService& multipliers)
-    : _view(view), _model(model), _settings(settings), _multipliers(multipliers) {
-    _trackColorA = ParseColor(settings.TrackColorA);
-    _trackColorB = ParseColor(settings.TrackColorB);
-    for (const FinishTrackGradientKey& key : settings.TrackGradient) _gradient.emplace_back(key.Time, ParseColor(key.Color));
+    : _view(view),
+      _model(model),
+      _settings(settings),
+      _multipliers(multipliers),
+      _trackColorA(settings.TrackColorA),
+      _trackColorB(settings.TrackColorB) {
     AddListener(LevelEvents::Restart, {this, &FinishTrackController::Reset});
     AddListener(LevelEvents::Loaded, {this, &FinishTrackController::OnLoaded});
     AddListener(BattleEvents::Win, {this, &FinishTrackController::OnBattleWin});
@@ -24,28 +25,20 @@ FinishTrackController::FinishTrackController(FinishTrackView& view, GameModel& m
     AddListener(GameEvents::Upgrade, Zelmo::Callback<UpgradeType>{this, &FinishTrackController::OnUpgrade});
 }
 
-qv::Vec4 FinishTrackController::GradientAt(float t) const {
-    if (_gradient.empty()) return qv::Vec4(1);
-    if (t <= _gradient.front().first) return _gradient.front().second;
-    for (size_t i = 1; i < _gradient.size(); ++i)
-        if (t <= _gradient[i].first) {
-            const float span = _gradient[i].first - _gradient[i - 1].first;
-            const float k = span > 0 ? (t - _gradient[i - 1].first) / span : 1;
-            return _gradient[i - 1].second + (_gradient[i].second - _gradient[i - 1].second) * k;
-        }
-    return _gradient.back().second;
-}
+qv::Vec4 FinishTrackController::GradientAt(float t) const { return _settings.TrackGradient.Evaluate(t); }
 
 void FinishTrackController::OnInitialized() {
     qv::Scene& scene = _view.Owner().GetScene();
     qv::GameObject& container = _view.SegmentsContainer();
     for (int i = 0; i < _settings.TotalSegments; ++i) {
-        FinishTrackSegmentView& segment = _view.SegmentTemplate().Build(scene, &container);
+        FinishTrackSegmentView& segment = _settings.SegmentTemplate.Build(scene, &container);
+        segment.SetLength(_settings.SegmentLength);
         segment.Owner().SetLocalPosition({0, 0, _settings.SegmentLength * static_cast<float>(i)});
         segment.Owner().SetActive(false);
         _segments.push_back(&segment);
     }
-    _endSegment = &_view.EndSegmentTemplate().Build(scene, &container);
+    _endSegment = &_settings.EndTemplate.Build(scene, &container);
+    _endSegment->SetLength(_settings.SegmentLength);
     _endSegment->Owner().SetLocalPosition({0, 0, _settings.TrackLength()});
     _view.SetColliderLenght(_settings.TrackColliderLength());
     Reset();
@@ -69,7 +62,7 @@ void FinishTrackController::Reset() {
 void FinishTrackController::OnLoaded() {
     if (!_model.ActiveArenasData.empty()) {
         const ArenaTransformData& arena = _model.ActiveArenasData.back();
-        _view.Owner().SetPosition(arena.Position + arena.Rotation * _settings.ArenaOffset.Value());
+        _view.Owner().SetPosition(arena.Position + arena.Rotation * _settings.ArenaOffset);
         _view.Owner().SetRotation(arena.Rotation);
     }
     Reset();

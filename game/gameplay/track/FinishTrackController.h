@@ -46,8 +46,8 @@ private:
     MultiplierService& _multipliers;
     std::vector<FinishTrackSegmentView*> _segments;
     FinishTrackEndSegmentView* _endSegment = nullptr;
+    /// The unpainted colours; the level's environment look replaces the settings' ones.
     qv::Vec4 _trackColorA{1}, _trackColorB{1};
-    std::vector<std::pair<float, qv::Vec4>> _gradient;
 };
 
 }  // namespace Game

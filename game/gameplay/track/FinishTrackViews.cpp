@@ -19,6 +19,15 @@ void FinishTrackSegmentView::SetMaterial(qv::MaterialPtr material) {
     if (_second) _second->SetMaterial(std::move(material));
 }
 
+void FinishTrackSegmentView::SetLength(float metres) {
+    if (_deck) _deck->SetLocalScale({1, 1, metres});
+}
+
+void FinishTrackEndSegmentView::SetLength(float metres) {
+    FinishTrackSegmentView::SetLength(metres);
+    if (_label) _label->Owner().SetLocalPosition({0, 1.6f, metres - 0.4f});
+}
+
 void FinishTrackEndSegmentView::SetMultiplier(float value) {
     _text = MultiplierTextUtil::ToMultiplierString(value);
     if (_label) _label->SetText(_text);

@@ -4,17 +4,18 @@
 // maximum multiplier on its board.
 //
 //     FinishTrackView& track = BuildFinishTrackView(scene, nullptr);
-//     FinishTrackSegmentView& s = track.SegmentTemplate().Build(scene, &track.SegmentsContainer());
+//     FinishTrackSegmentView& s = BuildFinishTrackSegment(scene, &track.SegmentsContainer());
+//     s.SetLength(6);                              // metres along the strip
 //     s.SetColors(yellow, orange);                 // first half, second half
 //     track.SetColliderLenght(64);                 // the box starts at the strip's origin and reaches 64 m ahead
 //
-// Passive; FinishTrackController builds the segments from the templates and drives them.
+// Passive; FinishTrackController builds the segments from the settings' templates ("FinishTrackSegment" and
+// "FinishTrackEndSegment", registered by AddLevelTemplates) and drives them.
 // Lifetime: lives as long as the main scene; the segments are children of its container.
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/Template.h"
 
 namespace qv {
 class BoxCollider;
@@ -27,11 +28,14 @@ class WallLabel;
 
 class FinishTrackSegmentView : public qv::Component {
 public:
-    /// The renderers of the two halves along the strip, first the nearer one.
-    void SetHalves(qv::MeshRenderer& first, qv::MeshRenderer& second) {
+    /// The renderers of the two halves along the strip, first the nearer one, under a deck one metre long.
+    void SetParts(qv::GameObject& deck, qv::MeshRenderer& first, qv::MeshRenderer& second) {
+        _deck = &deck;
         _first = &first;
         _second = &second;
     }
+    /// Metres along the strip, from the segment's origin; the deck stretches to it.
+    virtual void SetLength(float metres);
     /// Linear RGBA of the first and the second half.
     void SetColors(qv::Vec4 colorA, qv::Vec4 colorB);
     void SetMaterial(qv::MaterialPtr material);
@@ -39,6 +43,7 @@ public:
     qv::Vec4 ColorB() const { return _colorB; }
 
 private:
+    qv::GameObject* _deck = nullptr;
     qv::MeshRenderer* _first = nullptr;
     qv::MeshRenderer* _second = nullptr;
     qv::Vec4 _colorA{1}, _colorB{1};
@@ -47,6 +52,8 @@ private:
 class FinishTrackEndSegmentView : public FinishTrackSegmentView {
 public:
     void SetLabel(WallLabel& label) { _label = &label; }
+    /// The board stands across the far end.
+    void SetLength(float metres) override;
     /// Shows "X{0:0.0}" on the board.
     void SetMultiplier(float value);
     const std::string& MultiplierText() const;
@@ -67,24 +74,15 @@ public:
     void SetColliderLenght(float value);
     qv::BoxCollider& Collider() const { return *_collider; }
 
-    Zelmo::Template<FinishTrackSegmentView>& SegmentTemplate() { return _segment; }
-    Zelmo::Template<FinishTrackEndSegmentView>& EndSegmentTemplate() { return _endSegment; }
-    void SetTemplates(Zelmo::Template<FinishTrackSegmentView> segment, Zelmo::Template<FinishTrackEndSegmentView> end) {
-        _segment = std::move(segment);
-        _endSegment = std::move(end);
-    }
-
 private:
     qv::BoxCollider* _collider = nullptr;
     qv::GameObject* _segmentsContainer = nullptr;
-    Zelmo::Template<FinishTrackSegmentView> _segment;
-    Zelmo::Template<FinishTrackEndSegmentView> _endSegment;
 };
 
-/// The strip's root (hidden, as its controller expects) with its collider, container and segment templates
-/// of `segmentLength` metres.
-FinishTrackView& BuildFinishTrackView(qv::Scene& scene, qv::GameObject* parent, float segmentLength);
-FinishTrackSegmentView& BuildFinishTrackSegment(qv::Scene& scene, qv::GameObject* parent, float length);
-FinishTrackEndSegmentView& BuildFinishTrackEndSegment(qv::Scene& scene, qv::GameObject* parent, float length);
+/// The strip's root, hidden as its controller expects, with its collider and segments container.
+FinishTrackView& BuildFinishTrackView(qv::Scene& scene, qv::GameObject* parent);
+/// A segment one metre long; SetLength stretches it.
+FinishTrackSegmentView& BuildFinishTrackSegment(qv::Scene& scene, qv::GameObject* parent);
+FinishTrackEndSegmentView& BuildFinishTrackEndSegment(qv::Scene& scene, qv::GameObject* parent);
 
 }  // namespace Game

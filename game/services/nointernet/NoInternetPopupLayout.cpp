@@ -19,7 +19,7 @@ namespace {
 const qv::Vec4 kOutline{0.141f, 0.078f, 0.275f, 1};
 const qv::Vec4 kScrim{0.08f, 0.04f, 0.16f, 0.72f};
 const qv::Vec4 kWhite{1, 1, 1, 1};
-const qv::Vec4 kBodyText{0.30f, 0.22f, 0.48f, 1};
+const qv::Vec4 kBodyText{0.93f, 0.90f, 1.0f, 1};
 
 qv::ui::RectTransform& Element(qv::GameObject& parent, const char* name, qv::Vec2 anchor, qv::Vec2 size, qv::Vec2 position) {
     auto& rect = parent.CreateChild(name).AddComponent<qv::ui::RectTransform>();
@@ -68,6 +68,7 @@ NoInternetPopupView& BuildNoInternetPopupView(qv::Scene& scene, qv::GameObject* 
         canvas.SetLayer(qv::ui::UiLayer::Popup(0));
         canvas.SetMatch(0.5f);
     }
+    root.SetActive(false);  // popups start hidden; the manager shows them
     root.AddComponent<qv::ui::RectTransform>().Stretch();
     auto& view = root.AddComponent<NoInternetPopupView>();
 
@@ -91,7 +92,7 @@ NoInternetPopupView& BuildNoInternetPopupView(qv::Scene& scene, qv::GameObject* 
                                 "NoInternetTitle");
     Picture(box, "Icon", sprites, "icon_no_internet", {0.5f, 0.5f}, {280, 280}, {0, 150});
     auto& body = Label(box, "Body", "Check your internet connection\nand try again.", 50, {760, 190}, {0, -100},
-                       kBodyText, 0);
+                       kBodyText, 5);
     body.SetWrap(true);
     Localize<LegacyLocalizedTextView>(body, "NoInternetBody");
 
@@ -110,7 +111,6 @@ NoInternetPopupView& BuildNoInternetPopupView(qv::Scene& scene, qv::GameObject* 
     popIn.SetEasing(Zelmo::EasingType::SlowBackOut);
     view.SetShowTween(&popIn);
 
-    root.SetActive(false);
     return view;
 }
 

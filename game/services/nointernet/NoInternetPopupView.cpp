@@ -2,8 +2,10 @@
 
 namespace Game {
 
-void NoInternetPopupView::OnCreate() {
-    if (auto* button = _retryButton.Get()) button->Clicked().AddListener({this, &NoInternetPopupView::OnRetry});
+void NoInternetPopupView::SetRetryButton(SimpleButton* button) {
+    if (auto* previous = _retryButton.Get()) previous->Clicked().RemoveListener({this, &NoInternetPopupView::OnRetry});
+    _retryButton = button;
+    if (button) button->Clicked().AddListener({this, &NoInternetPopupView::OnRetry});
 }
 
 }  // namespace Game

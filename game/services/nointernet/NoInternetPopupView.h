@@ -4,7 +4,7 @@
 //     NoInternetPopupView& view = BuildNoInternetPopupView(scene, &canvas);   // inactive until shown
 //     view.RetryClicked.AddListener({this, &NoInternetPopupController::OnRetry});
 //
-// Lifetime: created with its object; forwards the retry button's clicks once it is created.
+// Lifetime: the retry button is followed by a checked handle.
 #include "framework/signals/Signal.h"
 #include "game/foundation/components/HidableObject.h"
 #include "game/foundation/components/SimpleButton.h"
@@ -18,13 +18,11 @@ namespace Game {
 
 class NoInternetPopupView final : public HidableObject {
 public:
-    void SetRetryButton(SimpleButton* button) { _retryButton = button; }
+    /// Forwards the button's clicks from now on; a button set before is let go.
+    void SetRetryButton(SimpleButton* button);
     SimpleButton* RetryButton() const { return _retryButton.Get(); }
 
     Zelmo::Signal<> RetryClicked;
-
-protected:
-    void OnCreate() override;
 
 private:
     void OnRetry() { RetryClicked.Invoke(); }

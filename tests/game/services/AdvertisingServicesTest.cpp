@@ -6,7 +6,7 @@
 #include "game/services/ads/RewardedVideoService.h"
 #include "tests/game/services/ServicesFakes.h"
 
-namespace Game::test {
+namespace Game::test::services {
 namespace {
 
 /// Collects a requester's answers; a lambda callback owned by it goes dead with it.
@@ -195,4 +195,4 @@ TEST_F(InterstitialTest, NothingShowsAfterAdsWereBoughtAwayOrInTheEditor) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::services

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-namespace Game::test {
+namespace Game::test::services {
 namespace {
 
 using Table = std::map<std::string, LocalizationService::TextData, std::less<>>;
@@ -259,4 +259,4 @@ TEST_F(SimpleLayoutTest, InactiveChildrenTakeNoSpaceAndColumnsRunDownFromTheTop)
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::services

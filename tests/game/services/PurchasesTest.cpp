@@ -5,7 +5,7 @@
 #include "tests/framework/core/ContextFixture.h"
 #include "tests/game/services/ServicesFakes.h"
 
-namespace Game::test {
+namespace Game::test::services {
 namespace {
 
 struct PurchasesTest : ServicesFixture {
@@ -176,4 +176,4 @@ TEST_F(PurchaseControllerTest, StartsTheStoreOnLevelLoadAndCoversPurchases) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::services

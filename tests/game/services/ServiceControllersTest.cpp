@@ -13,7 +13,7 @@
 #include "tests/framework/core/ContextFixture.h"
 #include "tests/game/services/ServicesFakes.h"
 
-namespace Game::test {
+namespace Game::test::services {
 namespace {
 
 struct ControllersTest : ServicesFixture {
@@ -217,4 +217,4 @@ TEST_F(ControllersTest, OfflinePlayersWhoSeeAdvertsGetTheNoConnectionPopup) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::services

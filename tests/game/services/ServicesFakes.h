@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::services {
 
 struct FakeAdvertising : qv::platform::Advertising {
     bool initialized = true, rewardedReady = true, interstitialReady = true;
@@ -187,4 +187,4 @@ struct ServicesFixture : ::testing::Test {
     int sink = 0;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::services

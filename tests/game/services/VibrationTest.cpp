@@ -4,7 +4,7 @@
 #include "tests/framework/core/ContextFixture.h"
 #include "tests/game/services/ServicesFakes.h"
 
-namespace Game::test {
+namespace Game::test::services {
 namespace {
 
 struct VibrationTest : ServicesFixture {
@@ -79,4 +79,4 @@ TEST_F(VibrationFeatureTest, TheEditorIsSilentAndDevicesVibrate) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::services

@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 using ::testing::ElementsAre;
@@ -116,4 +116,4 @@ TEST_F(BossTest, WearsTheGymLookOnlyOnGymLevels) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale

@@ -3,6 +3,7 @@
 // five walls (1.0 to 3.0 in steps of 0.5) and a recorder of the finale's events.
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetPaths.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/preferences/PreferencesStore.h"
 #include "game/foundation/events/BattleEvents.h"
@@ -24,12 +25,12 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::finale {
 
 /// Writes down the finale's events in the order they come, with the multiplier of MultiplierReached.
-class EventRecorder : public Zelmo::Controller {
+class FinaleEventRecorder : public Zelmo::Controller {
 public:
-    explicit EventRecorder(std::vector<std::string>& log) : _log(log) {
+    explicit FinaleEventRecorder(std::vector<std::string>& log) : _log(log) {
         Record(GameEvents::FinalKick, "FinalKick");
         Record(GameEvents::PowerShot, "PowerShot");
         Record(GameEvents::PowerExplosion, "PowerExplosion");
@@ -95,7 +96,7 @@ struct FinaleFixture : Zelmo::testing::ContextFixture {
             c.BindInstance(*model);
             c.BindInstance(*multipliers);
             c.BindInstance(events);
-            c.BindController<EventRecorder>();
+            c.BindController<FinaleEventRecorder>();
             more(c);
         });
         world.Tick();
@@ -124,6 +125,7 @@ struct FinaleFixture : Zelmo::testing::ContextFixture {
 
     qv::PhysicsSystem physics{world};
     qv::AnimationSystem animation{world};
+    qv::ParticleSystem particles{world};
     std::filesystem::path folder;
     std::unique_ptr<qv::PreferencesStore> store;
     std::unique_ptr<StorageUtil> storage;
@@ -135,4 +137,4 @@ struct FinaleFixture : Zelmo::testing::ContextFixture {
     Zelmo::testing::TestContext* context = nullptr;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::finale

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 using ::testing::ElementsAre;
@@ -28,7 +28,7 @@ struct OrbsTest : FinaleFixture {
             monster->View = &object.AddComponent<FakeMonsterView>();
             monster->Model = std::make_shared<MonsterModel>();
             monster->Model->State = MonsterState::Battle;
-            orbs.push_back(&BuildOrbView(object, settings.GetOrb("Default")));
+            orbs.push_back(&BuildOrbView(object, settings.GetOrb("Orange")));
             model->SquadMonsters.push_back(monster);
         }
         model->BossPosition = {0, 0, 110};
@@ -113,4 +113,4 @@ TEST_F(OrbsTest, OnABonusLevelTheSpheresFlyToTheChest) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 struct SlowMoTest : FinaleFixture {
@@ -55,4 +55,4 @@ TEST_F(SlowMoTest, UnscaledPhysicsKeepsItsStepAndARestartEndsTheSlowMotion) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale

@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 using ::testing::ElementsAre;
@@ -139,4 +139,4 @@ TEST_F(WallsTest, ARestartDuringTheRiseHidesTheWallsAndPutsEveryBrickBack) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale

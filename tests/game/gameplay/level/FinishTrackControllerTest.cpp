@@ -1,7 +1,6 @@
 #include "game/gameplay/track/FinishTrackController.h"
 
 #include "engine/physics/Collider.h"
-#include "game/gameplay/effects/ColorText.h"
 
 #include "LevelFixture.h"
 
@@ -18,7 +17,12 @@ protected:
         settings.LastSegmentsPaintingSpeed = 1;
         settings.LastSegmentPaintingDelay = 0.1f;
         settings.SecondColorBrightness = 0;
-        settings.TrackGradient = {{0, "#000000"}, {1, "#ffffff"}};
+        settings.TrackColorA = {0.9f, 0.9f, 0.9f, 1};
+        settings.TrackColorB = {0.8f, 0.8f, 0.8f, 1};
+        settings.TrackGradient.Keys = {{0, qv::Vec4(0, 0, 0, 1)}, {1, qv::Vec4(1)}};
+        settings.ArenaOffset = {0, 0, 5};
+        settings.SegmentTemplate = {"FinishTrackSegment", &BuildFinishTrackSegment};
+        settings.EndTemplate = {"FinishTrackEndSegment", &BuildFinishTrackEndSegment};
         model->ActiveArenasData = {{{0, 0, 100}, qv::EulerToQuat({0, 90, 0})}};
         multipliersOwned = std::make_unique<MultiplierService>(*model, upgrades);
         context = &MakeContext([this](Zelmo::ContextBase& c) {
@@ -31,13 +35,13 @@ protected:
         controller = dynamic_cast<FinishTrackController*>(context->RootController().Children().back().get());
     }
     void Send(const Zelmo::ZelmoEvent<>& event) { context->RootController().DispatchEvent(event); }
-    /// Linear grey of the gradient at t: the key colours are black and white, blended in linear light.
+    /// Grey of the gradient at t: its keys are black and white.
     float GreyAt(float t) const { return controller->GradientAt(t).r; }
 
     FinishTrackSettings settings;
     UpgradesSettings upgrades;
     std::unique_ptr<MultiplierService> multipliersOwned;
-    FinishTrackView& view = BuildFinishTrackView(world.ActiveScene(), nullptr, 4);
+    FinishTrackView& view = BuildFinishTrackView(world.ActiveScene(), nullptr);
     Zelmo::ContextBase* context = nullptr;
     FinishTrackController* controller = nullptr;
 };
@@ -87,10 +91,10 @@ TEST_F(FinishTrackControllerTest, ThePaintFollowsTheBossAndAShortFlightLeavesThe
     EXPECT_NEAR(segments[2]->ColorA().r, GreyAt(0.2f), 1e-4);
     EXPECT_NEAR(segments[2]->ColorB().r, GreyAt(0.25f), 1e-4);
     EXPECT_NEAR(segments[3]->ColorA().r, GreyAt(0.3f), 1e-4);
-    EXPECT_NEAR(segments[3]->ColorB().r, ParseColor(settings.TrackColorB).r, 1e-4);
-    EXPECT_NEAR(segments[4]->ColorA().r, ParseColor(settings.TrackColorA).r, 1e-4);
+    EXPECT_NEAR(segments[3]->ColorB().r, settings.TrackColorB.r, 1e-4);
+    EXPECT_NEAR(segments[4]->ColorA().r, settings.TrackColorA.r, 1e-4);
     Ticks(60);  // the boss stopped: nothing further is painted
-    EXPECT_NEAR(segments[4]->ColorA().r, ParseColor(settings.TrackColorA).r, 1e-4);
+    EXPECT_NEAR(segments[4]->ColorA().r, settings.TrackColorA.r, 1e-4);
 
     model->BossPosition = view.Owner().TransformPoint({0, 0, 60});  // flown past the end: the front runs on alone
     Ticks(3);
@@ -99,7 +103,7 @@ TEST_F(FinishTrackControllerTest, ThePaintFollowsTheBossAndAShortFlightLeavesThe
     EXPECT_NEAR(controller->EndSegment()->ColorB().r, GreyAt(1), 1e-4);
 
     Send(LevelEvents::Restart);  // a reset repaints and hides
-    EXPECT_NEAR(segments[9]->ColorB().r, ParseColor(settings.TrackColorB).r, 1e-4);
+    EXPECT_NEAR(segments[9]->ColorB().r, settings.TrackColorB.r, 1e-4);
     EXPECT_FALSE(view.Owner().ActiveSelf());
 }
 

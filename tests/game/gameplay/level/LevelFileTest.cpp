@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace Game::test {
+namespace Game::test::level {
 namespace {
 
 namespace fs = std::filesystem;
@@ -150,4 +150,4 @@ TEST_F(LevelFileTest, APlayedListMustLoopOverEveryLevel) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::level

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::level {
 
 using Journal = std::vector<std::string>;
 
@@ -255,4 +255,4 @@ inline Zelmo::ContextBase& LevelFixture::MakeContext(std::function<void(Zelmo::C
     return context;
 }
 
-}  // namespace Game::test
+}  // namespace Game::test::level
