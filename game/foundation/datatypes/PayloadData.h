@@ -8,8 +8,6 @@
 
 namespace Game {
 
-class ChargeableGate;
-class CollectableView;
 class LoadableSpriteView;
 class SpriteReference;
 
@@ -33,17 +31,6 @@ struct WinPopupData {
     /// Gems.
     int64_t Rewards = 0;
     bool IsAdsAvailable = false;
-};
-
-/// The collectable views of one kind, handed to each collectables controller its root creates.
-struct CollectablesList {
-    std::vector<CollectableView*> Items;
-    CollectableType Type = CollectableType::Unknown;
-};
-
-/// The chargeable gates handed to each gate-list controller its root creates.
-struct ChargeableGatesList {
-    std::vector<ChargeableGate*> Gates;
 };
 
 /// A sprite to load and the view that shows it once loaded. Neither is owned.

@@ -13,7 +13,6 @@
 #include "game/foundation/settings/CitySettings.h"
 #include "game/foundation/settings/CollectablesSettings.h"
 #include "game/foundation/settings/CountersSettings.h"
-#include "game/foundation/settings/EarthquakeSettings.h"
 #include "game/foundation/settings/EnvironmentSettings.h"
 #include "game/foundation/settings/EvoGatesSettings.h"
 #include "game/foundation/settings/FailPopupSettings.h"
@@ -100,7 +99,6 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<UpgradesSettings>();
 
     // Presentation
-    settings.Read<EarthquakeSettings>();
     settings.Read<SlowMoSettings>();
     settings.Read<ConfettiSettings>();
     settings.Read<EnvironmentSettings>();

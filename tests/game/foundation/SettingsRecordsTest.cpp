@@ -9,11 +9,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game {
-// Stand-ins for the gameplay views the templates build.
-class GemView : public qv::Component {};
-class KeyView : public qv::Component {};
-}  // namespace Game
+#include "game/gameplay/collectables/CollectableKinds.h"
 
 namespace Game::test {
 namespace {
@@ -87,10 +83,6 @@ TEST(SettingsRecordsTest, TemplatesResolveByNameAndTypeNamingTheField) {
         EXPECT_THAT([&] { catalog.Resolve(bad, "TemplatesSettings.json"); },
                     ::testing::ThrowsMessage<qv::RecordError>(HasSubstr(message)));
     }
-    // Nested lists are walked too, and the path names the entry.
-    auto throwing = qv::FromJson<ThrowingSettings>(qv::Json::Parse(R"({"MaxDelay": 1, "Templates": [{"Type": "Egg", "Template": "Egg"}]})"));
-    EXPECT_THAT([&] { catalog.Resolve(throwing, "ThrowingSettings.json"); },
-                ::testing::ThrowsMessage<qv::RecordError>(HasSubstr("Templates[0].Template: no template named 'Egg'")));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include <cstdlib>
 
-namespace Game::test {
+namespace Game::test::services {
 namespace {
 
 /// Boards whose content the test delivers.
@@ -185,4 +185,4 @@ TEST_F(ServicesFixture, TheBoardLooksLikeAToyDroneCarryingASign) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::services

@@ -12,7 +12,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 using ::testing::ElementsAre;
@@ -210,4 +210,4 @@ TEST(ColorTextTest, ReadsSrgbTextAsLinearAndNamesBadText) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale

@@ -15,7 +15,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 using ::testing::HasSubstr;
@@ -85,4 +85,4 @@ TEST(WallLabelTest, WritesMultipliersCentredAndRewritesOnlyOnChange) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale

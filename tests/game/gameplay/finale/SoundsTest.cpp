@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::finale {
 namespace {
 
 using ::testing::ElementsAre;
@@ -111,4 +111,4 @@ TEST_F(SoundsTest, EventsPlayTheirSoundsOnlyWhileSoundIsOn) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::finale

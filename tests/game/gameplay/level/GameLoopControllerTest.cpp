@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::level {
 namespace {
 
 using ::testing::ElementsAre;
@@ -180,4 +180,4 @@ TEST_F(GameLoopControllerTest, TheNextLevelLoadsOnceNoPopupIsLeft) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::level

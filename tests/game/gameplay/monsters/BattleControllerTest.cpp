@@ -2,7 +2,7 @@
 #include "game/gameplay/level/LevelStateController.h"
 #include "tests/game/gameplay/monsters/MonstersFixture.h"
 
-namespace Game::test {
+namespace Game::test::monsters {
 namespace {
 
 class BattleControllerTest : public MonstersFixture {
@@ -207,4 +207,4 @@ TEST_F(BattleControllerTest, AWonMiddleArenaStopsItsShotsAndReportsTheGymWinLate
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::monsters

@@ -2,7 +2,7 @@
 
 #include "framework/animation/Easing.h"
 
-namespace Game::test {
+namespace Game::test::monsters {
 namespace {
 
 class MonsterGoodControllerTest : public MonstersFixture {
@@ -127,4 +127,4 @@ TEST_F(MonsterGoodControllerTest, ARunningMonsterTouchingAnObstacleIsDamaged) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::monsters

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace Game::test {
+namespace Game::test::monsters {
 namespace {
 
 using MonsterViewTest = MonstersFixture;
@@ -103,4 +103,4 @@ TEST_F(MonsterViewTest, AnAwaitedSequencePlaysTheSecondClipWhenTheFirstEnds) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::monsters

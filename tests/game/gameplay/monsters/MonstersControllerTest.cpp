@@ -4,7 +4,7 @@
 #include "game/foundation/events/CollectablesEvents.h"
 #include "game/foundation/events/GatesEvents.h"
 
-namespace Game::test {
+namespace Game::test::monsters {
 namespace {
 
 class MonstersControllerTest : public MonstersFixture {
@@ -216,4 +216,4 @@ TEST_F(MonstersControllerTest, PoolsParkLastFirstAndReuseByType) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::monsters

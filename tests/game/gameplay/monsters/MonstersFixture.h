@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::monsters {
 
 using Journal = std::vector<std::string>;
 
@@ -186,4 +186,4 @@ protected:
     qv::SphereCollider& egg = eggObject.AddComponent<qv::SphereCollider>(0.2f);
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::monsters

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 struct CanvasAndButtonsTest : PopupsFixture {
@@ -105,4 +105,4 @@ TEST_F(CanvasAndButtonsTest, ARowClosesItsGapWhenAListedButtonHidesButNotForAnUn
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups

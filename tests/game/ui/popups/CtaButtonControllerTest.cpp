@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 /// An owner as the popups are: it makes the button's controller when initialised and counts its successes.
@@ -115,4 +115,4 @@ TEST_F(CtaButtonTest, AnAnswerAfterTheControllerIsGoneIsDropped) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups

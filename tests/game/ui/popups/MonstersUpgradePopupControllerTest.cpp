@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 struct MonstersUpgradeTest : PopupsFixture {
@@ -98,4 +98,4 @@ TEST_F(MonstersUpgradeTest, AFullyGrownSquadSeesAGreyEvolveFromTheStart) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups

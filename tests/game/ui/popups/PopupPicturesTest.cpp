@@ -23,7 +23,7 @@
 #include <functional>
 #include <string>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 struct Screen {
@@ -155,4 +155,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, PopupPicturesTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups

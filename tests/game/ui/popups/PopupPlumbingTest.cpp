@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 /// A stand-in for any other popup: shown by activating a plain object.
@@ -111,4 +111,4 @@ TEST_F(PopupPlumbingTest, CharacterPopupsMoveTheDisplayAsideUnlessARestartCloses
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::popups {
 
 /// Keeps every request; the test answers the last one, or says a video is ready.
 class FakeRewardedVideos : public IRewardedVideoService {
@@ -174,4 +174,4 @@ struct PopupsFixture : Zelmo::testing::ContextFixture {
     EventJournal* eventJournal = nullptr;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::popups

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 struct FailingTest : PopupsFixture {
@@ -108,4 +108,4 @@ TEST_F(FailingTest, TheFailPopupPulsesOnlyWhileShownAndATapRestarts) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 struct UpgradeButtonViewTest : ::testing::Test {
@@ -86,4 +86,4 @@ TEST_F(UpgradeButtonViewTest, WhileVisibleTheGreyEasesAndReversesFromWhereItIs) 
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::popups {
 namespace {
 
 struct WinPopupTest : PopupsFixture {
@@ -143,4 +143,4 @@ TEST_F(WinPopupTest, NoRewardsStillCloseTheLevelAndEachShowingCountsFromZero) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::popups
