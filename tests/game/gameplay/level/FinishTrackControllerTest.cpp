@@ -4,7 +4,7 @@
 
 #include "LevelFixture.h"
 
-namespace Game::test {
+namespace Game::test::level {
 namespace {
 
 class FinishTrackControllerTest : public LevelFixture {
@@ -116,4 +116,4 @@ TEST_F(FinishTrackControllerTest, APowerUpgradeRewritesTheBoardAtOnce) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::level
