@@ -34,7 +34,9 @@
 //
 // Supported fields: bool, integers, float, double, std::string, enumerations (QV_ENUM, or any enum with an
 // EnumNames(E) function found by lookup), records, std::vector, std::map<std::string, T>, std::optional, Json,
-// and GLM vectors and quaternions as arrays of numbers: [x, y, z] and, for a quaternion, [x, y, z, w].
+// GLM vectors and quaternions as arrays of numbers ([x, y, z] and, for a quaternion, [x, y, z, w]), and any
+// type that stands for a name (`std::string ToRecordText() const` and `void FromRecordText(std::string)`),
+// read and written as that text; an exception from FromRecordText is reported with the field's path.
 #include "engine/serialization/Json.h"
 
 #include <glm/glm.hpp>
@@ -106,6 +108,13 @@ concept RecordType = requires(T& record, detail::FieldProbe& probe) { record.Fie
 class RecordReader;
 template <class T>
 concept CheckedRecord = requires(const T& record, RecordReader& reader) { record.Check(reader); };
+
+/// A field written as one text, such as a template named by its builder's name.
+template <class T>
+concept TextField = requires(T& field, const T& constField, std::string text) {
+    { constField.ToRecordText() } -> std::convertible_to<std::string>;
+    field.FromRecordText(text);
+};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
@@ -307,6 +316,13 @@ void RecordReader::Read(const Json& json, T& out) {
             out.insert_or_assign(key, std::move(value));
             Leave(length);
         }
+    } else if constexpr (TextField<T>) {
+        ExpectType(json, Json::Type::String);
+        try {
+            out.FromRecordText(json.AsString());
+        } catch (const std::exception& e) {
+            Fail(e.what());  // adds the field's path
+        }
     } else if constexpr (detail::IsGlmVector<T>::value || detail::IsGlmQuat<T>::value) {
         ExpectType(json, Json::Type::Array);
         const auto& items = json.AsArray();
@@ -392,6 +408,8 @@ Json RecordWriter::Write(const T& value) {
             _path.resize(length);
         }
         return Json(std::move(members));
+    } else if constexpr (TextField<T>) {
+        return Json(std::string(value.ToRecordText()));
     } else if constexpr (detail::IsGlmVector<T>::value) {
         Json::ArrayType items;
         for (glm::length_t i = 0; i < T::length(); ++i) items.push_back(Write(value[i]));

@@ -1,23 +1,18 @@
 #pragma once
-// The counter animation of every chargeable gate.
+// The counters over chargeable gates.
 #include "engine/serialization/Record.h"
 #include "framework/animation/AnimationCurve.h"
 
 namespace Game {
 
 struct ChargeableGatesSettings {
-    /// Seconds of the counter's pulse after each landed throw; above 0.
+    /// Seconds of the counter's pulse on each charge.
     float CounterPulseDuration = 0.25f;
-    /// Seconds the counter takes to shrink away once a hidable gate is charged.
+    /// Seconds of the counter's fade once the gate is full.
     float CounterHideDuration = 0.5f;
-    /// Counter scale over the pulse (0..1 of its time); should start and end at 1, or the counter jumps.
+    /// Counter scale over the pulse, 0..1.
     Zelmo::AnimationCurve CounterPulseCurve;
     QV_FIELDS(ChargeableGatesSettings, CounterPulseDuration, CounterHideDuration, CounterPulseCurve);
-
-    void Check(qv::RecordReader& reader) const {
-        reader.Require(CounterPulseDuration > 0, "CounterPulseDuration", "must be above 0");
-        reader.Require(CounterHideDuration > 0, "CounterHideDuration", "must be above 0");
-    }
 };
 
 }  // namespace Game

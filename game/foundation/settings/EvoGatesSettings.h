@@ -1,56 +1,43 @@
 #pragma once
-// Evolution gates: the arrow's bob, the charge-up, the sideways slide of movable gates, and their colours.
+// Evolution gates: their arrows' bob, their activation, the movable ones' sway, and their colours.
+#include "engine/math/Math.h"
 #include "engine/serialization/Record.h"
 #include "game/foundation/datatypes/LevelEnums.h"
 
-#include <map>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Game {
 
-/// Colours are sRGB "#rrggbb" text.
 struct EvoGateColorPreset {
     EvoGateType Type = EvoGateType::Upgrade;
-    std::string ArrowColor;
-    std::string FieldColor;
-    std::string ParticlesColor;
-    QV_FIELDS(EvoGateColorPreset, Type, ArrowColor, FieldColor, ParticlesColor);
+    /// Material names.
+    std::string ArrowMaterial;
+    std::string FieldMaterial;
+    /// RGBA, 0..1.
+    qv::Vec4 ParticlesColor{1};
+    QV_FIELDS(EvoGateColorPreset, Type, ArrowMaterial, FieldMaterial, ParticlesColor);
 };
 
 struct EvoGatesSettings {
-    /// World units the arrow bobs above and below its rest.
+    /// World units of the arrows' bob.
     float ArrowAmplitudeY = 0;
-    /// Radians a second of the arrow's bob.
+    /// Radians a second of the bob.
     float ArrowSpeedY = 0;
-    /// Seconds a charged gate takes to turn into a passable field; above 0.
+    /// Seconds of the gate's activation.
     float ActivationDuration = 0;
-    /// Radians of slide phase a unit of the hero's progress along the road.
+    /// Radians a second of a movable gate's sway.
     float MovingSpeed = 0;
-    /// Units of road: the slide's phase is 0 when the hero is this far before the gate.
+    /// World units before the gate at which its sway starts.
     float DistanceOffset = 0;
-    /// Sideways world units of a movable gate's slide; more than half the track's width pushes it off.
+    /// World units of the sway either side.
     float MaxMovingOffset = 1.5f;
     std::vector<EvoGateColorPreset> _presets;
-    QV_FIELDS(EvoGatesSettings, ArrowAmplitudeY, ArrowSpeedY, ActivationDuration, MovingSpeed, DistanceOffset,
-              MaxMovingOffset, _presets);
+    QV_FIELDS(EvoGatesSettings, ArrowAmplitudeY, ArrowSpeedY, ActivationDuration, MovingSpeed, DistanceOffset, MaxMovingOffset, _presets);
 
-    /// The preset of the type; throws naming the type when the settings hold none.
-    const EvoGateColorPreset& GetColorPreset(EvoGateType type) const {
-        for (const auto& preset : _presets)
-            if (preset.Type == type) return preset;
-        throw std::out_of_range("EvoGatesSettings: no colour preset for " + std::string(qv::EnumName(type)));
-    }
-
-    void Check(qv::RecordReader& reader) const {
-        reader.Require(ActivationDuration > 0, "ActivationDuration", "must be above 0");
-        std::set<EvoGateType> seen;
-        for (const auto& preset : _presets) reader.Require(seen.insert(preset.Type).second, "_presets", "lists a type twice");
-        for (EvoGateType type : {EvoGateType::Upgrade, EvoGateType::Downgrade, EvoGateType::Chargeable})
-            reader.Require(seen.count(type) == 1, "_presets", "needs a preset of every gate type");
-    }
+    /// The preset of that type; throws naming the type when none or two are authored.
+    const EvoGateColorPreset& GetColorPreset(EvoGateType type) const;
+    void Check(qv::RecordReader& reader) const;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
-// The colours of monster gates, one preset per gate colour.
+// Monster gates: the materials and particle colour of each gate colour.
+#include "engine/math/Math.h"
 #include "engine/serialization/Record.h"
 #include "game/foundation/datatypes/LevelEnums.h"
 
@@ -8,30 +9,27 @@
 
 namespace Game {
 
-/// Colours are sRGB "#rrggbb" text; the empty text is transparent (the empty preset).
 struct GateColorPreset {
     GateColor Color = GateColor::Orange;
-    /// The arch's accent (crown and badge).
-    std::string ArcColor;
-    /// The field the hero runs through.
-    std::string TrackColor;
-    /// The counter's type.
-    std::string TextColor;
-    /// The ambient sparkles.
-    std::string ParticlesColor;
-    QV_FIELDS(GateColorPreset, Color, ArcColor, TrackColor, TextColor, ParticlesColor);
+    /// Material names.
+    std::string ArcMaterial;
+    std::string TrackMaterial;
+    std::string TextMaterial;
+    /// RGBA, 0..1.
+    qv::Vec4 ParticlesColor{1};
+    QV_FIELDS(GateColorPreset, Color, ArcMaterial, TrackMaterial, TextMaterial, ParticlesColor);
 };
 
 struct MonsterGatesSettings {
     std::vector<GateColorPreset> _colorPresets;
     QV_FIELDS(MonsterGatesSettings, _colorPresets);
 
-    /// The first preset of the colour; an empty preset (every colour transparent) when none has it.
+    /// The first preset of that colour, or an empty one (no materials, black particles).
     GateColorPreset GetColorPreset(GateColor color) const {
-        for (const auto& preset : _colorPresets)
+        for (const GateColorPreset& preset : _colorPresets)
             if (preset.Color == color) return preset;
         GateColorPreset empty;
-        empty.Color = color;
+        empty.ParticlesColor = qv::Vec4(0);
         return empty;
     }
 };

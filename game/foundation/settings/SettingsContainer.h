@@ -3,7 +3,7 @@
 //
 //     Game::SettingsContainer settings(qv::AssetPath("settings"));
 //     Game::ReadGameSettings(settings);            // every asset the game ships, each from <Name>.json
-//     auto& templates = settings.Add<TemplatesSettings>();   // built in code: the app fills its builders
+//     settings.ResolveTemplates(catalog);          // template fields get the builders of their names
 //     settings.BindTo(context);                    // before the context initialises: it binds them first
 //
 // A record is read from `<folder>/<kRecordName>.json`: a missing file, an unknown key or a broken rule throws
@@ -15,6 +15,7 @@
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
 #include "framework/core/TypeName.h"
+#include "game/foundation/settings/TemplateCatalog.h"
 
 #include <filesystem>
 #include <functional>
@@ -59,6 +60,13 @@ public:
         return *static_cast<T*>(entry->Object.get());
     }
 
+    /// Fills the template fields of every held record from the catalog; throws naming the file and field
+    /// of the first name the catalog does not know.
+    void ResolveTemplates(const TemplateCatalog& catalog) {
+        for (Entry& entry : _entries)
+            if (entry.Resolve) entry.Resolve(catalog);
+    }
+
     /// Queues every held record to be bound under its own type, in the order they were added, when the
     /// context initialises; call it before then.
     void BindTo(Zelmo::ContextBase& context) const {
@@ -75,6 +83,7 @@ private:
         std::type_index Type;
         std::shared_ptr<void> Object;
         std::function<void(Zelmo::ContextBase&)> Bind;
+        std::function<void(const TemplateCatalog&)> Resolve;
     };
 
     template <class T>
@@ -82,7 +91,12 @@ private:
         if (Find(typeid(T)))
             throw std::logic_error("SettingsContainer: " + Zelmo::ShortTypeName<T>() + " is already held");
         T* raw = object.get();
-        _entries.push_back({typeid(T), std::move(object), [raw](Zelmo::ContextBase& context) { context.AddSetting(*raw); }});
+        Entry entry{typeid(T), std::move(object), [raw](Zelmo::ContextBase& context) { context.AddSetting(*raw); }, {}};
+        if constexpr (qv::RecordType<T>) {
+            const std::string source = FileOf(T::kRecordName).string();
+            entry.Resolve = [raw, source](const TemplateCatalog& catalog) { catalog.Resolve(*raw, source); };
+        }
+        _entries.push_back(std::move(entry));
         return *raw;
     }
     const Entry* Find(const std::type_info& type) const {

@@ -10,7 +10,8 @@
 namespace Game {
 
 CollectablesController::CollectablesController(CollectablesList list, const CollectablesSettings& settings, RoadService& road)
-    : _list(std::move(list)), _settings(settings), _road(road), _preset(settings.GetPreset(_list.Type)) {
+    : _list(std::move(list)), _settings(settings), _road(road) {
+    if (const CollectablesAnimationPreset* preset = settings.GetPreset(_list.Type)) _preset = *preset;
     AddListener(LevelEvents::Restart, {this, &CollectablesController::Reset});
     AddListener(LevelEvents::Loaded, {this, &CollectablesController::OnLevelLoaded});
     AddListener(LevelEvents::Clear, {this, &CollectablesController::OnLevelClear});

@@ -42,6 +42,7 @@ public:
     bool IsHidableCounter() const { return _isHidableCounter; }
     qv::Vec3 TargetPosition() const;
     GateLabel* CounterText() const { return _counterText.Get(); }
+    ParticleEffect& ParticlesEffect() { return _particlesFX; }
 
     /// Capacity and counter become `value`, shown at full size; raises nothing, also for 0.
     void SetChargeCapacity(int value);

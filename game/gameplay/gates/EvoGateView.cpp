@@ -62,12 +62,12 @@ void EvoGateView::SetArrowY(float value) {
 }
 
 void EvoGateView::SetColorPreset(const EvoGateColorPreset& preset) {
-    const qv::Vec4 arrow = GateColors::Parse(preset.ArrowColor);
+    const qv::Vec4 arrow = GateColors::Material(preset.ArrowMaterial);
     for (auto& handle : _arrowRenderer)
         if (qv::MeshRenderer* r = handle.Get()) r->Properties().SetColor(qv::MaterialProperty::kColor, arrow);
-    _fieldColor = GateColors::Parse(preset.FieldColor);
+    _fieldColor = GateColors::Material(preset.FieldMaterial);
     SetFieldAlpha(_fieldAlpha);
-    ParticlesFX().SetStartColor(GateColors::Parse(preset.ParticlesColor));
+    ParticlesFX().SetStartColor(preset.ParticlesColor);
     if (qv::GameObject* a = _arrowTransform.Get())
         Zelmo::TransformExtensions::SetLocalRotationZ(*a, _type == EvoGateType::Downgrade ? 180.0f : 0.0f);
 }

@@ -35,6 +35,31 @@ qv::Vec4 Parse(std::string_view text) {
     return {ToLinear(channels[0]), ToLinear(channels[1]), ToLinear(channels[2]), channels[3]};
 }
 
+qv::Vec4 Material(std::string_view name) {
+    if (name.empty()) return qv::Vec4(0);
+    // The gate palette: saturated toy colours that read against the pale track and the hazy city.
+    static const std::map<std::string, std::string, std::less<>> palette = {
+        {"orange", "#ff8a1f"}, {"blue", "#2f9bff"}, {"green", "#34d16a"},
+        {"purple", "#a86bff"}, {"red", "#ff4d5e"},  {"yellow", "#ffcf2e"},
+    };
+    static const std::map<std::string, std::string, std::less<>> evo = {
+        {"evo_up_arrow", "#36e070"},     {"evo_up_field", "#8affb4"},     {"evo_down_arrow", "#ff4d5e"},
+        {"evo_down_field", "#ff9aa4"},   {"evo_charge_arrow", "#3aa8ff"}, {"evo_charge_field", "#9ad8ff"},
+    };
+    if (auto found = evo.find(name); found != evo.end()) return Parse(found->second);
+    for (std::string_view part : {std::string_view("gate_arc_"), std::string_view("gate_track_"), std::string_view("gate_text_")}) {
+        if (name.substr(0, part.size()) != part) continue;
+        auto color = palette.find(name.substr(part.size()));
+        if (color == palette.end()) break;
+        const qv::Vec4 base = Parse(color->second);
+        if (part == "gate_arc_") return base;
+        // The field is a paler wash of the arch; the counter's type a light tint that stays readable.
+        const float towardsWhite = part == "gate_track_" ? 0.35f : 0.8f;
+        return qv::Vec4(glm::mix(qv::Vec3(base), qv::Vec3(1), towardsWhite), 1);
+    }
+    throw std::invalid_argument("no gate material named \"" + std::string(name) + "\"");
+}
+
 qv::Vec4 ToSrgb(qv::Vec4 c) { return {FromLinear(c.r), FromLinear(c.g), FromLinear(c.b), c.a}; }
 
 qv::MeshPtr Recolor(const qv::MeshPtr& mesh, qv::Vec4 from, qv::Vec4 to) {

@@ -15,6 +15,11 @@ namespace Game::GateColors {
 /// Linear RGBA of an sRGB "#rrggbb" or "#rrggbbaa"; the empty text is transparent black (an empty preset).
 /// Throws std::invalid_argument naming the text otherwise.
 qv::Vec4 Parse(std::string_view text);
+/// The colour of a gate material named in the settings ("gate_arc_orange", "evo_up_field"): linear RGBA.
+/// The empty name is transparent (an empty preset); an unknown name throws std::invalid_argument naming it.
+///   gate_arc_C, gate_track_C, gate_text_C   C one of orange, blue, green, purple, red, yellow
+///   evo_up_*, evo_down_*, evo_charge_*       arrow and field of the three evolution gate types
+qv::Vec4 Material(std::string_view name);
 /// sRGB 0..1 of a linear colour, for pictures that are drawn in sRGB (labels).
 qv::Vec4 ToSrgb(qv::Vec4 linear);
 /// The mesh with every vertex whose colour is a shade of `from` turned into the same shade of `to`; baked

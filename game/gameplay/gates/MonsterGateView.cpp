@@ -8,12 +8,15 @@
 
 namespace Game {
 
-void MonsterGateView::SetRenderers(std::vector<qv::MeshRenderer*> gate, std::vector<qv::MeshRenderer*> track,
+void MonsterGateView::SetRenderers(std::vector<qv::MeshRenderer*> gate, qv::Vec4 accent, std::vector<qv::MeshRenderer*> track,
                                    qv::Collider* volume) {
     _gateRenderer.clear();
     for (qv::MeshRenderer* r : gate)
         if (r) _gateRenderer.push_back({qv::Handle<qv::MeshRenderer>(r), r->Mesh()});
-    _trackRenderer.assign(track.begin(), track.end());
+    _accent = accent;
+    _trackRenderer.clear();
+    for (qv::MeshRenderer* r : track)
+        if (r) _trackRenderer.emplace_back(qv::Handle<qv::MeshRenderer>(r), r->PropertyValue(qv::MaterialProperty::kColor).a);
     _volume = volume;
 }
 
@@ -29,18 +32,18 @@ void MonsterGateView::Initialize(GateColor color, Game::MonsterSize size) {
 }
 
 void MonsterGateView::SetColorPreset(const GateColorPreset& preset) {
-    const qv::Vec4 arc = GateColors::Parse(preset.ArcColor);
+    const qv::Vec4 arc = GateColors::Material(preset.ArcMaterial);
     for (Part& part : _gateRenderer)
-        if (qv::MeshRenderer* r = part.renderer.Get()) r->SetMesh(GateColors::Recolor(part.original, kModelAccent, arc));
-    const qv::Vec4 track = GateColors::Parse(preset.TrackColor);
-    for (auto& handle : _trackRenderer)
-        if (qv::MeshRenderer* r = handle.Get()) r->Properties().SetColor(qv::MaterialProperty::kColor, track);
+        if (qv::MeshRenderer* r = part.renderer.Get()) r->SetMesh(GateColors::Recolor(part.original, _accent, arc));
+    const qv::Vec4 track = GateColors::Material(preset.TrackMaterial);
+    for (auto& [handle, alpha] : _trackRenderer)
+        if (qv::MeshRenderer* r = handle.Get()) r->Properties().SetColor(qv::MaterialProperty::kColor, {track.r, track.g, track.b, alpha});
     if (GateLabel* text = CounterText()) {
         GateLabelStyle style = text->Style();
-        style.Fill = GateColors::ToSrgb(GateColors::Parse(preset.TextColor));
+        style.Fill = GateColors::ToSrgb(GateColors::Material(preset.TextMaterial));
         text->SetStyle(style);
     }
-    ParticlesFX().SetStartColor(GateColors::Parse(preset.ParticlesColor));
+    ParticlesFX().SetStartColor(preset.ParticlesColor);
 }
 
 void MonsterGateView::SetDefaultCapacity(int value) {

@@ -19,11 +19,10 @@ namespace Game {
 
 class MonsterGateView final : public ChargeableGateGeneric<MonsterGateLevelData>, public qv::ContactListener {
 public:
-    /// The arch's accent colour in the model, which a preset replaces; linear RGBA.
-    static constexpr qv::Vec4 kModelAccent{0.015f, 0.48f, 1.0f, 1};
-
-    /// Wiring: the arch's renderers (recoloured), the field's renderers (tinted) and the trigger volume.
-    void SetRenderers(std::vector<qv::MeshRenderer*> gate, std::vector<qv::MeshRenderer*> track, qv::Collider* volume);
+    /// Wiring: the arch's renderers, whose `accent` colour (linear) a preset replaces; the field and the
+    /// track's renderers, tinted by the preset and keeping their opacity; and the trigger volume.
+    void SetRenderers(std::vector<qv::MeshRenderer*> gate, qv::Vec4 accent, std::vector<qv::MeshRenderer*> track,
+                      qv::Collider* volume);
 
     CollectableType ThrowableType() const override { return CollectableType::Egg; }
 
@@ -53,7 +52,8 @@ private:
         qv::MeshPtr original;
     };
     std::vector<Part> _gateRenderer;
-    std::vector<qv::Handle<qv::MeshRenderer>> _trackRenderer;
+    qv::Vec4 _accent{1};
+    std::vector<std::pair<qv::Handle<qv::MeshRenderer>, float>> _trackRenderer;  // and its opacity
     qv::Handle<qv::Collider> _volume;
 };
 

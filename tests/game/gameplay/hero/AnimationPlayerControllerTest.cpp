@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::hero {
 namespace {
 
 using T = AnimationTrigger;
@@ -100,4 +100,4 @@ TEST_F(AnimationPlayerTest, SequencesEndWhenTheFirstIsReplacedOrThePlayerGoes) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::hero

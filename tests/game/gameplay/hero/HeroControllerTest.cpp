@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::hero {
 namespace {
 
 class SawView : public DamageBaseView {
@@ -269,4 +269,4 @@ TEST_F(HeroControllerTest, TheFirstBodyPosesAndALaterOneTakesOverTheCurrentClip)
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::hero

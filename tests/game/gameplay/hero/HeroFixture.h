@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::hero {
 
 using Journal = std::vector<std::string>;
 
@@ -146,4 +146,4 @@ private:
     Zelmo::ContextBase* _context = nullptr;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::hero

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::hero {
 
 inline qv::ClipPtr MakeClip(std::string name, float seconds, bool loop, std::vector<qv::ClipEvent> events = {}) {
     auto clip = std::make_shared<qv::ClipData>();
@@ -34,4 +34,4 @@ inline std::vector<qv::ClipPtr> HeroClips() {
 
 inline qv::Animator& AddTestAnimator(qv::GameObject& body) { return body.AddComponent<qv::Animator>(nullptr, HeroClips()); }
 
-}  // namespace Game::test
+}  // namespace Game::test::hero
