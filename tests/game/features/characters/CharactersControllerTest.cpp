@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::characters {
+using namespace Game::test::hero;
 namespace {
 
 /// Character bodies by load path: an animator and the five hair meshes; every build is counted.
@@ -209,4 +210,4 @@ TEST_F(CharactersControllerTest, WithoutAnIntroductionPopupTheFirstLevelOpensNot
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::characters

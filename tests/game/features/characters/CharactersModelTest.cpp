@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::characters {
 namespace {
 
 using U = CharacterSkinUnlockType;
@@ -130,4 +130,4 @@ TEST_F(ProviderTest, AClaimedPrizeIsWornSavedAndNeverOfferedAgain) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::characters

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::hero {
 namespace {
 
 using C = GameCameraType;
@@ -108,4 +108,4 @@ TEST_F(CameraControllerTest, ThePointerRunsWithTheHeroGlidesToTheArenaAndALoadCu
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::hero

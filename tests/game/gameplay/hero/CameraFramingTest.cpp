@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::hero {
 namespace {
 
 using C = GameCameraType;
@@ -72,4 +72,4 @@ TEST_F(CameraFramingTest, TheCharacterCloseUpFitsTheHeroOnPhonesAndTablets) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::hero

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::hero {
 namespace {
 
 class EggGate : public ChargeableGate {
@@ -146,4 +146,4 @@ TEST_F(ThrowingControllerTest, ARestartHidesThrowsInFlightAndNoLandingFollows) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::hero
