@@ -36,6 +36,7 @@ BossView& BuildBossView(qv::Scene& scene, qv::GameObject* parent, const BossSett
     BossView::Parts parts;
     parts.animator = model.GetComponent<qv::Animator>();
     parts.collider = &capsule;
+    parts.model = &model;
     if (parts.animator) {
         // Chest and hips first: they take the kick's velocity and drag the limbs along.
         std::vector<qv::RagdollBone> bones{
