@@ -106,7 +106,7 @@ struct MonstersSettings {
     /// The hero's sideways limit; a single monster is pulled to the centre slot as the hero nears it.
     float MaxHeroMoveOffsetX = 2.6f;
     /// Fight line: units between neighbours, and from the arena's centre to each side's line.
-    float PositionSpacing = 1.8f;
+    float PositionSpacing = 2.2f;
     float PositionOffset = 2.6f;
     /// A squad monster's place in a boss duel, in the arena's frame.
     Vector3 BigBossFightPosition{0, 0, -3};
