@@ -1,0 +1,12 @@
+#include "game/gameplay/track/LevelTemplates.h"
+
+#include "game/gameplay/track/FinishTrackViews.h"
+
+namespace Game {
+
+void AddLevelTemplates(TemplateCatalog& catalog) {
+    catalog.Add<FinishTrackSegmentView>("FinishTrackSegment", &BuildFinishTrackSegment);
+    catalog.Add<FinishTrackEndSegmentView>("FinishTrackEndSegment", &BuildFinishTrackEndSegment);
+}
+
+}  // namespace Game
