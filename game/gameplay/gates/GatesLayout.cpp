@@ -135,9 +135,9 @@ ParticleEffect AddChargedBurst(qv::GameObject& parent, qv::Vec4 color) {
 
 GateLabel& AddCounter(qv::GameObject& parent) {
     GateLabelStyle style;
-    style.Height = 0.85f;
+    style.Height = 1.25f;
     GateLabel& label = GateLabel::Create(parent, "Counter", style);
-    label.Owner().SetLocalPosition({0, 3.8f, -0.4f});
+    label.Owner().SetLocalPosition({0, 4.05f, -0.4f});
     return label;
 }
 
@@ -234,7 +234,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
     counter.SetIcon(GateLabel::Icon("icon_key"));
 
     GateLabelStyle rewardsStyle;
-    rewardsStyle.Height = 0.9f;
+    rewardsStyle.Height = 1.1f;
     rewardsStyle.Fill = {1, 0.93f, 0.45f, 1};
     GateLabel& rewards = GateLabel::Create(root, "Rewards", rewardsStyle);
     rewards.Owner().SetLocalPosition({0, 1.5f, -0.35f});
