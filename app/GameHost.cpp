@@ -4,6 +4,7 @@
 #include "app/MainScene.h"
 #include "app/PlayStateController.h"
 #include "engine/assets/AssetPaths.h"
+#include "game/gameplay/effects/EarthquakeSettings.h"
 
 namespace qv {
 
@@ -13,6 +14,8 @@ GameHost::GameHost(GameSession& session)
       _services(session.GetWorld(), session.Env()),
       _remote(session.GetWorld(), _services.Remote()) {
     Game::ReadGameSettings(_settings);
+    // Settings whose records live above the foundation.
+    _settings.Read<Game::EarthquakeSettings>();
     session.SetStateProvider(this);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/ProcessState.h"
 #include "tools/playtest/PlaytestDriver.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,6 +76,11 @@ int RunPlaytest(int argc, char** argv) {
             GameSession session(env, display.Size(), StartScene());
             PlaytestDriver driver(session, &renderer, std::cout, source);
             code = driver.Run(commands, std::cerr);
+            // Tests of a killed game end the process here, as a kill would: nothing saved on the way out.
+            if (code == 0 && std::getenv("QV_PLAYTEST_KILL_AT_END")) {
+                std::cout.flush();
+                std::raise(SIGKILL);
+            }
         }
         return code;
     } catch (const std::exception& e) {

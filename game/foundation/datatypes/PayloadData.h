@@ -4,8 +4,12 @@
 #include "game/foundation/datatypes/LevelEnums.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Game {
+
+class LoadableSpriteView;
+class SpriteReference;
 
 /// Payload of CollectablesEvents::Claim.
 struct CollectableClaimData {
@@ -27,6 +31,12 @@ struct WinPopupData {
     /// Gems.
     int64_t Rewards = 0;
     bool IsAdsAvailable = false;
+};
+
+/// A sprite to load and the view that shows it once loaded. Neither is owned.
+struct LoadableSpriteData {
+    Game::SpriteReference* SpriteReference = nullptr;
+    LoadableSpriteView* View = nullptr;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 // Positions on the track. Distances and offsets are world units along and across the track's centre line.
 #include "engine/math/Math.h"
+#include "engine/serialization/Record.h"
 
 namespace Game {
 
@@ -11,6 +12,7 @@ struct SplinePosition {
 
     SplinePosition() = default;
     SplinePosition(float distance, float offset) : Distance(distance), Offset(offset) {}
+    QV_FIELDS(SplinePosition, Distance, Offset);
 
     /// Both fields equal within a millionth of the larger magnitude (or eight smallest floats near zero).
     bool Equals(const SplinePosition& other) const;

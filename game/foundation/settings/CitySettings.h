@@ -2,11 +2,14 @@
 // The city below the track: a grid of pattern copies, each a generated block of buildings.
 #include "engine/math/Math.h"
 #include "engine/serialization/Record.h"
+#include "framework/core/Template.h"
 
 #include <cmath>
 #include <string>
 
 namespace Game {
+
+class CityPatternView;
 
 struct FloatRangeRecord {
     float Min = 0;
@@ -15,8 +18,8 @@ struct FloatRangeRecord {
 };
 
 struct CitySettings {
-    /// Name of the pattern view's template.
-    std::string PatternTemplate = "CityPattern";
+    /// The pattern view copied GridSize x GridSize times, all sharing one generated mesh.
+    Zelmo::Template<CityPatternView> PatternTemplate{"CityPattern", nullptr};
     /// World units: building heights, footprints and their jitter.
     FloatRangeRecord HeightRange{20, 80};
     FloatRangeRecord SizeRange{6, 12};

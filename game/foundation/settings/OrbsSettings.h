@@ -11,7 +11,7 @@ namespace Game {
 
 /// The look of one orb colour: the charge glow, the flying sphere and the burst at the target.
 struct OrbData {
-    std::string Name = "Default";
+    std::string Name = "Orange";
     /// sRGB colours of the hot core and the outer glow.
     std::string CoreColor = "#fff6c8";
     std::string GlowColor = "#ffb23e";

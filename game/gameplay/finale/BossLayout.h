@@ -5,7 +5,7 @@
 //     BossView& boss = BuildBossView(scene, nullptr, bossSettings, models);
 //     WallsView& row = BuildWallsView(scene, nullptr);
 //     Zelmo::Template<WallView> wall = MakeWallTemplate(wallsSettings, models);   // bound for WallsController
-//     OrbView& orb = BuildOrbView(monsterObject, orbsSettings.GetOrb("Default"));
+//     OrbView& orb = BuildOrbView(monsterObject, orbsSettings.GetOrb("Orange"));
 //
 // Models load at once from the assets folder and throw ModelError naming a missing file. The boss and the walls
 // start inactive, as their controllers expect.

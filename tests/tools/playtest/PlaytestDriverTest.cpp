@@ -45,7 +45,11 @@ TEST(PlaytestScript, BadLinesNameTheirLine) {
         {"state now", "t.play:1: state: takes 0 arguments, not 1"},
         {"type", "t.play:1: type: needs a text"},
         {"tap \"Play", "t.play:1: tap: a quote is not closed"},
-        {"play 3", "t.play:1: play: unknown command 'play'"},
+        {"fly 3", "t.play:1: fly: unknown command 'fly'"},
+        {"play 0", "t.play:1: play: '0' is not a number of levels from 1 to 10000"},
+        {"play 2.5", "t.play:1: play: '2.5' is not a number of levels"},
+        {"play 2 expert", "t.play:1: play: 'expert' is not a skill (skilled, casual or idle)"},
+        {"play-until level", "t.play:1: play-until: takes 2 arguments, not 1"},
     };
     for (const auto& [text, message] : cases) {
         std::string error = ParseError(text);

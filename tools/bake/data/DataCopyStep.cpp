@@ -1,4 +1,4 @@
-// Copies the authored data that the game reads as it stands: content/settings/*.json into settings/ and
+// Copies the authored data that the game reads as it stands: content/settings/ into settings/ and
 // content/levels/ (with its sub-folders) into levels/. Each file must be valid JSON, so a broken file fails the
 // build naming itself rather than the game at start. Field rules are the game's to check: it reads every file
 // as a record when it starts.
@@ -85,7 +85,7 @@ void CopyFolder(BakeContext& context, BakeCache& cache, const std::string& folde
 
 void CopyData(BakeContext& context) {
     BakeCache cache(context, "data");
-    CopyFolder(context, cache, "settings", false);
+    CopyFolder(context, cache, "settings", true);
     CopyFolder(context, cache, "levels", true);
 }
 

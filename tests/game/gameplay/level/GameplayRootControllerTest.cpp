@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::level {
 namespace {
 
 /// Journals its switches under its own name.
@@ -77,4 +77,4 @@ TEST_F(GameplayRootControllerTest, SetsAreCreatedOnFirstUseSharedAndSwitchedAsAW
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::level

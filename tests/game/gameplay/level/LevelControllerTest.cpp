@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::level {
 namespace {
 
 using ::testing::ElementsAre;
@@ -142,4 +142,4 @@ TEST_F(LevelControllerTest, ASceneLevelIsTakenAsItLies) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::level

@@ -8,6 +8,8 @@
 #include "framework/popups/IPopupsManager.h"
 #include "game/foundation/assets/IAssetsLoader.h"
 #include "game/foundation/events/BattleEvents.h"
+#include "game/foundation/events/BonusEvents.h"
+#include "game/foundation/events/KeyboardEvents.h"
 #include "game/foundation/events/BigBossEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
@@ -29,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::level {
 
 using Journal = std::vector<std::string>;
 
@@ -251,4 +253,4 @@ inline Zelmo::ContextBase& LevelFixture::MakeContext(std::function<void(Zelmo::C
     return context;
 }
 
-}  // namespace Game::test
+}  // namespace Game::test::level

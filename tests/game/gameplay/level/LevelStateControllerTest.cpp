@@ -4,7 +4,7 @@
 
 #include "LevelFixture.h"
 
-namespace Game::test {
+namespace Game::test::level {
 namespace {
 
 /// Reads the phase while a revive is heard, at Regular priority.
@@ -85,4 +85,4 @@ TEST_F(LevelStateControllerTest, RestartsAndRevivesCountAttemptsUntilTheNextLoad
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::level

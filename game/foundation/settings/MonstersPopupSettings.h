@@ -1,0 +1,19 @@
+#pragma once
+// The monsters collection popup.
+#include "engine/serialization/Record.h"
+#include "framework/core/Template.h"
+
+namespace Game {
+
+class MonstersPopupItemView;
+
+struct MonstersPopupSettings {
+    Zelmo::Template<MonstersPopupItemView> ButtonTemplate;
+    /// Seconds.
+    float ScrollDuration = 0;
+    /// Reference units.
+    float ScrollOffsetY = 0;
+    QV_FIELDS(MonstersPopupSettings, ButtonTemplate, ScrollDuration, ScrollOffsetY);
+};
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+#include "game/gameplay/effects/EnvironmentController.h"
+
+#include "game/foundation/events/GameEvents.h"
+#include "game/foundation/events/LevelEvents.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Game {
+
+EnvironmentController::EnvironmentController(EnvironmentView& view, GameModel& model, const EnvironmentSettings& settings,
+                                             ILevelsService& levels)
+    : _view(view), _model(model), _settings(settings), _levels(levels) {
+    AddListener(LevelEvents::Loaded, {this, &EnvironmentController::OnLoaded});
+    AddListener(GameEvents::EnvironmentPresetChanged, Zelmo::Callback<int32_t>{this, &EnvironmentController::OnPresetChanged});
+}
+
+const EnvironmentPreset* EnvironmentController::ChoosePreset() const {
+    switch (_model.LevelType) {
+    case LevelType::Bonus: return &_settings.BonusPreset;
+    case LevelType::Boss: return &_settings.BossPreset;
+    case LevelType::Creative: return nullptr;
+    case LevelType::Gym: {
+        const int index = _levels.GetLevelIndex(_model.LevelNumber(), LevelType::Gym);
+        if (index >= 0 && static_cast<size_t>(index) < _settings.GymPresets.size()) return &_settings.GymPresets[static_cast<size_t>(index)];
+        return &_settings.BossPreset;
+    }
+    default: {
+        const int cycle = _levels.GetRegularLevelsCycle();
+        const int total = _settings.TotalRegularPresets;
+        if (cycle <= 0 || total <= 0 || static_cast<size_t>(total) > _settings.Presets.size())
+            throw std::logic_error("EnvironmentSettings: TotalRegularPresets " + std::to_string(total) + " with " +
+                                   std::to_string(_settings.Presets.size()) + " presets and a cycle of " + std::to_string(cycle));
+        const int index = _levels.GetLevelIndex(_model.LevelNumber(), LevelType::Regular);
+        const int look = ((index < 0 ? 0 : index) / cycle) % total;
+        return &_settings.Presets[static_cast<size_t>(look)];
+    }
+    }
+}
+
+void EnvironmentController::OnLoaded() {
+    if (const auto* preset = ChoosePreset()) ApplyPreset(*preset);
+}
+
+void EnvironmentController::OnPresetChanged(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= _settings.Presets.size()) {
+        LogWarning("no environment preset " + std::to_string(index));
+        return;
+    }
+    ApplyPreset(_settings.Presets[static_cast<size_t>(index)]);
+}
+
+void EnvironmentController::ApplyPreset(const EnvironmentPreset& preset) {
+    _view.Apply(preset);
+    DispatchEvent(GameEvents::EnvironmentPresetApplied, &preset);
+}
+
+}  // namespace Game

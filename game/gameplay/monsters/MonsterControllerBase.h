@@ -1,0 +1,36 @@
+#pragma once
+// The controller of one monster in play, made and recycled by a MonsterControllersPool.
+//
+//     auto& controller = CreateController<MonsterBadController>(Zelmo::Arguments{data});   // data: shared_ptr<MonsterData>
+//     controller.SetActive(false);      // parked: the monster hides and its clips stop
+//
+// Lifetime: lives as long as the scene, a child of its pool; it keeps its monster (view and model) for good.
+#include "framework/core/Controller.h"
+#include "game/foundation/datatypes/MonsterData.h"
+
+#include <memory>
+
+namespace Game {
+
+class MonsterView;
+
+/// The monster's view as the gameplay knows it; throws std::logic_error for a record without one.
+MonsterView& ViewOf(const MonsterData& monster);
+
+class MonsterControllerBase : public Zelmo::Controller {
+public:
+    explicit MonsterControllerBase(std::shared_ptr<MonsterData> monster);
+
+    const std::shared_ptr<MonsterData>& Data() const { return _data; }
+    MonsterType Type() const { return _type; }
+
+protected:
+    void OnDisabled() override;
+
+    std::shared_ptr<MonsterData> _data;
+    MonsterType _type;
+    MonsterView& _view;
+    MonsterModel& _model;
+};
+
+}  // namespace Game

@@ -1,0 +1,141 @@
+#include "game/services/liveads/LiveAdsController.h"
+
+#include "engine/time/Clock.h"
+#include "framework/animation/Tweener.h"
+#include "framework/extensions/ZelmoMath.h"
+#include "game/foundation/events/BattleEvents.h"
+#include "game/foundation/events/GameEvents.h"
+#include "game/foundation/events/LevelEvents.h"
+
+namespace Game {
+
+LiveAdsController::LiveAdsController(LiveAdsSettings& settings, GameModel& model, qv::Camera& camera,
+                                     qv::platform::InWorldAds& boards)
+    : _settings(settings), _model(model), _camera(&camera), _boards(boards), _currentTransform(&settings.DefaultTransform) {
+    AddListener(GameEvents::PlayerStateLoaded, {this, &LiveAdsController::OnPlayerStateLoaded});
+}
+
+LiveAdsController::~LiveAdsController() { StopFollowing(); }
+
+void LiveAdsController::OnDispose() {
+    StopFollowing();
+    if (auto* view = _view.Get()) view->Owner().Destroy();
+}
+
+void LiveAdsController::OnPlayerStateLoaded() {
+    if (!_model.IsAdsAvailable() || _isInitialized || !_camera) return;
+    _isInitialized = true;
+    _currentTransform = &_settings.DefaultTransform;
+    CreateBoard();
+    UpdatePose();
+    _view->ContentLoaded.AddListener({this, &LiveAdsController::OnContentLoaded});
+    AddListener(LevelEvents::Restart, {this, &LiveAdsController::Reset});
+    AddListener(LevelEvents::Loaded, {this, &LiveAdsController::Reset});
+    AddListener(LevelEvents::Started, {this, &LiveAdsController::Show});
+    AddListener(LevelEvents::Completed, {this, &LiveAdsController::Hide});
+    AddListener(BattleEvents::Win, {this, &LiveAdsController::Hide});
+    AddListener(BattleEvents::Failed, {this, &LiveAdsController::Hide});
+    AddListener(GameEvents::NoAdsPurchased, {this, &LiveAdsController::OnNoAdsPurchased});
+    AddListener(GameEvents::ArenaReached, {this, &LiveAdsController::OnArenaReached});
+    _world = &_camera->Owner().GetWorld();
+    _follower = std::make_unique<CameraFollower>(*this);
+    _world->AddSystem(*_follower);
+}
+
+void LiveAdsController::CreateBoard() {
+    LiveAdsBoardView& view = BuildLiveAdsBoardView(_camera->Owner().GetScene(), nullptr, _boards);
+    view.Owner().SetActive(true);
+    view.Initialize();
+    _view = &view;
+}
+
+void LiveAdsController::Reset() {
+    _isVisible = false;
+    _isLoaded = false;
+    _currentTransform = &_settings.DefaultTransform;
+    StopAllRoutines();
+    if (auto* view = _view.Get()) StartRoutine(view->ResetRoutine());
+}
+
+void LiveAdsController::OnContentLoaded() {
+    if (_isLoaded) return;
+    _isLoaded = true;
+    _isAvailable = true;
+    if (_model.LevelState == LevelState::Gameplay || _model.LevelState == LevelState::Battle) Show();
+}
+
+void LiveAdsController::Show() {
+    if (!_isLoaded || _isVisible) return;
+    if (auto* view = _view.Get()) StartRoutine(view->ShowRoutine());
+    _isVisible = true;
+}
+
+void LiveAdsController::Hide() {
+    if (!_isVisible) return;
+    if (auto* view = _view.Get()) StartRoutine(view->HideRoutine());
+    _isVisible = false;
+}
+
+void LiveAdsController::OnArenaReached() {
+    const LiveAdsTransform* to = _model.LevelType == LevelType::Boss    ? &_settings.BossTransform
+                                 : _model.LevelType == LevelType::Bonus ? &_settings.BonusTransform
+                                                                        : &_settings.BattleTransform;
+    StartRoutine(ChangePose(this, &_settings.DefaultTransform, to));
+}
+
+qv::Routine LiveAdsController::ChangePose(LiveAdsController* self, const LiveAdsTransform* from, const LiveAdsTransform* to) {
+    self->_currentTransform = &self->_transitionTransform;
+    co_await Zelmo::Tweener::Tween(self->_settings.ChangeTransformDuration, [self, from, to](float ratio) {
+        const float r = ratio < 0 ? 0 : ratio > 1 ? 1 : ratio;
+        auto mix = [r](const LiveAdsVector& a, const LiveAdsVector& b) {
+            return LiveAdsVector{a.x + (b.x - a.x) * r, a.y + (b.y - a.y) * r, a.z + (b.z - a.z) * r};
+        };
+        self->_transitionTransform.Position = mix(from->Position, to->Position);
+        self->_transitionTransform.Rotation = mix(from->Rotation, to->Rotation);
+    });
+    self->_currentTransform = to;
+}
+
+void LiveAdsController::OnNoAdsPurchased() {
+    if (auto* view = _view.Get()) {
+        view->ContentLoaded.Clear();
+        view->Owner().Destroy();
+    }
+    _view = nullptr;
+    _isAvailable = false;
+    _isVisible = false;
+    StopAllRoutines();
+    RemoveAllEvents();
+    StopFollowing();
+}
+
+void LiveAdsController::StopFollowing() {
+    if (_follower && _world) _world->RemoveSystem(*_follower);
+    _follower.reset();
+}
+
+void LiveAdsController::OnCameraUpdated() {
+    if (_isAvailable) UpdatePose();
+}
+
+void LiveAdsController::UpdatePose() {
+    auto* view = _view.Get();
+    auto* camera = _camera.Get();
+    if (!view || !camera) return;
+    const float t = static_cast<float>(qv::Time::Now());
+    const float sx = Zelmo::ZelmoMath::FastSin(t * _settings.MovingSpeedX) * _settings.MovingAmplitudeX;
+    const float sy = Zelmo::ZelmoMath::FastSin(t * _settings.MovingSpeedY) * _settings.MovingAmplitudeY;
+    const float sr = Zelmo::ZelmoMath::FastSin(t * _settings.RotationSpeed) * _settings.RotationAmplitude;
+    const qv::Quat q = camera->Owner().Rotation();
+    const qv::Vec3 e = camera->Owner().EulerAngles();
+    qv::GameObject& board = view->Owner();
+    board.SetLocalScale(qv::Vec3(_settings.Scale));
+    const qv::Vec3 o = q * _currentTransform->Position.ToVec3();
+    const qv::Vec3 c = _model.CameraPosition;
+    board.SetPosition({c.x + o.x + sx, c.y + o.y + sy, c.z + o.z});
+    const qv::Vec3 r = _currentTransform->Rotation.ToVec3();
+    board.SetEulerAngles({r.x + e.x, r.y + e.y + sr, r.z + e.z});
+    view->MovePropellers(_settings.PropellersSpeed);
+}
+
+}  // namespace Game

@@ -1,0 +1,38 @@
+#include "game/ui/popups/AdLoaderPopupController.h"
+
+namespace Game {
+
+AdLoaderPopupController::AdLoaderPopupController(AdLoaderPopupView& view, IRewardedVideoService& rewardedVideoService)
+    : BasePopupController(view), _view(view), _rewardedVideoService(rewardedVideoService) {
+    _view.CancelClicked.AddListener({this, &AdLoaderPopupController::OnCancelClicked});
+}
+
+void AdLoaderPopupController::OnPopupShown(AdLoaderPopupData data) {
+    _popupData = std::move(data);
+    _view.PlayShowAnimation();
+    _waiting = StartRoutine(WaitForVideo(this));
+}
+
+qv::Routine AdLoaderPopupController::WaitForVideo(AdLoaderPopupController* self) {
+    co_await qv::NextTick();
+    while (self->IsPopupShown()) {
+        if (self->_rewardedVideoService.IsVideoReady()) {
+            // Hidden first: the request may open this popup again when the video is gone by then.
+            AdLoaderPopupData data = self->_popupData;
+            self->HidePopup();
+            if (!data.Placement.empty()) self->_rewardedVideoService.ShowRewardedVideo(data.Placement, data.OnSuccess);
+            else self->_rewardedVideoService.ShowRewardedVideo(data.Trigger, data.OnSuccess);
+            co_return;
+        }
+        co_await qv::NextTick();
+    }
+}
+
+void AdLoaderPopupController::OnCancelClicked() {
+    if (!IsPopupShown()) return;
+    StopRoutine(_waiting);
+    _waiting.reset();
+    HidePopup(_view.HideRoutine());
+}
+
+}  // namespace Game

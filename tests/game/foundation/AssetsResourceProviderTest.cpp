@@ -1,0 +1,98 @@
+#include "game/foundation/assets/AssetsResourceProvider.h"
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "game/foundation/assets/AssetReference.h"
+#include "game/foundation/utilities/RoutineExtensions.h"
+
+#include <gmock/gmock.h>
+
+namespace Game::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+template <class R>
+R Reference(std::string path) {
+    R reference("guid");
+    reference.m_AssetPath = std::move(path);
+    return reference;
+}
+
+struct AssetsResourceProviderTest : ::testing::Test {
+    void SetUp() override {
+        ResourceProvider::Install(&resources);
+        sink = qv::Log::AddSink([this](qv::LogLevel level, std::string_view line) {
+            if (level != qv::LogLevel::Info) problems.emplace_back(line);
+        });
+        RoutineExtensions::Initialize(world);
+    }
+    void TearDown() override {
+        qv::Log::RemoveSink(sink);
+        ResourceProvider::ResetForNewProcess();
+        RoutineExtensions::ResetForNewProcess();
+    }
+
+    qv::World world{1};
+    qv::ModelCache models;
+    AssetsResourceProvider resources{models, QV_ASSETS_DIR};
+    std::vector<std::string> problems;
+    int sink = 0;
+};
+
+TEST_F(AssetsResourceProviderTest, ReferencesLoadBakedSpritesModelsAndClipsOnALaterTick) {
+    auto sprite = Reference<SpriteReference>("Assets/Resources/sprites/icon_gem.png");
+    auto body = Reference<SceneObjectReference>("Assets/Resources/models/creatures/Cat_Small.glb");
+    auto clip = Reference<AnimationReference>("Assets/Resources/models/creatures/Cat_Small/Idle.anim");
+    std::vector<ILoadableAsset*> all{&sprite, &body, &clip};
+    for (ILoadableAsset* asset : all) RoutineExtensions::Start(asset->LoadAsync());
+    for (ILoadableAsset* asset : all) EXPECT_FALSE(asset->IsLoaded());  // never within the asking call
+    world.Tick();
+    world.Tick();
+    for (ILoadableAsset* asset : all) EXPECT_TRUE(asset->IsLoaded());
+    EXPECT_THAT(problems, ::testing::IsEmpty());
+
+    EXPECT_GT(sprite.GetInstance()->Width(), 0);
+    qv::GameObject& cat = body.GetInstance()->Build(world.ActiveScene(), nullptr);
+    EXPECT_GT(cat.ChildCount(), 0u);
+    EXPECT_EQ(clip.GetInstance()->name, "Idle");
+}
+
+TEST_F(AssetsResourceProviderTest, WhatIsNotThereAnswersEmptyNamingTheFile) {
+    auto sprite = Reference<SpriteReference>("Assets/Resources/sprites/no_such_icon.png");
+    auto clip = Reference<AnimationReference>("Assets/Resources/models/creatures/Cat_Small/Juggling.anim");
+    RoutineExtensions::Start(sprite.LoadAsync());
+    RoutineExtensions::Start(clip.LoadAsync());
+    world.Tick();
+    world.Tick();
+    EXPECT_FALSE(sprite.IsLoaded());
+    EXPECT_FALSE(clip.IsLoaded());
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("no_such_icon.png: no such sprite")));
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("no clip named Juggling")));
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("Failed to load asset reference: no_such_icon")));
+}
+
+TEST_F(AssetsResourceProviderTest, GlobalRoutinesRunInOrderAndReportTheirEnd) {
+    std::vector<int> steps;
+    auto step = [&steps](int n) { steps.push_back(n); };
+    struct Waits {
+        static qv::Routine Two(std::vector<int>* steps) {
+            steps->push_back(1);
+            co_await qv::NextTick();
+            steps->push_back(2);
+        }
+    };
+    qv::Future<> done = RoutineExtensions::Wait(RoutineExtensions::Append(Waits::Two(&steps), [&] { step(3); }));
+    EXPECT_EQ(steps, std::vector<int>{1});
+    EXPECT_FALSE(done.IsDone());
+    world.Tick();
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(done.IsDone());
+
+    RoutineExtensions::ResetForNewProcess();
+    EXPECT_THROW(RoutineExtensions::Start(Waits::Two(&steps)), std::logic_error);
+}
+
+}  // namespace
+}  // namespace Game::test

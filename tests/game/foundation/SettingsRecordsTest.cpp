@@ -1,0 +1,89 @@
+#include "game/foundation/settings/MonstersSettings.h"
+#include "game/foundation/settings/ObstaclesSettings.h"
+#include "game/foundation/settings/ProjectilesSettings.h"
+#include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/TemplatesSettings.h"
+#include "game/foundation/settings/ThrowingSettings.h"
+
+#include "engine/scene/World.h"
+
+#include <gmock/gmock.h>
+
+#include "game/gameplay/collectables/CollectableKinds.h"
+
+namespace Game::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(SettingsRecordsTest, OperationsOfTheMonstersAndThrowingSettings) {
+    MonstersSettings monsters;
+    monsters.PositionSpacing = 2, monsters.PositionOffset = 5;
+    EXPECT_EQ(monsters.GetFightPosition(0, 3, MonsterCategory::Good), qv::Vec3(-2, 0, -5));
+    EXPECT_EQ(monsters.GetFightPosition(2, 3, MonsterCategory::Bad), qv::Vec3(2, 0, 5));
+    EXPECT_EQ(monsters.GetFightPosition(0, 1, MonsterCategory::Good), qv::Vec3(0, 0, -5));
+    monsters._smallSquadOffset = {{-1, -1}, {-1, 1}};
+    monsters._largeSquadOffset = {{-2, 0}, {-1, -1}, {-1, 1}};
+    EXPECT_TRUE(monsters.GetSquadPosition(2, 3).Equals({-1, 1}));
+    EXPECT_TRUE(monsters.GetSquadPosition(2, 2).Equals({0, 0}));  // a third place only in a squad of three
+    EXPECT_TRUE(monsters.GetCenterSquadPosition().Equals({-2, 0}));
+    monsters._healthPoints = {10, 20, 30};
+    EXPECT_FLOAT_EQ(monsters.GetHealthPoints(MonsterSize::Large), 30);
+    EXPECT_FLOAT_EQ(monsters.GetHealthPoints(static_cast<MonsterSize>(7)), 0);
+    EXPECT_THROW(monsters.GetMonsterData(MonsterType::Cat), std::out_of_range);
+    monsters._data.resize(2);
+    monsters._data[0].Type = MonsterType::Cat, monsters._data[1].Type = MonsterType::Cat;
+    EXPECT_THROW(monsters.Initialize(), std::logic_error);
+
+    ThrowingSettings throwing;
+    throwing.ChargeDuration = 1, throwing.MaxDelay = 0.2f;
+    EXPECT_FLOAT_EQ(throwing.GetDelay(4), 0.2f);
+    EXPECT_FLOAT_EQ(throwing.GetDelay(10), 0.1f);
+    EXPECT_FLOAT_EQ(throwing.GetDelay(0), 0.2f);
+
+    ObstaclesSettings obstacles;
+    obstacles._data = {{ObstacleType::Saw, 1}, {ObstacleType::Saw, 2}};
+    EXPECT_FLOAT_EQ(obstacles.GetObstacleStep(ObstacleType::Saw), 2);  // the later entry wins
+    EXPECT_THROW(obstacles.GetObstacleStep(ObstacleType::Axe), std::out_of_range);
+}
+
+TEST(SettingsRecordsTest, ListsKeyedByTypeRejectATypeListedTwice) {
+    const char* twice = R"({"_projectilesData": [{"_type": "Blue"}, {"_type": "Pink"}, {"_type": "Blue"}]})";
+    EXPECT_THAT([&] { qv::FromJson<ProjectilesSettings>(qv::Json::Parse(twice), "ProjectilesSettings.json"); },
+                ::testing::ThrowsMessage<qv::RecordError>(HasSubstr("_projectilesData[2]._type: is listed twice")));
+    const auto settings = qv::FromJson<ProjectilesSettings>(qv::Json::Parse(R"({"_projectilesData": [{"_type": "Blue"}]})"));
+    EXPECT_EQ(settings.GetData(ProjectileType::Blue).Type(), ProjectileType::Blue);
+    EXPECT_THROW(settings.GetData(ProjectileType::Pink), std::out_of_range);
+}
+
+TEST(SettingsRecordsTest, TemplatesResolveByNameAndTypeNamingTheField) {
+    qv::World world{1};
+    TemplateCatalog catalog;
+    catalog.Add<GemView>("Gem", [](qv::Scene& scene, qv::GameObject* parent) -> GemView& {
+        return scene.CreateObject("Gem", parent).AddComponent<GemView>();
+    });
+    catalog.Add<KeyView>("Key", [](qv::Scene& scene, qv::GameObject* parent) -> KeyView& {
+        return scene.CreateObject("Key", parent).AddComponent<KeyView>();
+    });
+    EXPECT_THROW(catalog.Add<KeyView>("Key", nullptr), std::logic_error);
+
+    auto settings = qv::FromJson<TemplatesSettings>(qv::Json::Parse(R"({"GemTemplate": "Gem", "KeyTemplate": "Key"})"));
+    catalog.Resolve(settings, "TemplatesSettings.json");
+    ASSERT_TRUE(settings.GemTemplate);
+    EXPECT_FALSE(settings.EnergyTemplate);  // unnamed: left unused
+    GemView& gem = settings.GemTemplate.Build(world.ActiveScene(), nullptr);
+    EXPECT_EQ(gem.Owner().Name(), "Gem");
+
+    const std::pair<const char*, const char*> broken[] = {
+        {R"({"GemTemplate": "Gen"})", "TemplatesSettings.json: GemTemplate: no template named 'Gen'"},
+        {R"({"GemTemplate": "Key"})", "GemTemplate: template 'Key' builds a KeyView, not a GemView"},
+    };
+    for (auto [text, message] : broken) {
+        auto bad = qv::FromJson<TemplatesSettings>(qv::Json::Parse(text));
+        EXPECT_THAT([&] { catalog.Resolve(bad, "TemplatesSettings.json"); },
+                    ::testing::ThrowsMessage<qv::RecordError>(HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace Game::test

@@ -1,0 +1,88 @@
+// The authored settings of the finale and its effects, and the views' own contracts.
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/scene/World.h"
+#include "engine/serialization/Record.h"
+#include "game/foundation/settings/BossSettings.h"
+#include "game/foundation/settings/EnvironmentSettings.h"
+#include "game/foundation/settings/OrbsSettings.h"
+#include "game/foundation/settings/PresentationSettings.h"
+#include "game/foundation/settings/UpgradesSettings.h"
+#include "game/foundation/settings/WallsSettings.h"
+#include "game/gameplay/effects/EarthquakeSettings.h"
+#include "game/gameplay/effects/SoundSettings.h"
+#include "game/gameplay/finale/ProjectileView.h"
+#include "game/gameplay/finale/WallLabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Game::test::finale {
+namespace {
+
+using ::testing::HasSubstr;
+
+template <class T>
+T Read(const char* name) {
+    return qv::ReadRecordFile<T>(std::string(QV_SOURCE_DIR "/content/settings/") + name + ".json");
+}
+
+TEST(FinaleSettingsTest, TheAuthoredFilesReadAndKeepTheRulesBetweenThem) {
+    const auto boss = Read<BossSettings>("BossSettings");
+    const auto walls = Read<WallsSettings>("WallsSettings");
+    const auto upgrades = Read<UpgradesSettings>("UpgradesSettings");
+    EXPECT_EQ(walls.TotalWalls, upgrades.TotalMultipliers) << "one label per multiplier";
+    EXPECT_LT(boss.FlyingSpeed * boss.FallingDelay, walls.WallsSpacing) << "the boss falls before the next wall";
+    const auto orbs = Read<OrbsSettings>("OrbsSettings");
+    for (const char* colour : {"Orange", "Green", "Blue", "Purple", "Pink", "Yellow"}) EXPECT_EQ(orbs.GetOrb(colour).Name, colour);
+    const auto environment = Read<EnvironmentSettings>("EnvironmentSettings");
+    EXPECT_EQ(environment.Presets.size(), 5u);
+    Read<EarthquakeSettings>("EarthquakeSettings");
+    Read<SoundSettings>("SoundSettings");
+    Read<SlowMoSettings>("SlowMoSettings");
+}
+
+TEST(FinaleSettingsTest, BrokenRulesNameTheirField) {
+    struct Case {
+        std::string json;
+        std::string message;
+    };
+    for (const Case& c : {Case{R"({"TotalRegularPresets": 3})", "TotalRegularPresets: must be between 1 and the number of Presets"},
+                          Case{R"({"Presets": [{"SkyTop": "blue"}]})", "Presets[0].SkyTop: must be a colour written #rrggbb"}}) {
+        try {
+            qv::FromJson<EnvironmentSettings>(qv::Json::Parse(c.json, "env"), "env");
+            ADD_FAILURE() << c.json;
+        } catch (const qv::RecordError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
+        }
+    }
+    EXPECT_THROW(qv::FromJson<BossSettings>(qv::Json::Parse(R"({"Animations": []})", "boss"), "boss"), qv::RecordError);
+    EXPECT_THROW(qv::FromJson<WallsSettings>(qv::Json::Parse(R"({"TotalWalls": 0})", "walls"), "walls"), qv::RecordError);
+}
+
+TEST(ProjectileViewTest, StoppingLeavesTheTrailToFadeAndClearingEndsEverything) {
+    qv::World world{1};
+    auto& monster = world.CreateObject("Monster");
+    auto& shot = BuildProjectileView(monster, "#fff2b0", "#ff7a2e");
+    EXPECT_FALSE(shot.ProjectileFX()->Owner().ActiveSelf());
+    shot.Play();
+    for (int i = 0; i < 10; ++i) world.Tick();
+    shot.Stop();
+    EXPECT_FALSE(shot.ProjectileFX()->Owner().ActiveSelf());
+    EXPECT_FALSE(shot.Trails().front()->IsEmitting());
+    EXPECT_TRUE(shot.Trails().front()->IsActiveAndEnabled()) << "the trail's particles stay out";
+    shot.Clear();
+    EXPECT_TRUE(shot.Trails().front()->Particles().empty());
+}
+
+TEST(WallLabelTest, WritesMultipliersCentredAndRewritesOnlyOnChange) {
+    qv::World world{1};
+    auto& label = world.CreateObject("Label").AddComponent<WallLabel>();
+    label.SetText("X1.4");
+    const float narrow = label.Width();
+    EXPECT_GT(narrow, 0);
+    label.SetText("X12.4");
+    EXPECT_GT(label.Width(), narrow);
+    EXPECT_EQ(label.Owner().ChildCount(), 2u) << "glyphs and plate, the old ones replaced";
+}
+
+}  // namespace
+}  // namespace Game::test::finale
