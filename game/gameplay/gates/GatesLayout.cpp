@@ -165,10 +165,11 @@ V& Activated(V& view) {
 MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "MonsterGate");
     qv::GameObject& model = AddProp(root, "MonsterGate");
-    std::vector<qv::MeshRenderer*> track;
+    std::vector<qv::MeshRenderer*> track, panel;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#ffc27a"), kPanelAlpha);
         track.push_back(r);
+        panel.push_back(r);
     }
     track.push_back(&AddZone(root));
     auto& volume = AddZoneVolume(root);
@@ -177,6 +178,7 @@ MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* pare
     auto& view = root.AddComponent<MonsterGateView>();
     view.SetParts(&counter, &AddTarget(root), AddChargedBurst(root, GateColors::Parse("#ffd27a")), AddAmbient(root, kWhite));
     view.SetRenderers(Renderers(model.Find("Body")), GateColors::Parse("#ff8a2a"), track, &volume);
+    view.SetFillRenderers(panel);
     view.SetHidableCounter(true);
     view.ParticlesEffect().Play();
     return Activated(view);
@@ -224,9 +226,11 @@ EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
 ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "ChestGate");
     qv::GameObject& model = AddProp(root, "ChestGate");
+    std::vector<qv::MeshRenderer*> panel;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#ffe58c"), kPanelAlpha);
         r->Properties().SetColor(qv::MaterialProperty::kColor, {1, 0.9f, 0.55f, kPanelAlpha});
+        panel.push_back(r);
     }
     AddZone(root).Properties().SetColor(qv::MaterialProperty::kColor, {1, 0.86f, 0.35f, kZoneAlpha});
     auto& volume = AddZoneVolume(root);
@@ -243,6 +247,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
     parts.Chest = model.Find("Chest");
     parts.RewardsText = &rewards;
     parts.Volume = &volume;
+    parts.OpeningHost = &root.CreateChild("Opening");
     qv::GameObject& gems = root.CreateChild("Gems");
     gems.SetLocalPosition({0, 1.6f, 0});
     for (int i = 0; i < 10; ++i) {
@@ -264,6 +269,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
     auto& view = root.AddComponent<ChestGateView>();
     view.SetParts(&counter, &AddTarget(root), AddChargedBurst(root, GateColors::Parse("#ffe066")), AddAmbient(root, kWhite));
     view.SetChestParts(parts);
+    view.SetFillRenderers(panel);
     view.SetHidableCounter(true);
     view.SetRewards(view.Rewards());
     view.ParticlesEffect().Play();

@@ -43,14 +43,15 @@ protected:
                         {EvoGateType::Chargeable, "evo_charge_arrow", "evo_charge_field", {0, 0, 1, 1}}};
         monster._colorPresets = {{GateColor::Red, "gate_arc_red", "gate_track_red", "gate_text_red", {1, 0, 0, 1}}};
     }
-    void StartAll() {
-        Start([this](Zelmo::ContextBase& c) {
+    void StartAll(bool chestsFirst = false) {
+        Start([this, chestsFirst](Zelmo::ContextBase& c) {
             c.BindInstance(monsterGates), c.BindInstance(evoGates), c.BindInstance(chestGates), c.BindInstance(healGates);
             c.BindInstance(chargeable), c.BindInstance(chest), c.BindInstance(evo), c.BindInstance(monster);
             c.BindInstance<IGemsAnchor, FixedAnchor>(anchor);
             c.Bind<ChargeableGatesController>().AsMultiply().NonLazy();
+            if (chestsFirst) c.BindController<ChestGatesController>();
             c.BindController<ChargeableGatesRootController>();
-            c.BindController<ChestGatesController>();
+            if (!chestsFirst) c.BindController<ChestGatesController>();
             c.BindController<EvoGatesController>();
             c.BindController<MonsterGatesController>();
             c.BindController<HealGateController>();
@@ -163,11 +164,13 @@ TEST_F(GateControllersTest, MovableGatesSlideWithTheHerosProgress) {
     EXPECT_NEAR(body.LocalPosition().x, evo.MaxMovingOffset, 1e-4);
 }
 
-TEST_F(GateControllersTest, AChestPaysItsGemsWhateverTheHeroIsDoing) {
+class ChestOrderTest : public GateControllersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChestOrderTest, AChestPaysItsGemsWhateverTheHeroIsDoing) {
     ChestGateView& gate = Place(BuildChestGateTemplate(scene, nullptr), chestGates, 20);
     gate.SetRewards(25);
     gate.SetChargeCapacity(1);
-    StartAll();
+    StartAll(GetParam());  // and whichever controller hears the gate first
     Dispatch(LevelEvents::Loaded);
     model->HeroState = HeroState::Impact;  // pushed back by an obstacle as the last key lands
     Land(gate, 1);
@@ -186,7 +189,10 @@ TEST_F(GateControllersTest, AChestPaysItsGemsWhateverTheHeroIsDoing) {
     Run(0.2);
     EXPECT_EQ(Count("CounterTick"), gems);
     for (qv::GameObject* gem : gate.Gems()) EXPECT_NEAR(glm::distance(gem->Position(), anchor.at), 0, 1e-3);
+    EXPECT_NEAR(gate.Owner().Find("ChestGate/Chest")->LocalScale().x, 0, 1e-4);  // the chest has shrunk away
 }
+
+INSTANTIATE_TEST_SUITE_P(BindingOrders, ChestOrderTest, ::testing::Bool());
 
 TEST_F(GateControllersTest, ARestartStopsAnOpeningSoNothingIsPaidAfterIt) {
     ChestGateView& gate = Place(BuildChestGateTemplate(scene, nullptr), chestGates, 20);

@@ -27,12 +27,15 @@ TEST_F(GateViewsTest, TheCounterFallsAsThrowsLeaveAndChargesOnTheLastLanding) {
     gate.SetCounterValue(first);
     EXPECT_EQ(signals, (std::vector<std::string>{"changed"}));
     EXPECT_EQ(gate.CounterText()->Text(), "1");
+    EXPECT_FLOAT_EQ(gate.Fill(), 0.5f);  // the panel's meter fills as throws land, not as they leave
     gate.SetCounterValue(second);
+    EXPECT_FLOAT_EQ(gate.Fill(), 1);
     EXPECT_EQ(signals, (std::vector<std::string>{"changed", "changed", "charged"}));
 
     gate.SetCounterScale(0);
     gate.ResetCounter();
     EXPECT_EQ(gate.Counter(), 2);
+    EXPECT_FLOAT_EQ(gate.Fill(), 0);
     EXPECT_EQ(gate.CounterText()->Owner().LocalScale(), qv::Vec3(1));
 
     signals.clear();
