@@ -27,6 +27,13 @@ qv::ModelCache& Models() {
     return cache;
 }
 
+/// A gate prop faces +z, its signs on that side; turned round, they face the hero running up to it.
+qv::GameObject& AddGateProp(qv::GameObject& parent, const std::string& prop) {
+    qv::GameObject& model = qv::InstantiateModel(Models().Load("models/props/" + prop + ".glb"), parent);
+    model.SetLocalEulerAngles({0, 180, 0});
+    return model;
+}
+
 qv::GameObject& AddProp(qv::GameObject& parent, const std::string& prop) {
     return qv::InstantiateModel(Models().Load("models/props/" + prop + ".glb"), parent);
 }
@@ -164,7 +171,7 @@ V& Activated(V& view) {
 
 MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "MonsterGate");
-    qv::GameObject& model = AddProp(root, "MonsterGate");
+    qv::GameObject& model = AddGateProp(root, "MonsterGate");
     std::vector<qv::MeshRenderer*> track, panel;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#ffc27a"), kPanelAlpha);
@@ -187,7 +194,7 @@ MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* pare
 EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "EvoGate");
     qv::GameObject& gate = root.CreateChild("Gate");
-    qv::GameObject& model = AddProp(gate, "EvolutionGate");
+    qv::GameObject& model = AddGateProp(gate, "EvolutionGate");
     const qv::Vec4 accent = GateColors::Parse("#a24cff");
 
     // The arrow bobs about a holder at its pivot, so that its own local height is the bob alone.
@@ -204,6 +211,8 @@ EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
             parts.ArrowRenderers.push_back(r);
         }
     }
+    parts.AccentRenderers = Renderers(model.Find("Body"));
+    parts.Accent = accent;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#d2a8ff"), EvoGateView::FieldAlpha);
         parts.FieldRenderers.push_back(r);
@@ -225,7 +234,7 @@ EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
 
 ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "ChestGate");
-    qv::GameObject& model = AddProp(root, "ChestGate");
+    qv::GameObject& model = AddGateProp(root, "ChestGate");
     std::vector<qv::MeshRenderer*> panel;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#ffe58c"), kPanelAlpha);
@@ -278,7 +287,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
 
 HealGateView& BuildHealGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "HealGate");
-    qv::GameObject& model = AddProp(root, "HealGate");
+    qv::GameObject& model = AddGateProp(root, "HealGate");
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#9af0b4"), kPanelAlpha);
         r->Properties().SetColor(qv::MaterialProperty::kColor, {0.6f, 1, 0.72f, kPanelAlpha});

@@ -99,5 +99,48 @@ TEST(TrackLookTest, GatesPickUpsAndObstaclesDrawWithTheirLabels) {
     EXPECT_GT(dark, 50);
 }
 
+/// The three evolution gates side by side, and an opened chest: the arrows and fields tell them apart.
+TEST(TrackLookTest, EvolutionGatesReadAtAGlance) {
+    qv::Display display({.size = {540, 960}, .samples = 4});
+    qv::Renderer renderer(display);
+    qv::World world;
+    qv::ParticleSystem particles(world);
+    qv::Scene& scene = world.CreateScene("Look");
+    const EvoGateColorPreset presets[] = {{EvoGateType::Upgrade, "evo_up_arrow", "evo_up_field", {0.4f, 1, 0.5f, 1}},
+                                          {EvoGateType::Downgrade, "evo_down_arrow", "evo_down_field", {1, 0.4f, 0.4f, 1}},
+                                          {EvoGateType::Chargeable, "evo_charge_arrow", "evo_charge_field", {0.4f, 0.7f, 1, 1}}};
+    float z = 8;
+    std::vector<EvoGateView*> gates;
+    for (const auto& preset : presets) {
+        EvoGateView& gate = BuildEvoGateTemplate(scene, nullptr);
+        gate.Owner().SetPosition({0, 0, z});
+        gate.SetType(preset.Type);
+        gate.SetChargeCapacity(5);
+        gate.SetColorPreset(preset);
+        gates.push_back(&gate);
+        z += 9;
+    }
+    ChestGateView& chest = BuildChestGateTemplate(scene, nullptr);
+    chest.Owner().SetPosition({0, 0, z});
+    chest.SetRewards(30);
+    chest.ShowGems();
+
+    qv::GameObject& cam = scene.CreateObject("Camera");
+    cam.SetPosition({0, 6.5f, -4});
+    cam.LookAt({0, 1.2f, 14});
+    cam.AddComponent<qv::Camera>().fovDegrees = 55;
+    qv::GameObject& sun = scene.CreateObject("Sun");
+    sun.SetEulerAngles({50, 30, 0});
+    sun.AddComponent<qv::Sun>();
+    for (int i = 0; i < 30; ++i) world.Tick();
+    renderer.Draw(world, nullptr);
+    qv::Image image;
+    display.ReadPixels(image);
+    if (const char* folder = std::getenv("QV_SHOTS")) qv::WritePng(image, std::filesystem::path(folder) / "evo.png");
+    // The upgrade gate's field is green and the one behind it red: the two types differ where they show.
+    EXPECT_GT(gates[0]->FieldAlphaNow(), 0);
+    EXPECT_EQ(gates[2]->FieldAlphaNow(), 0);
+}
+
 }  // namespace
 }  // namespace Game::test
