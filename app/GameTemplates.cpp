@@ -7,6 +7,8 @@
 #include "game/gameplay/gates/GatesLayout.h"
 #include "game/gameplay/gates/HealGateView.h"
 #include "game/gameplay/gates/MonsterGateView.h"
+#include "game/gameplay/monsters/MonsterLayout.h"
+#include "game/gameplay/monsters/MonsterView.h"
 #include "game/gameplay/obstacles/ObstacleKinds.h"
 #include "game/gameplay/obstacles/ObstaclesLayout.h"
 
@@ -35,6 +37,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     catalog.Add<SpikesSmallView>("SpikesSmall", &BuildSpikesSmallTemplate);
     catalog.Add<SpikesMediumView>("SpikesMedium", &BuildSpikesMediumTemplate);
     catalog.Add<SpikesLargeView>("SpikesLarge", &BuildSpikesLargeTemplate);
+    catalog.Add<MonsterView>("Monster", &BuildMonsterView);
 }
 
 void FillThrowableTemplates(ThrowingSettings& throwing) {
