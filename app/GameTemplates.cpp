@@ -1,6 +1,11 @@
 #include "app/GameTemplates.h"
 
 #include "game/gameplay/collectables/CollectableKinds.h"
+#include "game/gameplay/effects/CityView.h"
+#include "game/gameplay/level/ArenaViews.h"
+#include "game/gameplay/track/FinishTrackViews.h"
+#include "game/ui/hud/GemsBalanceViews.h"
+#include "game/ui/hud/HealthBarView.h"
 #include "game/gameplay/collectables/CollectablesLayout.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/EvoGateView.h"
@@ -38,6 +43,12 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     catalog.Add<SpikesMediumView>("SpikesMedium", &BuildSpikesMediumTemplate);
     catalog.Add<SpikesLargeView>("SpikesLarge", &BuildSpikesLargeTemplate);
     catalog.Add<MonsterView>("Monster", &BuildMonsterView);
+    catalog.Add<MiddleArenaView>("ArenaView", &BuildMiddleArenaView);
+    catalog.Add<FinishTrackSegmentView>("FinishTrackSegment", &BuildFinishTrackSegment);
+    catalog.Add<FinishTrackEndSegmentView>("FinishTrackEndSegment", &BuildFinishTrackEndSegment);
+    catalog.Add<CityPatternView>("CityPattern", &BuildCityPatternView);
+    catalog.Add<HealthBarView>("HealthBar", &BuildHealthBarView);
+    catalog.Add<RewardParticleView>("RewardParticle", &BuildRewardParticle);
 }
 
 void FillThrowableTemplates(ThrowingSettings& throwing) {
