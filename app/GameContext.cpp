@@ -13,6 +13,9 @@
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
+#include "game/foundation/input/KeyboardController.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchController.h"
 #include "game/foundation/utilities/TouchUtil.h"
 #include "game/gameplay/battle/BattleController.h"
 #include "game/gameplay/battle/MainArenaController.h"
@@ -207,6 +210,10 @@ void GameContext::InstallBindings() {
     BindPopups();
     BindFeatures();
     Bind<PlayStateController>();  // a service: the playtest asks it for the state
+    if (App::IsEditor()) {
+        BindController<MouseController>();
+        BindController<KeyboardController>();
+    }
 }
 
 void GameContext::BindServices() {
@@ -337,6 +344,7 @@ void GameContext::BindGameplay() {
     BindController<SlowMoController>();
     BindController<SoundController>();
     BindController<SunController>();
+    BindController<TouchController>();
     BindController<ThrowingController>();
 }
 

@@ -225,18 +225,24 @@ void PlayBot::Steer(const PlaySense& now) {
         if (_skill == BotSkill::Casual) _target += _random.Range(-0.6f, 0.6f);
         _retargetIn = _skill == BotSkill::Skilled ? kTick : 0.3;
     }
-    if (sense.pixelsPerMetre <= 0) return;
+    if (sense.metresPerScreenWidth <= 0) return;
 
     IVec2 size = _session.ScreenSize();
+    const float pixelsPerMetre = static_cast<float>(size.x) / sense.metresPerScreenWidth;
     auto& input = _session.GetInput();
     if (!_touching) {
         _finger = {size.x * 0.5f, size.y * 0.3f};
         input.InjectTouchDown(0, _finger);
         _touching = true;
+        _fingerDownX = _finger.x;
+        _lateralAtDown = now.heroLateral;
         return;
     }
-    // A finger moves at most a fifth of the screen a tick; lift and put it down again before the edge.
-    float dx = (_target - now.heroLateral) * sense.pixelsPerMetre;
+    // The hero follows the finger's travel since it went down, with some lag: steer that travel, not the
+    // hero's present place, or the lag makes the hero swing. A finger moves at most a fifth of the screen a
+    // tick, and is lifted and put down again before the edge.
+    const float steered = _lateralAtDown + (_finger.x - _fingerDownX) / pixelsPerMetre;
+    float dx = (_target - steered) * pixelsPerMetre;
     dx = std::clamp(dx, -size.x * 0.2f, size.x * 0.2f);
     Vec2 next{_finger.x + dx, _finger.y};
     if (next.x < size.x * 0.05f || next.x > size.x * 0.95f) {
