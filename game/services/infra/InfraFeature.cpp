@@ -20,7 +20,8 @@ void InfraFeature::OnFeatureEnabled() {
     context.BindListFromHierarchy<LocalizedTextView>();
     context.BindListFromHierarchy<LocalizedButtonView>();
     context.BindListFromHierarchy<LegacyLocalizedTextView>();
-    context.BindController<IAssetsLoader, AssetsLoadController>();
+    // Served to others by injection, so not held by one owner.
+    context.Bind<IAssetsLoader, AssetsLoadController>();
     if (!App::IsAdsAvailable() || App::IsEditor()) {
         context.Bind<IRewardedVideoService, EmptyRewardedVideoService>();
         context.Bind<IInterstitialService, EmptyInterstitialService>();
