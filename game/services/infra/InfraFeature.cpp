@@ -20,7 +20,7 @@ void InfraFeature::OnFeatureEnabled() {
     context.BindListFromHierarchy<LocalizedTextView>();
     context.BindListFromHierarchy<LocalizedButtonView>();
     context.BindListFromHierarchy<LegacyLocalizedTextView>();
-    // Served to others by injection, so not held by one owner.
+    // A service that others are given: bound as a plain single instance, not as a unique controller.
     context.Bind<IAssetsLoader, AssetsLoadController>();
     if (!App::IsAdsAvailable() || App::IsEditor()) {
         context.Bind<IRewardedVideoService, EmptyRewardedVideoService>();
