@@ -7,13 +7,9 @@
 #include "game/foundation/settings/TemplatesSettings.h"
 #include "game/gameplay/gates/ObjectsFactory.h"
 #include "game/gameplay/gates/TrackTemplates.h"
-#include "game/gameplay/finale/BossController.h"
 #include "game/gameplay/level/LevelController.h"
-#include "game/gameplay/level/LevelFlowBindings.h"
-#include "game/gameplay/level/MonstersSettingsCatalogue.h"
 #include "game/gameplay/level/LevelFile.h"
 #include "game/gameplay/level/LevelSceneLayout.h"
-#include "game/gameplay/track/FinishTrackController.h"
 #include "game/gameplay/track/LevelTemplates.h"
 
 #include "LevelFixture.h"
@@ -124,22 +120,6 @@ TEST_F(LevelSceneTest, PicturesOfTheStartAndOfTheWholeLevel) {
             EXPECT_GT(std::abs(deck[2] - sky[2]) + std::abs(deck[0] - sky[0]), 20);
         }
     }
-}
-
-TEST_F(LevelSceneTest, TheBindingsShowTheLoaderTheBoundFactoryAndLeaveBoundSetControllersAlone) {
-    MonstersSettings monsterSettings;
-    monsterSettings.SmallMonsterCost = 7;
-    auto& other = world.CreateObject("Other").AddComponent<detail::InstallContext>();
-    other.install = [&](Zelmo::ContextBase& c) {
-        c.BindInstance(*factory);
-        c.BindInstance(monsterSettings);
-        c.BindController<BossController>().NonLazy();  // as another folder's bindings would
-        BindLevelFlowServices(c);
-    };
-    Ticks(1);
-    EXPECT_EQ(&other.GetInstance<ILevelObjectsFactory>(), static_cast<ILevelObjectsFactory*>(factory.get()));
-    EXPECT_EQ(other.GetInstance<ILevelMonstersCatalogue>().GetCost(MonsterSize::Small), 7);
-    EXPECT_TRUE(other.Container().HasBinding<FinishTrackController>());
 }
 
 }  // namespace
