@@ -16,8 +16,7 @@ LevelSceneViews BuildLevelScene(qv::Scene& scene, qv::GameObject* parent, qv::Mo
     RoadView& road = BuildRoadView(scene, &root, level);
     MainArenaView& arena = BuildMainArenaView(scene, parent, models);
     FinishTrackView& finish = BuildFinishTrackView(scene, parent);
-    SunView& sun = BuildSunView(scene, parent);
-    return {level, skin, letter, roadStart, road, arena, finish, sun};
+    return {level, skin, letter, roadStart, road, arena, finish};
 }
 
 }  // namespace Game
