@@ -4,8 +4,8 @@
 //
 //     BindMonsterControllers(context);   // after the gameplay root controller, so the gym monsters hear first
 //
-// Needs bound before it: GameModel, MonstersSettings, RoadService and MonstersFactory (with LevelView,
-// OrbsSettings and the model cache).
+// Needs bound before it: GameModel, MonstersSettings, RoadService, MonstersFactory (with LevelView,
+// OrbsSettings and the model cache) and the interface's IMonsterHealthBars.
 namespace Zelmo {
 class ContextBase;
 }
