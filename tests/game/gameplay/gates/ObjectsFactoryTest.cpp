@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 class ObjectsFactoryTest : public GatesFixture {
@@ -131,4 +131,4 @@ TEST_F(ObjectsFactoryTest, ALevelLaidOutInTheSceneIsPreparedInPlace) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates
