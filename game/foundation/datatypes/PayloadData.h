@@ -4,7 +4,6 @@
 #include "game/foundation/datatypes/LevelEnums.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace Game {
 

@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
+#include "game/foundation/preloader/Preloader.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@ namespace Game {
 EnvironmentController::EnvironmentController(EnvironmentView& view, GameModel& model, const EnvironmentSettings& settings,
                                              ILevelsService& levels)
     : _view(view), _model(model), _settings(settings), _levels(levels) {
+    // The first level's look is on before the preloader's cover lifts.
+    Preloader::Completed().AddListener({this, &EnvironmentController::OnLoaded});
     AddListener(LevelEvents::Loaded, {this, &EnvironmentController::OnLoaded});
     AddListener(GameEvents::EnvironmentPresetChanged, Zelmo::Callback<int32_t>{this, &EnvironmentController::OnPresetChanged});
 }

@@ -42,6 +42,7 @@ void BossController::Reset() {
     _state = State::Idle;
     _isFalling = false;
     _view.SetRagdollEnabled(false);
+    _view.SetFlightPose(0, 0);
     _view.Owner().SetActive(true);
     ArenaTransformData arena;
     if (_model.ActiveArenasData.empty()) LogWarning("no arena is listed: the boss stands at the origin");
@@ -78,6 +79,9 @@ void BossController::UpdateFixed() {
     if (_state != State::Flying) return;
     const float step = qv::World::Current().GetClock().FixedDelta();
     _view.MovePosition(_direction * (_settings.FlyingSpeed * step));
+    // The model lifts off and leans back as it is kicked, so the flight reads as one from the camera behind.
+    const float lift = _view.FlightLift() + (kFlightLift - _view.FlightLift()) * qv::Clamp01(12 * step);
+    _view.SetFlightPose(lift, kFlightLean * lift / kFlightLift);
     _model.BossPosition = _view.Position();
 }
 

@@ -26,6 +26,10 @@ namespace Game {
 class BossController : public Zelmo::Controller, public Zelmo::IFixedUpdatable {
 public:
     enum class State { Idle = 0, Flying = 1, Dead = 2 };
+    /// Metres the model rises off its body in flight, and degrees it leans back. Above ~2 m it clears the
+    /// walls' labels; a lean past ~80 degrees hides its face from the camera.
+    static constexpr float kFlightLift = 1.1f;
+    static constexpr float kFlightLean = 55;
 
     BossController(BossView& view, GameModel& model, const BossSettings& settings, MultiplierService& multipliers);
 

@@ -36,6 +36,7 @@ BossView& BuildBossView(qv::Scene& scene, qv::GameObject* parent, const BossSett
     BossView::Parts parts;
     parts.animator = model.GetComponent<qv::Animator>();
     parts.collider = &capsule;
+    parts.model = &model;
     if (parts.animator) {
         // Chest and hips first: they take the kick's velocity and drag the limbs along.
         std::vector<qv::RagdollBone> bones{
@@ -112,35 +113,35 @@ OrbView& BuildOrbView(qv::GameObject& monster, const OrbData& data) {
     charge.look = qv::ParticleLook::Glow;
     charge.shape = qv::ParticleShape::Sphere;
     charge.shapeSize = qv::Vec3(0.25f);
-    charge.rate = 70;
-    charge.lifetime = 0.35f;
-    charge.speed = 0.6f;
+    charge.rate = 90;
+    charge.lifetime = 0.4f;
+    charge.speed = 0.7f;
     charge.drag = 2;
-    charge.startSize = 0.55f;
-    charge.endSize = 0.15f;
+    charge.startSize = 0.95f;
+    charge.endSize = 0.25f;
     charge.palette = {core, glow};
-    charge.maxParticles = 80;
+    charge.maxParticles = 100;
 
     qv::ParticleSettings sphere = charge;
-    sphere.rate = 120;
-    sphere.lifetime = 0.22f;
-    sphere.shapeSize = qv::Vec3(0.12f);
-    sphere.startSize = 0.7f;
-    sphere.endSize = 0.1f;
-    sphere.maxParticles = 60;
+    sphere.rate = 160;
+    sphere.lifetime = 0.25f;
+    sphere.shapeSize = qv::Vec3(0.15f);
+    sphere.startSize = 1.05f;
+    sphere.endSize = 0.15f;
+    sphere.maxParticles = 80;
 
     qv::ParticleSettings nova;
     nova.look = qv::ParticleLook::Star;
     nova.rate = 0;
     nova.lifetime = 0.5f;
-    nova.speed = 7;
+    nova.speed = 9;
     nova.speedJitter = 0.4f;
     nova.drag = 3;
-    nova.startSize = 0.5f;
+    nova.startSize = 0.75f;
     nova.endSize = 0;
     nova.spin = 180;
     nova.palette = {core, glow, glow};
-    nova.maxParticles = 160;  // a burst of a quarter of it
+    nova.maxParticles = 240;  // a burst of a quarter of it
 
     auto& view = root.AddComponent<OrbView>();
     view.Initialize({&make("Charge", charge), &make("Sphere", sphere), &make("Nova", nova)});

@@ -67,6 +67,13 @@ qv::Vec3 BossView::ChestPosition() const {
     return Owner().Position();
 }
 
+void BossView::SetFlightPose(float metres, float degrees) {
+    _lift = metres;
+    if (!_parts.model) return;
+    _parts.model->SetLocalPosition({0, metres, 0});
+    _parts.model->SetLocalEulerAngles({-degrees, 0, 0});
+}
+
 void BossView::SetTint(qv::Vec4 linearColor) {
     _tint = linearColor;
     for (auto* renderer : _parts.renderers) renderer->Properties().SetColor("_Color", linearColor);

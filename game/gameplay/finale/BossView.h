@@ -44,6 +44,8 @@ public:
         /// The joint whose body the cameras follow while the boss falls.
         std::string chestJoint;
         std::vector<qv::MeshRenderer*> renderers;
+        /// The object of the model, which the flight pose moves; null for none.
+        qv::GameObject* model = nullptr;
     };
     /// Throws std::invalid_argument when a ragdoll comes with fewer than two joints or without its chest.
     void SetParts(Parts parts);
@@ -69,6 +71,10 @@ public:
     void SetVelocity(qv::Vec3 velocity);
     /// The chest's world position: its body while a ragdoll, else its animated joint (the root without a model).
     qv::Vec3 ChestPosition() const;
+    /// Raises the model off its body by `metres` and leans it back by `degrees`: the kicked pose of the flight.
+    /// The body and its collider stay where they are.
+    void SetFlightPose(float metres, float degrees);
+    float FlightLift() const { return _lift; }
     /// Multiplies every renderer's colour (the gym and the default looks).
     void SetTint(qv::Vec4 linearColor);
     qv::Vec4 Tint() const { return _tint; }
@@ -79,6 +85,7 @@ private:
     Parts _parts;
     bool _isRagdollEnabled = false;
     qv::Vec4 _tint{1};
+    float _lift = 0;
 };
 
 }  // namespace Game

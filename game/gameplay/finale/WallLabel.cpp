@@ -63,11 +63,9 @@ void WallLabel::SetText(std::string text) {
         }
     }
     _width = x > gap ? x - gap : 0;
-    // Centre the characters on the object; they face -z, towards the arena the boss flies from.
-    for (auto& p : glyphs.positions) p = qv::Vec3(-(p.x - _width * 0.5f), p.y - h * 0.5f, p.z - t * 0.45f);
-    for (auto& n : glyphs.normals) n = qv::Vec3(-n.x, n.y, n.z);
-    // Mirroring x flips the winding: put the triangles back clockwise.
-    for (size_t i = 0; i + 2 < glyphs.indices.size(); i += 3) std::swap(glyphs.indices[i + 1], glyphs.indices[i + 2]);
+    // Centre the characters on the object, in front of the plate: they face -z, towards the arena the boss
+    // flies from, and read left to right from there.
+    for (auto& p : glyphs.positions) p = qv::Vec3(p.x - _width * 0.5f, p.y - h * 0.5f, p.z - t * 0.45f);
     glyphs.ComputeBounds();
 
     auto plate = qv::MeshShapes::Box({_width * 0.5f + h * 0.35f, h * 0.5f + h * 0.28f, t * 0.3f}, plateColor);

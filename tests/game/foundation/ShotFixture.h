@@ -23,9 +23,9 @@ struct ShotFixture : ::testing::Test {
 
     void SetUp() override {
         ui.SetScreenSize(kScreen);
-        auto& camera = world.CreateObject("Camera").AddComponent<qv::Camera>();
-        camera.clear = qv::CameraClear::Color;
-        camera.clearColor = {0.45f, 0.75f, 0.95f, 1};
+        camera = &world.CreateObject("Camera").AddComponent<qv::Camera>();
+        camera->clear = qv::CameraClear::Color;
+        camera->clearColor = {0.45f, 0.75f, 0.95f, 1};
     }
 
     /// Draws this tick and writes it as `name`; returns the picture.
@@ -54,6 +54,7 @@ struct ShotFixture : ::testing::Test {
     qv::World world{1};
     qv::Input input;
     qv::ui::UiSystem ui{world, input};
+    qv::Camera* camera = nullptr;
     std::unique_ptr<qv::Display> display;
     std::unique_ptr<qv::Renderer> renderer;
 };

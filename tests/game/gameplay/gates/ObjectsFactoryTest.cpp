@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 class ObjectsFactoryTest : public GatesFixture {
@@ -140,9 +140,9 @@ TEST_F(ObjectsFactoryTest, ALevelLaidOutInTheSceneIsPreparedInPlace) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 struct AnchorAtOrigin : IGemsAnchor {
@@ -201,4 +201,4 @@ TEST_F(GatesBindingTest, EveryControllerAndTheFactoryResolveFromTheContainer) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates
