@@ -1,6 +1,93 @@
 #include "app/GameContext.h"
 
+#include "app/LevelMonstersCatalogue.h"
 #include "app/PlayStateController.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameEnvironment.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/TypeName.h"
+#include "game/features/characters/CharactersFeature.h"
+#include "game/foundation/components/SimpleButton.h"
+#include "game/foundation/datatypes/PopupType.h"
+#include "game/foundation/utilities/CanvasUtil.h"
+#include "game/foundation/utilities/TouchUtil.h"
+#include "game/gameplay/battle/BattleController.h"
+#include "game/gameplay/cameras/CameraController.h"
+#include "game/gameplay/cameras/CameraView.h"
+#include "game/gameplay/collectables/CollectableKinds.h"
+#include "game/gameplay/collectables/CollectablesController.h"
+#include "game/gameplay/collectables/CollectablesRootController.h"
+#include "game/gameplay/effects/ConfettiController.h"
+#include "game/gameplay/effects/EarthquakeController.h"
+#include "game/gameplay/effects/EnvironmentController.h"
+#include "game/gameplay/effects/FeedbackController.h"
+#include "game/gameplay/effects/SoundController.h"
+#include "game/gameplay/effects/SoundService.h"
+#include "game/gameplay/finale/BossView.h"
+#include "game/gameplay/finale/OrbsController.h"
+#include "game/gameplay/finale/SlowMoController.h"
+#include "game/gameplay/finale/WallsView.h"
+#include "game/gameplay/gates/ChargeableGatesController.h"
+#include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/gates/ChestGateView.h"
+#include "game/gameplay/gates/ChestGatesController.h"
+#include "game/gameplay/gates/EvoGateView.h"
+#include "game/gameplay/gates/EvoGatesController.h"
+#include "game/gameplay/gates/HealGateController.h"
+#include "game/gameplay/gates/HealGateView.h"
+#include "game/gameplay/gates/MonsterGateView.h"
+#include "game/gameplay/gates/MonsterGatesController.h"
+#include "game/gameplay/gates/ObjectsFactory.h"
+#include "game/gameplay/hero/HeroController.h"
+#include "game/gameplay/hero/HeroView.h"
+#include "game/gameplay/hero/ThrowingController.h"
+#include "game/gameplay/level/GameLoopController.h"
+#include "game/gameplay/level/GameplayRootController.h"
+#include "game/gameplay/level/LevelController.h"
+#include "game/gameplay/level/LevelStateController.h"
+#include "game/gameplay/level/LevelView.h"
+#include "game/gameplay/level/PlaceholderViews.h"
+#include "game/gameplay/level/SunController.h"
+#include "game/gameplay/level/SunView.h"
+#include "game/gameplay/effects/ConfettiView.h"
+#include "game/gameplay/effects/EnvironmentView.h"
+#include "game/gameplay/monsters/MonsterBadController.h"
+#include "game/gameplay/monsters/MonsterGoodController.h"
+#include "game/gameplay/monsters/MonstersBindings.h"
+#include "game/gameplay/monsters/MonstersController.h"
+#include "game/gameplay/monsters/MonstersFactory.h"
+#include "game/gameplay/obstacles/ObstacleView.h"
+#include "game/gameplay/obstacles/ObstaclesController.h"
+#include "game/services/audioads/AudioAdsFeature.h"
+#include "game/services/iap/IIAPService.h"
+#include "game/services/infra/InfraFeature.h"
+#include "game/services/infra/PlatformBindings.h"
+#include "game/services/liveads/LiveAdsFeature.h"
+#include "game/services/nointernet/NoInternetFeature.h"
+#include "game/services/rateus/RateUsFeature.h"
+#include "game/services/vibration/VibrationFeature.h"
+#include "game/ui/buttons/ButtonsFeedbackController.h"
+#include "game/ui/buttons/CtaButtonController.h"
+#include "game/ui/buttons/ButtonsLayoutController.h"
+#include "game/ui/buttons/ButtonsLayoutView.h"
+#include "game/ui/loader/LoaderView.h"
+#include "game/ui/popups/AdLoaderPopupController.h"
+#include "game/ui/popups/AdLoaderPopupView.h"
+#include "game/ui/popups/CanvasController.h"
+#include "game/ui/popups/CanvasView.h"
+#include "game/ui/popups/CustomPopupsController.h"
+#include "game/ui/popups/FailPopupController.h"
+#include "game/ui/popups/FailPopupView.h"
+#include "game/ui/popups/MonstersUpgradePopupController.h"
+#include "game/ui/popups/MonstersUpgradePopupView.h"
+#include "game/ui/popups/RevivePopupController.h"
+#include "game/ui/popups/RevivePopupView.h"
+#include "game/ui/popups/WinPopupController.h"
+#include "game/ui/popups/WinPopupView.h"
 #include "engine/core/Log.h"
 #include "framework/popups/PopupsController.h"
 #include "framework/popups/PopupsControllerData.h"
@@ -66,11 +153,17 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
 }
 
 void GameContext::InstallBindings() {
+    BindInstance(FindCamera());
     BindInstance(static_cast<Zelmo::IEventDispatcher&>(*this));
-    BindInstance(_dependencies.services);
+    BindInstance(_dependencies.environment);
+    BindInstance(_dependencies.audio);
+    BindInstance(_dependencies.input);
+    BindInstance(_dependencies.models);
+    Game::BindPlatformServices(*this, _dependencies.services);
     Bind<GameModel>();
     Bind<MonstersStateModel>();
     BindInstance<PlayerStateData, GameModel>(GetInstance<GameModel>());
+    Bind<IIAPService, EmptyIAPService>();
 
     BindServices();
     BindCanvas();
@@ -85,22 +178,145 @@ void GameContext::BindServices() {
         Bind<ILevelsService, AdvancedLevelsService>();
     else
         Bind<ILevelsService, DefaultLevelsService>();
+    Container().Bind<CanvasUtil>(std::function<std::shared_ptr<CanvasUtil>()>([this] {
+        auto& canvas = FindCanvas();
+        return std::make_shared<CanvasUtil>(canvas, *canvas.Owner().GetComponent<qv::ui::RectTransform>(),
+                                            FindCamera());
+    }));
+    Bind<MonstersFactory>();
+    Bind<ILevelMonstersCatalogue, LevelMonstersCatalogue>();
     Bind<MonstersService>();
     Bind<MultiplierService>();
+    Bind<ObjectsFactory>();
+    // The level loader knows the factory by its interface; the factory itself is made on first use.
+    Container().Bind<ILevelObjectsFactory>(std::function<std::shared_ptr<ILevelObjectsFactory>()>(
+        [this] { return std::shared_ptr<ILevelObjectsFactory>(std::shared_ptr<void>(), &GetInstance<ObjectsFactory>()); }));
     Bind<RoadService>();
+    Bind<SoundService>();
+    Container().Bind<TouchUtil>(std::function<std::shared_ptr<TouchUtil>()>(
+        [this] { return std::make_shared<TouchUtil>(_dependencies.input, App::IsEditor()); }));
     Bind<IRewardsService, RewardsService>();
     Bind<UpgradesService>();
 }
 
-void GameContext::BindCanvas() {}
+void GameContext::BindCanvas() {
+    BindFromHierarchy<HidableObject, LoaderView>();
+    BindListFromHierarchy<ButtonsLayoutView>();
+    BindListFromHierarchy<SimpleButton>();
+    BindController<ButtonsFeedbackController>();
+    BindController<ButtonsLayoutController>();
+    BindController<CanvasController>();
+    BindController<CtaButtonController>().AsMultiply();
+}
 
-void GameContext::BindGameplay() {}
+void GameContext::BindGameplay() {
+    BindFromHierarchy<BossView>();
+    BindFromHierarchy<CameraView>();
+    BindFromHierarchy<CanvasView>();
+    BindFromHierarchy<ConfettiView>();
+    BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<EnvironmentView>();
+    BindFromHierarchy<HeroView>();
+    BindFromHierarchy<LevelView>();
+    BindFromHierarchy<SunView>();
+    BindFromHierarchy<WallsView>();
+    SafeBindFromHierarchy<SkinPlaceholderView>();
+    SafeBindFromHierarchy<LetterPlaceholderView>();
+    BindEmptyList<BallView>();
+    BindEmptyList<ChestGateView>();
+    BindEmptyList<DowngraderView>();
+    BindEmptyList<EnergyView>();
+    BindEmptyList<EvoGateView>();
+    BindEmptyList<HealGateView>();
+    BindEmptyList<MonsterGateView>();
+    BindEmptyList<GemView>();
+    BindEmptyList<KeyView>();
+    BindEmptyList<ObstacleView>();
+    BindEmptyList<UpgraderView>();
+    BindEmptyList<HealSphereView>();
+
+    // The level-type sets: each of their classes is bound here, created only by the gameplay root.
+    _controllerSets = GameplayControllerSets();
+    _controllerSets.BindControllers(*this);
+    BindInstance(_controllerSets);
+
+    BindController<CollectablesRootController>();
+    BindController<CollectablesController>().AsMultiply();
+    BindController<ChargeableGatesRootController>();
+    BindController<ChargeableGatesController>().AsMultiply();
+    BindController<CameraController>();
+    BindController<ConfettiController>();
+    BindController<CustomPopupsController>();
+    BindController<EarthquakeController>();
+    BindController<EnvironmentController>();
+    BindController<EvoGatesController>();
+    BindController<FeedbackController>();
+    BindController<GameLoopController>();
+    BindController<GameplayRootController>();
+    BindController<HealGateController>();
+    BindController<HeroController>();
+    BindController<LevelController>();
+    BindController<LevelStateController>();
+    BindMonsterControllers(*this);
+    BindController<MonsterGatesController>();
+    BindController<ObstaclesController>();
+    BindController<OrbsController>();
+    BindController<SlowMoController>();
+    BindController<SoundController>();
+    BindController<SunController>();
+    BindController<ThrowingController>();
+}
 
 void GameContext::BindPopups() {
     Bind<Zelmo::PopupsControllerData>();
     Bind<Zelmo::IPopupsManager, Zelmo::PopupsController>();
+    BindFromHierarchy<AdLoaderPopupView>();
+    BindFromHierarchy<FailPopupView>();
+    BindFromHierarchy<MonstersUpgradePopupView>();
+    BindFromHierarchy<RevivePopupView>();
+    BindFromHierarchy<WinPopupView>();
+    RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
+    RegisterPopup<FailPopupController>(PopupType::Fail);
+    RegisterPopup<MonstersUpgradePopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<WinPopupController>(PopupType::Win);
 }
 
-void GameContext::BindFeatures() { BindInstance(_featureServices); }
+void GameContext::BindFeatures() {
+    BindInstance(_featureServices);
+    BindFeature<CharactersFeature>();
+    BindFeature<LiveAdsFeature>();
+    BindFeature<InfraFeature>();
+    BindFeature<NoInternetFeature>();
+    BindFeature<AudioAdsFeature>();
+    BindFeature<RateUsFeature>();
+    BindFeature<VibrationFeature>();
+}
+
+template <class T>
+void GameContext::RegisterPopup(std::string_view name) {
+    BindController<T>().NonLazy();
+    GetInstance<Zelmo::PopupsControllerData>().RegisterPopup<T>(std::string(name));
+}
+
+template <class T>
+void GameContext::SafeBindFromHierarchy() {
+    T* found = Owner().GetComponentInChildren<T>(true);
+    if (!found) found = &Owner().CreateChild(Zelmo::ShortTypeName<T>()).template AddComponent<T>();
+    BindInstance(*found);
+}
+
+qv::Camera& GameContext::FindCamera() {
+    auto* view = Owner().GetComponentInChildren<CameraView>(true);
+    if (!view || !view->Camera()) throw std::logic_error("Can't find component Game::CameraView in hierarchy.");
+    return *view->Camera();
+}
+
+qv::ui::Canvas& GameContext::FindCanvas() {
+    auto* view = Owner().GetComponentInChildren<CanvasView>(true);
+    auto* canvas = view ? view->Owner().GetComponent<qv::ui::Canvas>() : nullptr;
+    if (!canvas) throw std::logic_error("Can't find component qv::ui::Canvas in hierarchy.");
+    return *canvas;
+}
 
 }  // namespace Game

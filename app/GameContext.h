@@ -14,9 +14,22 @@
 #include "game/foundation/abtest/RemoteConfigInitializer.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/utilities/BaseFeatureService.h"
+#include "game/gameplay/level/LevelControllerSets.h"
+
+#include <functional>
 
 #include <memory>
 
+namespace qv {
+class Audio;
+class Camera;
+class Input;
+class ModelCache;
+struct GameEnvironment;
+namespace ui {
+class Canvas;
+}
+}  // namespace qv
 namespace qv::platform {
 class LocalServices;
 }
@@ -30,6 +43,10 @@ public:
         qv::PreferencesStore& preferences;
         qv::platform::LocalServices& services;
         RemoteConfigInitializer& remoteConfig;
+        qv::GameEnvironment& environment;
+        qv::Audio& audio;
+        qv::Input& input;
+        qv::ModelCache& models;
     };
 
     explicit GameContext(Dependencies dependencies);
@@ -55,7 +72,11 @@ private:
     template <class T>
     void SafeBindFromHierarchy();
 
+    qv::ui::Canvas& FindCanvas();
+    qv::Camera& FindCamera();
+
     Dependencies _dependencies;
+    LevelControllerSets _controllerSets;
     BaseFeatureService::List _featureServices;  // each feature's service adds itself
 };
 

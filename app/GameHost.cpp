@@ -3,8 +3,12 @@
 #include "app/GameContext.h"
 #include "app/MainScene.h"
 #include "app/PlayStateController.h"
+#include "app/GameTemplates.h"
 #include "engine/assets/AssetPaths.h"
+#include "game/foundation/settings/LevelsSettings.h"
+#include "game/gameplay/level/LevelFile.h"
 #include "game/gameplay/effects/EarthquakeSettings.h"
+#include "game/gameplay/effects/SoundSettings.h"
 
 namespace qv {
 
@@ -16,20 +20,34 @@ GameHost::GameHost(GameSession& session)
     Game::ReadGameSettings(_settings);
     // Settings whose records live above the foundation.
     _settings.Read<Game::EarthquakeSettings>();
+    _settings.Read<Game::SoundSettings>();
+    Game::LoadLevelFiles(AssetPath("levels"), _settings.Get<Game::LevelsSettings>());
+    Game::TemplateCatalog templates;
+    Game::RegisterGameTemplates(templates);
+    _settings.ResolveTemplates(templates);
+    Game::FillThrowableTemplates(_settings.Get<Game::ThrowingSettings>());
+    Game::ResourceProvider::Install(&_resources);
     session.SetStateProvider(this);
 }
 
-GameHost::~GameHost() { _session.SetStateProvider(nullptr); }
+GameHost::~GameHost() {
+    _session.SetStateProvider(nullptr);
+    if (Game::ResourceProvider::Current() == &_resources) Game::ResourceProvider::Install(nullptr);
+    // The scene's objects use the settings and services held here: they go first.
+    for (const char* name : {"Main"})
+        if (Scene* scene = _session.GetWorld().FindScene(name)) _session.GetWorld().UnloadSceneNow(*scene);
+}
 
 World::SceneBuilder GameHost::MainScene() {
     return [this](Scene& scene) { Build(scene); };
 }
 
 void GameHost::Build(Scene& scene) {
-    MainSceneParts parts{_settings, _session, _services};
+    MainSceneParts parts{_settings, _session, _services, _models};
     GameObject& root = BuildMainScene(scene, parts);
     _context = &root.AddComponent<Game::GameContext>(
-        Game::GameContext::Dependencies{_settings, _session.Preferences(), _services, _remoteInitializer});
+        Game::GameContext::Dependencies{_settings, _session.Preferences(), _services, _remoteInitializer, _session.Env(),
+                                        _session.GetAudio(), _session.GetInput(), _models});
 }
 
 Game::GameContext* GameHost::Context() const { return _context.Get(); }

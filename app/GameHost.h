@@ -10,7 +10,9 @@
 // session's world is destroyed after the host only if the scene was unloaded: the session does that).
 #include "app/GameSession.h"
 #include "app/RemoteConfigBridge.h"
+#include "engine/assets/ModelLoader.h"
 #include "game/foundation/abtest/RemoteConfigInitializer.h"
+#include "game/foundation/assets/AssetsResourceProvider.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "platform/LocalServices.h"
 
@@ -46,6 +48,8 @@ private:
     platform::LocalServices _services;
     Game::RemoteConfigBridge _remote;
     Game::RemoteConfigInitializer _remoteInitializer{_remote};
+    ModelCache _models;
+    Game::AssetsResourceProvider _resources{_models};
     Handle<Game::GameContext> _context;
 };
 

@@ -1,49 +1,60 @@
 #include "app/MainScene.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Sun.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiLayer.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/foundation/settings/SettingsContainer.h"
+#include "game/services/nointernet/NoInternetPopupView.h"
+#include "game/gameplay/cameras/CameraViewLayout.h"
+#include "game/gameplay/effects/ConfettiView.h"
+#include "game/gameplay/effects/EarthquakeController.h"
+#include "game/gameplay/effects/EnvironmentView.h"
+#include "game/gameplay/finale/BossLayout.h"
+#include "game/gameplay/hero/HeroViewLayout.h"
+#include "game/gameplay/level/LevelView.h"
+#include "game/gameplay/level/PlaceholderViews.h"
+#include "game/gameplay/level/SunView.h"
+#include "game/ui/buttons/UpgradeButtonLayout.h"
+#include "game/ui/popups/AdLoaderPopupLayout.h"
+#include "game/ui/popups/CanvasLayout.h"
+#include "game/ui/popups/FailPopupLayout.h"
+#include "game/ui/popups/MonstersUpgradePopupLayout.h"
+#include "game/ui/popups/RevivePopupLayout.h"
+#include "game/ui/loader/LoaderView.h"
+#include "game/ui/popups/WinPopupLayout.h"
 
 namespace qv {
 
-namespace {
-
-/// The heads-up canvas: half width, half height, so a landscape window keeps its widgets apart instead of
-/// scaling them by its width until they overlap; a portrait screen scales as by width.
-GameObject& BuildCanvas(GameObject& root) {
-    GameObject& canvasObject = root.CreateChild("Canvas");
-    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
-    canvas.SetLayer(ui::UiLayer::HeadsUp);
-    canvas.SetMatch(0.5f);
-    canvasObject.AddComponent<ui::RectTransform>();
-    return canvasObject;
-}
-
-}  // namespace
-
 GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     GameObject& root = scene.CreateObject("Main");
+    auto& settings = parts.settings;
 
-    root.CreateChild("Environment").AddComponent<Environment>();
+    // The world: sky, light, camera rig, and the level with the hero and the finale's boss and walls.
+    Game::BuildEnvironmentView(scene, &root);
+    Game::BuildSunView(scene, &root);
+    Game::BuildCameraView(scene, &root);
+    Game::BuildEarthquakeSource(scene, &root);
+    Game::BuildConfettiView(scene, &root);
 
-    GameObject& sunObject = root.CreateChild("Sun");
-    sunObject.SetEulerAngles({52, 35, 0});
-    auto& sun = sunObject.AddComponent<Sun>();
-    sun.shadowDistance = 40;
+    GameObject& level = root.CreateChild("Level");
+    level.AddComponent<Game::LevelView>();
+    root.CreateChild("SkinPlaceholder").AddComponent<Game::SkinPlaceholderView>();
+    root.CreateChild("LetterPlaceholder").AddComponent<Game::LetterPlaceholderView>();
+    Game::BuildHeroView(scene, &root);
+    Game::BuildBossView(scene, &root, settings.Get<Game::BossSettings>(), parts.models);
+    Game::BuildWallsView(scene, &root);
 
-    GameObject& cameraObject = root.CreateChild("Camera");
-    cameraObject.SetPosition({0, 7.0f, -7.5f});
-    cameraObject.LookAt({0, 0.8f, 8});
-    auto& camera = cameraObject.AddComponent<Camera>();
-    camera.fovDegrees = 52;
-    camera.nearClip = 0.5f;
-    camera.farClip = 700;
-
-    BuildCanvas(root);
-    (void)parts;
+    // The interface: the canvas with its start tap, the heads-up widgets and the popups.
+    ui::SpriteLibrary sprites;
+    Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
+    Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
+    GameObject* popups = Game::PopupsRoot(canvas);
+    Game::BuildAdLoaderPopupView(scene, popups, sprites);
+    Game::BuildFailPopupView(scene, popups, sprites);
+    Game::BuildMonstersUpgradePopupView(scene, popups, sprites);
+    Game::BuildRevivePopupView(scene, popups, sprites);
+    Game::BuildWinPopupView(scene, popups, sprites);
+    Game::BuildNoInternetPopupView(scene, popups);
+    Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }
 

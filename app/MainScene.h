@@ -15,11 +15,13 @@ class SettingsContainer;
 namespace qv {
 
 class GameSession;
+class ModelCache;
 
 struct MainSceneParts {
     Game::SettingsContainer& settings;
     GameSession& session;
     platform::LocalServices& services;
+    ModelCache& models;
 };
 
 /// Builds the scene's objects and returns the root, to which the caller adds the root context.

@@ -91,6 +91,12 @@ void World::UnloadScene(Scene& scene) {
     scene.SetActivated(false);
 }
 
+void World::UnloadSceneNow(Scene& scene) {
+    if (_phase != Phase::Idle) throw std::logic_error("a scene can be unloaded at once only between ticks");
+    UnloadScene(scene);
+    FlushDestroyed();
+}
+
 Scene* World::FindScene(std::string_view name) const {
     for (auto& s : _scenes)
         if (s->Name() == name) return s.get();

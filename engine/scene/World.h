@@ -64,6 +64,9 @@ public:
     std::shared_ptr<SceneLoad> LoadScene(std::string name, SceneBuilder builder, bool allowActivation = true);
     /// Frees the scene and its objects at the end of the tick.
     void UnloadScene(Scene& scene);
+    /// Unloads at once, outside the tick: for an owner of what the scene's objects use, before it goes.
+    /// Not from inside a tick.
+    void UnloadSceneNow(Scene& scene);
     Scene* FindScene(std::string_view name) const;
     /// The scene new objects go to: the first scene unless set.
     Scene& ActiveScene();

@@ -17,7 +17,7 @@ void CharactersFeature::OnFeatureEnabled() {
         context.Bind<ICharacterSkinProvider, CharacterFakeSkinProvider>();
         return;
     }
-    context.BindController<ICharacterSkinProvider, CharacterSkinProvider>();
+    context.Bind<ICharacterSkinProvider, CharacterSkinProvider>();
 }
 
 }  // namespace Game

@@ -3,6 +3,10 @@
 #include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/animation/TweenCanvasAlpha.h"
+#include "framework/animation/TweenGroup.h"
+#include "framework/animation/TweenScale.h"
 
 #include <cmath>
 #include <memory>
@@ -81,6 +85,23 @@ qv::ui::Text& Label(qv::GameObject& parent, const std::string& name, const std::
     label.SetAlignment(qv::ui::Text::HAlign::Center, qv::ui::Text::VAlign::Middle);
     label.SetRaycastTarget(false);
     return label;
+}
+
+Zelmo::Tween& PopIn(qv::GameObject& target, float seconds) {
+    auto* group = target.GetComponent<qv::ui::CanvasGroup>();
+    if (!group) group = &target.AddComponent<qv::ui::CanvasGroup>();
+    auto& scale = target.AddComponent<Zelmo::TweenScale>();
+    scale.SetTarget(target);
+    scale.SetValue({0.6f, 1});
+    scale.SetTimings({seconds, 0});
+    scale.SetEasing(Zelmo::EasingType::SlowBackOut);
+    auto& alpha = target.AddComponent<Zelmo::TweenCanvasAlpha>();
+    alpha.SetTarget(*group);
+    alpha.SetValue({0, 1});
+    alpha.SetTimings({seconds * 0.6f, 0});
+    auto& both = target.AddComponent<Zelmo::TweenGroup>();
+    both.SetTweens({&scale, &alpha});
+    return both;
 }
 
 }  // namespace Game::UiKit

@@ -21,6 +21,10 @@ class GameObject;
 class Scene;
 }  // namespace qv
 
+namespace Zelmo {
+class Tween;
+}
+
 namespace Game::UiKit {
 
 /// sRGB hex to the linear colour the 3D renderer lights (vertex colours of meshes).
@@ -51,5 +55,9 @@ qv::ui::Image& Picture(qv::GameObject& parent, const std::string& name, const st
 /// Heavy white type with the kit's outline, centred in its area. Takes no hits.
 qv::ui::Text& Label(qv::GameObject& parent, const std::string& name, const std::string& text, float size, qv::Vec2 areaSize,
                     qv::Vec2 position = {0, 0});
+
+/// A show tween for a HidableObject on `target`: it springs from 60 % to full size while its group fades in,
+/// in `seconds` of real time; played backwards it hides the view. Adds a canvas group when there is none.
+Zelmo::Tween& PopIn(qv::GameObject& target, float seconds = 0.3f);
 
 }  // namespace Game::UiKit

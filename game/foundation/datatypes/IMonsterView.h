@@ -13,6 +13,13 @@ public:
     /// World positions of the head point and of the point its shots leave from.
     virtual qv::Vec3 HeadPosition() const = 0;
     virtual qv::Vec3 ShotPosition() const = 0;
+    /// World position of the monster's root; by default under its head, on the ground.
+    virtual qv::Vec3 RootPosition() const {
+        const qv::Vec3 head = HeadPosition();
+        return {head.x, 0, head.z};
+    }
+    /// A boss carries a wider health bar, higher up.
+    virtual bool HasBossHealthBar() const { return false; }
 };
 
 }  // namespace Game

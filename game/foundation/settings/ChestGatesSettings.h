@@ -15,7 +15,7 @@ struct ChestGatesSettings {
     Zelmo::AnimationCurve PulseCurve;
     /// Seconds.
     float GemsSpreadDelay = 0;
-    /// Reference units.
+    /// World units: the radius of the burst of gems around the gate.
     float GemsSpreadDistance = 0;
     /// Seconds.
     float GemsSpreadDuration = 0;

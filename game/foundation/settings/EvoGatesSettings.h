@@ -26,7 +26,7 @@ struct EvoGatesSettings {
     float ArrowSpeedY = 0;
     /// Seconds of the gate's activation.
     float ActivationDuration = 0;
-    /// Radians a second of a movable gate's sway.
+    /// Radians of a movable gate's sway per world unit the hero runs (the sway follows the hero, not the clock).
     float MovingSpeed = 0;
     /// World units before the gate at which its sway starts.
     float DistanceOffset = 0;

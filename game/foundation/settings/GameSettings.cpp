@@ -23,7 +23,10 @@
 #include "game/foundation/settings/HealthBarsSettings.h"
 #include "game/foundation/settings/HeroSettings.h"
 #include "game/foundation/settings/HeroSkinSettings.h"
+#include "game/foundation/settings/IAPSettings.h"
 #include "game/foundation/settings/LevelsLoopSettings.h"
+#include "game/foundation/settings/LiveAdsSettings.h"
+#include "game/foundation/settings/RateUsSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
@@ -123,6 +126,11 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<MonstersPopupSettings>();
     settings.Read<MonsterUnlockPopupSettings>();
     settings.Read<WinPopupSettings>();
+
+    // Platform services
+    settings.Read<IAPSettings>();
+    settings.Read<LiveAdsSettings>();
+    settings.Read<RateUsSettings>();
 
     // Other
     settings.Read<LimitedOfferSettings>();

@@ -8,7 +8,7 @@
 //     SplinePosition slot = settings.GetSquadPosition(1, 3);        // second of three, relative to the hero
 //
 // Distances along the track and sideways offsets are world units; seconds are scaled time.
-// Lifetime: read once with the other settings; MonsterTemplate is filled by the app from the monsters' builder.
+// Lifetime: read once with the other settings; MonsterTemplate ("Monster") is resolved from the monsters' builder.
 #include "engine/math/Math.h"
 #include "engine/serialization/Record.h"
 #include "framework/animation/AnimationCurve.h"
@@ -84,7 +84,8 @@ struct MonstersSettings {
         SplinePosition ToSplinePosition() const { return {Distance, Offset}; }
     };
 
-    /// Builds one monster object; filled by the app, not read from the file.
+    /// Builds one monster object; named here, its builder filled by the app (left unfilled, the monsters'
+    /// own builder is used).
     Zelmo::Template<MonsterView> MonsterTemplate;
 
     /// Seconds a monster takes to turn to the arena's facing once it stands in its fight slot.
@@ -105,7 +106,7 @@ struct MonstersSettings {
     /// The hero's sideways limit; a single monster is pulled to the centre slot as the hero nears it.
     float MaxHeroMoveOffsetX = 2.6f;
     /// Fight line: units between neighbours, and from the arena's centre to each side's line.
-    float PositionSpacing = 1.8f;
+    float PositionSpacing = 2.2f;
     float PositionOffset = 2.6f;
     /// A squad monster's place in a boss duel, in the arena's frame.
     Vector3 BigBossFightPosition{0, 0, -3};
@@ -143,7 +144,7 @@ struct MonstersSettings {
     /// Health by size: Small, Medium, Large.
     std::vector<float> _healthPoints;
     std::vector<MonsterSettingsData> _data;
-    QV_FIELDS(MonstersSettings, RotationTime, FastFightingSize, HealValue, ActivationSpeedMultiplier, LocalSpeed, OffsetLerp,
+    QV_FIELDS(MonstersSettings, MonsterTemplate, RotationTime, FastFightingSize, HealValue, ActivationSpeedMultiplier, LocalSpeed, OffsetLerp,
               RunningSpeedZ, MaxMoveOffsetX, MaxHeroMoveOffsetX, PositionSpacing, PositionOffset, BigBossFightPosition,
               SmallMonsterCost, MediumMonsterCost, LargeMonsterCost, HighlightValue, FabletHighlightValue,
               DesaturateDuration, DesaturateDelay, UpgradeStartScale, UpgradeDuration, DowngradeDuration,

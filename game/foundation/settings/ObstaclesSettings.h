@@ -9,7 +9,8 @@ namespace Game {
 
 struct ObstacleData {
     ObstacleType Type = ObstacleType::Unknown;
-    /// Cycles of its motion per world unit run.
+    /// World units the hero runs for one whole cycle of the obstacle's motion; above 0. Short steps make it
+    /// flail as the hero nears it.
     float Step = 0;
     QV_FIELDS(ObstacleData, Type, Step);
 };

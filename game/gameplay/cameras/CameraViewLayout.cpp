@@ -24,20 +24,21 @@ struct Framing {
 constexpr std::array<Framing, 16> kFramings{{
     {GameCameraType::Idle, {0, 4.2f, -6.2f}, {0, 1.4f, 4.5f}, 52, 0.25f},
     {GameCameraType::Running, {0, 7.5f, -9}, {0, 0.5f, 7}, 55, 0.12f},
-    {GameCameraType::Battle, {0, 12.5f, -14.5f}, {0, 0, 1.5f}, 50, 0.3f},
+    {GameCameraType::Battle, {0, 9.5f, -10.5f}, {0, 0, 0.4f}, 52, 0.3f},
     {GameCameraType::PowerKick, {3.2f, 4.5f, -9}, {0, 1.6f, 1}, 50, 0.25f},
     {GameCameraType::Flying, {-4.5f, 4, -10}, {0, 1, 5}, 55, 0.06f},
     {GameCameraType::Wall, {5, 2.8f, -6}, {0, 1.4f, 1.5f}, 50, 0.08f},
     {GameCameraType::Failed, {0, 10, -5}, {0, 0, 3}, 50, 0.5f},
     {GameCameraType::Chest, {0, 6, -10}, {0, 1, 3}, 50, 0.3f},
     {GameCameraType::ChestOpened, {2.5f, 3.5f, -6}, {0, 1.5f, 2}, 50, 0.3f},
-    {GameCameraType::Character, {0.3f, 1.7f, 4.4f}, {0, 1.05f, 0}, 45, 0.2f},
-    {GameCameraType::CharacterTablet, {0.3f, 1.8f, 5.4f}, {0, 1.05f, 0}, 45, 0.2f},
+    // The character close-ups keep the hero in the upper half, clear of the popup's grid below.
+    {GameCameraType::Character, {0.4f, 1.3f, 5.2f}, {0, 0.15f, 0}, 45, 0.2f},
+    {GameCameraType::CharacterTablet, {0.4f, 1.4f, 6.0f}, {0, 0.2f, 0}, 45, 0.2f},
     {GameCameraType::BigBoss, {0, 8, -13}, {0, 2, 4}, 52, 0.3f},
     {GameCameraType::BigBossMiddle, {4, 5, -8}, {0, 2, 3}, 52, 0.3f},
     {GameCameraType::BigBossFinish, {0, 6, -9}, {0, 2.5f, 4}, 52, 0.3f},
     {GameCameraType::MonstersUpgrade, {0, 5.5f, -8.5f}, {0, 1, -1.5f}, 48, 0.3f},
-    {GameCameraType::GymBattle, {0, 14, -16.5f}, {0, 0, 2}, 52, 0.3f},
+    {GameCameraType::GymBattle, {0, 11, -12.5f}, {0, 0, 1.5f}, 52, 0.3f},
 }};
 
 }  // namespace

@@ -41,7 +41,10 @@ void CollectableView::PlayCollectFX() { _collectFX.Play(); }
 
 void CollectableView::SetLocalScale(float value) { LocalTransform().SetLocalScale(qv::Vec3(value)); }
 
-void ThrowableView::SetTrail(qv::ParticleEmitter* trail) { _trailRenderer = trail; }
+void ThrowableView::SetTrail(qv::ParticleEmitter* trail) {
+    _trailRenderer = trail;
+    if (trail) _trailTime = trail->settings.lifetime;
+}
 
 void ThrowableView::Start() {
     if (qv::ParticleEmitter* trail = _trailRenderer.Get()) _trailTime = trail->settings.lifetime;

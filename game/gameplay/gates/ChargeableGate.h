@@ -11,6 +11,7 @@
 //
 // Triggered is raised once a physics step while the hero stands in the gate. The counter falls as throws
 // leave, so no more throws start than the gate needs, and the throw that left last charges it on landing.
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "framework/signals/Signal.h"
@@ -18,6 +19,8 @@
 #include "game/gameplay/collectables/ParticleEffect.h"
 #include "game/gameplay/gates/GateLabel.h"
 #include "game/gameplay/gates/IRedrawable.h"
+
+#include <vector>
 
 namespace Game {
 
@@ -30,6 +33,10 @@ public:
     /// Wiring, done once by the template's builder. `target`: where throws fly to.
     void SetParts(GateLabel* counterText, qv::GameObject* target, ParticleEffect chargedFX, ParticleEffect particlesFX);
     void SetHidableCounter(bool hidable) { _isHidableCounter = hidable; }
+    /// Surfaces that fill from the bottom as throws land (the gate's panel): a meter of the charge.
+    void SetFillRenderers(std::vector<qv::MeshRenderer*> renderers);
+    /// 0 to 1: the share of the capacity that has landed.
+    float Fill() const { return _fill; }
     /// The authored capacity of a gate placed in an authored level (authoring value).
     void SetCapacityInternal(int value) { _capacityInternal = value; }
     int CapacityInternal() const { return _capacityInternal; }
@@ -65,6 +72,8 @@ protected:
     ParticleEffect& ParticlesFX() { return _particlesFX; }
 
 private:
+    void ShowFill(int counter);
+
     int _capacity = 0;
     int _capacityInternal = 0;
     qv::Handle<GateLabel> _counterText;
@@ -73,6 +82,8 @@ private:
     ParticleEffect _particlesFX;
     bool _isHidableCounter = false;
     int _counter = 0;
+    std::vector<qv::Handle<qv::MeshRenderer>> _fillRenderers;
+    float _fill = 0;
 };
 
 /// A chargeable gate that can give back the level record it was placed from.

@@ -15,6 +15,12 @@ void ChestGateView::SetChestParts(const Parts& parts) {
     _gems.assign(parts.Gems.begin(), parts.Gems.end());
     _fireworksFX = parts.Fireworks;
     _volume = parts.Volume;
+    _openingHost = parts.OpeningHost;
+}
+
+qv::GameObject& ChestGateView::OpeningHost() const {
+    qv::GameObject* host = _openingHost.Get();
+    return host ? *host : Owner();
 }
 
 void ChestGateView::OnCreate() { SceneObjectNameExtensions::FixName(Owner()); }

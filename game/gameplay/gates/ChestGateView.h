@@ -27,6 +27,9 @@ public:
         std::vector<qv::GameObject*> Gems;
         std::vector<ParticleEffect> Fireworks;
         qv::Collider* Volume = nullptr;
+        /// Where the opening's tweens and gems routine run: apart from the gate's own object, whose routines
+        /// the counter's tweens stop.
+        qv::GameObject* OpeningHost = nullptr;
     };
     void SetChestParts(const Parts& parts);
 
@@ -45,6 +48,7 @@ public:
     void ShowGems();
     void PlayFireworksFX();
     bool AreGemsShown() const;
+    qv::GameObject& OpeningHost() const;
 
     void Redraw() override;
     ChestGateLevelData GetData() const override;
@@ -61,6 +65,7 @@ private:
     std::vector<qv::Handle<qv::GameObject>> _gems;
     std::vector<ParticleEffect> _fireworksFX;
     qv::Handle<qv::Collider> _volume;
+    qv::Handle<qv::GameObject> _openingHost;
 };
 
 }  // namespace Game

@@ -57,6 +57,7 @@ void ChestGatesController::OnLevelRestart() {
         if (!gate) continue;
         // The opening runs on the gate and its gems: stop it there, or it would pay and show gems after the restart.
         gate->Owner().StopAllRoutines();
+        gate->OpeningHost().StopAllRoutines();
         for (qv::GameObject* gem : gate->Gems()) {
             gem->StopAllRoutines();
             gem->SetLocalPosition(qv::Vec3(0));
@@ -70,9 +71,12 @@ void ChestGatesController::OnLevelRestart() {
 void ChestGatesController::OnCounterChanged(ChargeableGate* gate) {
     auto* chest = dynamic_cast<ChestGateView*>(gate);
     if (!chest) return;
-    chest->Owner().StopAllRoutines();
+    // The chest's own animations share one host, so each starts by ending the last; the counter's tweens run
+    // on the gate itself and never cut the opening short, whichever controller hears the gate first.
+    qv::GameObject& host = chest->OpeningHost();
+    host.StopAllRoutines();
     qv::Handle<ChestGateView> target(chest);
-    chest->StartRoutine(Zelmo::Tweener::Tween(_settings.PulseDuration, _settings.PulseCurve, [target](float scale) {
+    host.StartRoutine(Zelmo::Tweener::Tween(_settings.PulseDuration, _settings.PulseCurve, [target](float scale) {
         if (ChestGateView* g = target.Get()) g->SetChestScale(scale);
     }));
 }
@@ -81,7 +85,9 @@ void ChestGatesController::OnGateCharged(ChargeableGate* gate) {
     auto* chest = dynamic_cast<ChestGateView*>(gate);
     if (!chest) return;
     qv::Handle<ChestGateView> target(chest);
-    chest->StartRoutine(Zelmo::Tweener::Tween(_settings.HideDuration, Zelmo::Easing::SlowBackIn, [target](float r) {
+    qv::GameObject& host = chest->OpeningHost();
+    host.StopAllRoutines();
+    host.StartRoutine(Zelmo::Tweener::Tween(_settings.HideDuration, Zelmo::Easing::SlowBackIn, [target](float r) {
         if (ChestGateView* g = target.Get()) {
             g->SetChestScale(1 - r);
             g->SetRewardsScale(1 - r);
@@ -90,7 +96,7 @@ void ChestGatesController::OnGateCharged(ChargeableGate* gate) {
     DispatchEvent(BonusEvents::ChestActivated);
     DispatchEvent(GameEvents::FireworksShot);
     chest->PlayFireworksFX();
-    chest->StartRoutine(GemsRoutine(this, target));
+    host.StartRoutine(GemsRoutine(this, target));
 }
 
 qv::Routine ChestGatesController::GemsRoutine(ChestGatesController* self, qv::Handle<ChestGateView> gate) {

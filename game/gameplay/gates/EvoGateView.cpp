@@ -17,6 +17,10 @@ void EvoGateView::SetEvoParts(const Parts& parts) {
     _chargeTrack = parts.ChargeTrack;
     _arrowRenderer.assign(parts.ArrowRenderers.begin(), parts.ArrowRenderers.end());
     _fieldRenderer.assign(parts.FieldRenderers.begin(), parts.FieldRenderers.end());
+    _accentRenderer.clear();
+    for (qv::MeshRenderer* r : parts.AccentRenderers)
+        if (r) _accentRenderer.emplace_back(qv::Handle<qv::MeshRenderer>(r), r->Mesh());
+    _accent = parts.Accent;
     _fieldTrigger = parts.FieldTrigger;
     _trackTrigger = parts.TrackTrigger;
 }
@@ -65,6 +69,8 @@ void EvoGateView::SetColorPreset(const EvoGateColorPreset& preset) {
     const qv::Vec4 arrow = GateColors::Material(preset.ArrowMaterial);
     for (auto& handle : _arrowRenderer)
         if (qv::MeshRenderer* r = handle.Get()) r->Properties().SetColor(qv::MaterialProperty::kColor, arrow);
+    for (auto& [handle, original] : _accentRenderer)
+        if (qv::MeshRenderer* r = handle.Get()) r->SetMesh(GateColors::Recolor(original, _accent, arrow));
     _fieldColor = GateColors::Material(preset.FieldMaterial);
     SetFieldAlpha(_fieldAlpha);
     ParticlesFX().SetStartColor(preset.ParticlesColor);

@@ -40,6 +40,9 @@ public:
         qv::GameObject* CounterObject = nullptr;
         qv::GameObject* ChargeTrack = nullptr;
         std::vector<qv::MeshRenderer*> ArrowRenderers;
+        /// The arch, whose `Accent` colour (linear) takes the arrow's colour, so the type reads from afar.
+        std::vector<qv::MeshRenderer*> AccentRenderers;
+        qv::Vec4 Accent{1};
         std::vector<qv::MeshRenderer*> FieldRenderers;
         TriggerComponent* FieldTrigger = nullptr;
         TriggerComponent* TrackTrigger = nullptr;
@@ -86,6 +89,8 @@ private:
     EvoGateType _type = EvoGateType::Upgrade;
     qv::Handle<qv::GameObject> _gateTransform, _arrowTransform, _counterObject, _chargeTrack;
     std::vector<qv::Handle<qv::MeshRenderer>> _arrowRenderer, _fieldRenderer;
+    std::vector<std::pair<qv::Handle<qv::MeshRenderer>, qv::MeshPtr>> _accentRenderer;  // and its original mesh
+    qv::Vec4 _accent{1};
     qv::Handle<TriggerComponent> _fieldTrigger, _trackTrigger;
     qv::Vec4 _fieldColor{1, 1, 1, 1};
     float _fieldAlpha = FieldAlpha;

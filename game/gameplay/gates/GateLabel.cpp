@@ -124,6 +124,11 @@ Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateL
             if (i + 1 < text.size()) pen += fonts.Kerning(text[i], text[i + 1], kPixelSize);
         }
     }
+    // The renderer shades in linear light and encodes the result for the screen: store linear values, so
+    // that the kit's dark violet outline stays dark.
+    auto& pixels = image->MutablePixels();
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k) pixels[i + k] = ToByte(std::pow(pixels[i + k] / 255.0f, 2.2f));
     image->name = "label";
     auto material = std::make_shared<qv::Material>();
     material->name = "gates/label";

@@ -27,6 +27,13 @@ qv::ModelCache& Models() {
     return cache;
 }
 
+/// A gate prop faces +z, its signs on that side; turned round, they face the hero running up to it.
+qv::GameObject& AddGateProp(qv::GameObject& parent, const std::string& prop) {
+    qv::GameObject& model = qv::InstantiateModel(Models().Load("models/props/" + prop + ".glb"), parent);
+    model.SetLocalEulerAngles({0, 180, 0});
+    return model;
+}
+
 qv::GameObject& AddProp(qv::GameObject& parent, const std::string& prop) {
     return qv::InstantiateModel(Models().Load("models/props/" + prop + ".glb"), parent);
 }
@@ -135,9 +142,9 @@ ParticleEffect AddChargedBurst(qv::GameObject& parent, qv::Vec4 color) {
 
 GateLabel& AddCounter(qv::GameObject& parent) {
     GateLabelStyle style;
-    style.Height = 0.85f;
+    style.Height = 1.25f;
     GateLabel& label = GateLabel::Create(parent, "Counter", style);
-    label.Owner().SetLocalPosition({0, 3.8f, -0.4f});
+    label.Owner().SetLocalPosition({0, 4.05f, -0.4f});
     return label;
 }
 
@@ -164,11 +171,12 @@ V& Activated(V& view) {
 
 MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "MonsterGate");
-    qv::GameObject& model = AddProp(root, "MonsterGate");
-    std::vector<qv::MeshRenderer*> track;
+    qv::GameObject& model = AddGateProp(root, "MonsterGate");
+    std::vector<qv::MeshRenderer*> track, panel;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#ffc27a"), kPanelAlpha);
         track.push_back(r);
+        panel.push_back(r);
     }
     track.push_back(&AddZone(root));
     auto& volume = AddZoneVolume(root);
@@ -177,6 +185,7 @@ MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* pare
     auto& view = root.AddComponent<MonsterGateView>();
     view.SetParts(&counter, &AddTarget(root), AddChargedBurst(root, GateColors::Parse("#ffd27a")), AddAmbient(root, kWhite));
     view.SetRenderers(Renderers(model.Find("Body")), GateColors::Parse("#ff8a2a"), track, &volume);
+    view.SetFillRenderers(panel);
     view.SetHidableCounter(true);
     view.ParticlesEffect().Play();
     return Activated(view);
@@ -185,7 +194,7 @@ MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* pare
 EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "EvoGate");
     qv::GameObject& gate = root.CreateChild("Gate");
-    qv::GameObject& model = AddProp(gate, "EvolutionGate");
+    qv::GameObject& model = AddGateProp(gate, "EvolutionGate");
     const qv::Vec4 accent = GateColors::Parse("#a24cff");
 
     // The arrow bobs about a holder at its pivot, so that its own local height is the bob alone.
@@ -202,6 +211,8 @@ EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
             parts.ArrowRenderers.push_back(r);
         }
     }
+    parts.AccentRenderers = Renderers(model.Find("Body"));
+    parts.Accent = accent;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#d2a8ff"), EvoGateView::FieldAlpha);
         parts.FieldRenderers.push_back(r);
@@ -223,10 +234,12 @@ EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
 
 ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "ChestGate");
-    qv::GameObject& model = AddProp(root, "ChestGate");
+    qv::GameObject& model = AddGateProp(root, "ChestGate");
+    std::vector<qv::MeshRenderer*> panel;
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#ffe58c"), kPanelAlpha);
         r->Properties().SetColor(qv::MaterialProperty::kColor, {1, 0.9f, 0.55f, kPanelAlpha});
+        panel.push_back(r);
     }
     AddZone(root).Properties().SetColor(qv::MaterialProperty::kColor, {1, 0.86f, 0.35f, kZoneAlpha});
     auto& volume = AddZoneVolume(root);
@@ -234,7 +247,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
     counter.SetIcon(GateLabel::Icon("icon_key"));
 
     GateLabelStyle rewardsStyle;
-    rewardsStyle.Height = 0.9f;
+    rewardsStyle.Height = 1.1f;
     rewardsStyle.Fill = {1, 0.93f, 0.45f, 1};
     GateLabel& rewards = GateLabel::Create(root, "Rewards", rewardsStyle);
     rewards.Owner().SetLocalPosition({0, 1.5f, -0.35f});
@@ -243,6 +256,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
     parts.Chest = model.Find("Chest");
     parts.RewardsText = &rewards;
     parts.Volume = &volume;
+    parts.OpeningHost = &root.CreateChild("Opening");
     qv::GameObject& gems = root.CreateChild("Gems");
     gems.SetLocalPosition({0, 1.6f, 0});
     for (int i = 0; i < 10; ++i) {
@@ -264,6 +278,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
     auto& view = root.AddComponent<ChestGateView>();
     view.SetParts(&counter, &AddTarget(root), AddChargedBurst(root, GateColors::Parse("#ffe066")), AddAmbient(root, kWhite));
     view.SetChestParts(parts);
+    view.SetFillRenderers(panel);
     view.SetHidableCounter(true);
     view.SetRewards(view.Rewards());
     view.ParticlesEffect().Play();
@@ -272,7 +287,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
 
 HealGateView& BuildHealGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = Root(scene, parent, "HealGate");
-    qv::GameObject& model = AddProp(root, "HealGate");
+    qv::GameObject& model = AddGateProp(root, "HealGate");
     for (qv::MeshRenderer* r : Renderers(model.Find("Panel"))) {
         MakeField(*r, GateColors::Parse("#9af0b4"), kPanelAlpha);
         r->Properties().SetColor(qv::MaterialProperty::kColor, {0.6f, 1, 0.72f, kPanelAlpha});

@@ -7,7 +7,7 @@ namespace Game {
 
 namespace {
 // Particles of one upgrade burst at scale 1.
-constexpr int kUpgradeBurst = 36;
+constexpr int kUpgradeBurst = 70;
 }  // namespace
 
 void HeroView::SetParts(qv::Rigidbody* body, qv::ParticleEmitter* upgradeFX) {

@@ -16,12 +16,14 @@ qv::ParticleSettings UpgradeBurst() {
     qv::ParticleSettings s = qv::ParticleEmitter::Sparkles();
     s.rate = 0;
     s.shape = qv::ParticleShape::Sphere;
-    s.shapeSize = qv::Vec3(0.6f);
-    s.lifetime = 0.8f;
-    s.speed = 3.2f;
-    s.spreadDegrees = 60;
-    s.gravity = {0, -2.5f, 0};
-    s.startSize = 0.32f;
+    s.shapeSize = qv::Vec3(0.5f);
+    s.lifetime = 0.9f;
+    s.speed = 4.5f;
+    s.spreadDegrees = 75;
+    s.gravity = {0, -5, 0};
+    s.drag = 1.2f;
+    s.startSize = 0.5f;
+    s.maxParticles = 160;
     s.startColor = {1.0f, 1.0f, 1.0f, 1};
     s.endColor = {1.0f, 0.85f, 0.3f, 0};
     // Gold, mint and sky sparks: a level-up reads as a reward, not as a hit.

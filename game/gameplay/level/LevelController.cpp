@@ -3,6 +3,7 @@
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/MonsterEvents.h"
+#include "game/foundation/preloader/Preloader.h"
 
 #include <algorithm>
 
@@ -46,6 +47,8 @@ void LevelController::OnNext() { _monsters.SaveMonstersState(); }
 void LevelController::OnPlayerStateLoaded() {
     DispatchEvent(MonsterEvents::StateLoaded);
     DispatchEvent(LevelEvents::Load);
+    // The first level is requested: the preloader may fade out while its monsters still load.
+    Preloader::SetCompletedState();
 }
 
 qv::Routine LevelController::LoadRoutine(LevelController* self) {

@@ -42,64 +42,47 @@ void MonsterEvolutionView::CalculateOutlineThickness() {
 }
 
 void MonsterEvolutionView::InitAnimations(const MonsterEvolutionData& data) {
-    std::map<AnimationTrigger, Clip> clips;
-    for (auto [type, trigger] : kTriggers) {
-        const auto& animation = data.GetAnimationData(type);
-        clips[trigger] = {animation.Clip, animation.Speed};
-    }
-    if (_parts.Animator)
-        for (const auto& [trigger, clip] : clips)
-            if (!_parts.Animator->HasClip(clip.Name))
-                throw std::invalid_argument("MonsterEvolutionView " + data.Model + ": the model has no clip " + clip.Name);
-    _clips = std::move(clips);
-}
-
-void MonsterEvolutionView::Play(AnimationTrigger trigger, float fade, std::optional<bool> loop) {
-    auto found = _clips.find(trigger);
-    if (found == _clips.end())
-        throw std::out_of_range("MonsterEvolutionView: no clip for trigger " + std::string(AnimationTriggerName(trigger)));
-    _current = trigger;
+    // Every type is looked up before anything is registered: a missing clip leaves the view untouched.
+    std::vector<std::pair<AnimationTrigger, const MonsterAnimationData*>> clips;
+    for (auto [type, trigger] : kTriggers) clips.emplace_back(trigger, &data.GetAnimationData(type));
     if (!_parts.Animator) return;
-    _parts.Animator->speed = found->second.Speed;
-    _parts.Animator->Play(found->second.Name, fade, loop);
+    for (const auto& [trigger, clip] : clips)
+        if (!_parts.Animator->HasClip(clip->Clip))
+            throw std::invalid_argument("MonsterEvolutionView " + data.Model + ": the model has no clip " + clip->Clip);
+    _player = std::make_unique<AnimationPlayerController>(*_parts.Animator);
+    for (const auto& [trigger, clip] : clips) _player->RegisterAnimation(trigger, clip->Clip, clip->Speed);
 }
 
-void MonsterEvolutionView::PlayAnimation(AnimationTrigger trigger) { Play(trigger, DefaultFade); }
+AnimationPlayerController& MonsterEvolutionView::RequirePlayer() const {
+    if (!_player) throw std::logic_error("MonsterEvolutionView: animations were never set up");
+    return *_player;
+}
 
-void MonsterEvolutionView::PlayAnimationImmediately(AnimationTrigger trigger) { Play(trigger, 0); }
+void MonsterEvolutionView::PlayAnimation(AnimationTrigger trigger) {
+    if (_parts.Animator) RequirePlayer().Play(trigger);
+}
 
-qv::Routine MonsterEvolutionView::WaitForCurrentAnimation() {
-    qv::Handle<qv::Animator> animator(_parts.Animator);
-    if (!animator) co_return;
-    const uint64_t serial = animator->PlaySerial();
-    co_await qv::Until([animator, serial] { return !animator || animator->PlaySerial() != serial || animator->IsDone(); });
+void MonsterEvolutionView::PlayAnimationImmediately(AnimationTrigger trigger) {
+    if (_parts.Animator) RequirePlayer().PlayImmediately(trigger);
+}
+
+qv::Routine MonsterEvolutionView::WaitForCurrentAnimation() { return Wait(_player ? _player->LastState() : AnimationPlayState{}); }
+
+qv::Routine MonsterEvolutionView::Wait(AnimationPlayState state) {
+    while (state.IsRunning()) co_await qv::NextTick();
 }
 
 qv::Routine MonsterEvolutionView::PlayAnimationSequence(AnimationTrigger first, AnimationTrigger second) {
-    return Sequence(this, first, second);
-}
-
-qv::Routine MonsterEvolutionView::Sequence(qv::Handle<MonsterEvolutionView> view, AnimationTrigger first,
-                                          AnimationTrigger second) {
-    if (!view) co_return;
-    // An awaited clip must end, whatever the clip itself says.
-    view->Play(first, DefaultFade, false);
-    qv::Handle<qv::Animator> animator(view->_parts.Animator);
-    const uint64_t serial = animator ? animator->PlaySerial() : 0;
-    if (animator) co_await qv::Until([animator, serial] { return !animator || animator->PlaySerial() != serial || animator->IsDone(); });
-    else co_await qv::NextTick();
-    // Someone else chose a clip meanwhile: theirs stands.
-    if (!view || (animator && animator->PlaySerial() != serial)) co_return;
-    view->PlayAnimation(second);
+    if (!_parts.Animator) return Wait({});
+    return RequirePlayer().PlaySequence(first, second);
 }
 
 void MonsterEvolutionView::SetAnimationSpeed(float speed) {
-    if (_parts.Animator) _parts.Animator->speed = speed;
+    if (_player) _player->SetSpeed(speed);
 }
 
 void MonsterEvolutionView::StopAnimations() {
-    if (_parts.Animator) _parts.Animator->speed = 0;
-    _current = AnimationTrigger::Unknown;
+    if (_player) _player->Stop();
 }
 
 void MonsterEvolutionView::ResetView() {

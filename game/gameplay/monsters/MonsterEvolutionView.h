@@ -6,17 +6,17 @@
 //     small.PlayAnimation(AnimationTrigger::Running);              // cross-faded
 //     co_await small.PlayAnimationSequence(AnimationTrigger::Attack, AnimationTrigger::Idle);
 //
-// Clips play on the model's animator by trigger: Attack, BattleCry, Damage, Dying, Idle and Running, each
-// cross-faded over DefaultFade from whatever played before (PlayAnimationImmediately cuts).
+// Clips play through an animation player over the model's animator, by trigger: Attack, BattleCry, Damage,
+// Dying, Idle and Running, each cross-faded over the player's default fade (PlayAnimationImmediately cuts).
 // Lifetime: a component of the evolution's object, made once by the monsters factory and kept with its
 // monster. The renderers' material values it captured at creation are what ResetView writes back.
 #include "engine/routines/Routine.h"
+#include "game/gameplay/hero/AnimationPlayerController.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/datatypes/PresentationEnums.h"
 #include "game/foundation/settings/MonstersSettings.h"
 
-#include <map>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -30,8 +30,6 @@ namespace Game {
 
 class MonsterEvolutionView : public qv::Component {
 public:
-    /// Seconds of the cross-fade between two triggers.
-    static constexpr float DefaultFade = 0.25f;
     /// Outline thickness at unit scale; divided by the model's scale so every size draws one line width.
     static constexpr float DefaultOutline = 0.01f;
 
@@ -53,6 +51,8 @@ public:
     qv::GameObject& ShotPoint() const;
     const std::vector<qv::MeshRenderer*>& Renderers() const { return _parts.Renderers; }
     qv::Animator* Animator() const { return _parts.Animator; }
+    /// Null until InitAnimations, and for a model without an animator.
+    AnimationPlayerController* AnimationPlayer() const { return _player.get(); }
 
     /// Sets the renderers' outline factor so the outline keeps one thickness at every model scale.
     void CalculateOutlineThickness();
@@ -60,28 +60,23 @@ public:
     void InitAnimations(const MonsterEvolutionData& data);
     void PlayAnimation(AnimationTrigger trigger);
     void PlayAnimationImmediately(AnimationTrigger trigger);
-    /// Plays `first`, waits until its clip has ended, then plays `second` (nothing when `first` was replaced).
+    /// Plays `first`, waits until its clip has ended (or was replaced), then plays `second`.
     qv::Routine PlayAnimationSequence(AnimationTrigger first, AnimationTrigger second);
     /// Ends when the clip of the trigger last played has ended, or another clip replaced it.
     qv::Routine WaitForCurrentAnimation();
     void SetAnimationSpeed(float speed);
     void StopAnimations();
-    AnimationTrigger CurrentTrigger() const { return _current; }
+    AnimationTrigger CurrentTrigger() const { return _player ? _player->CurrentTrigger() : AnimationTrigger::Unknown; }
     /// Writes the material values captured at creation back to the renderers.
     void ResetView();
 
 private:
-    struct Clip {
-        std::string Name;
-        float Speed = 1;
-    };
-    void Play(AnimationTrigger trigger, float fade, std::optional<bool> loop = {});
-    static qv::Routine Sequence(qv::Handle<MonsterEvolutionView> view, AnimationTrigger first, AnimationTrigger second);
+    AnimationPlayerController& RequirePlayer() const;
+    static qv::Routine Wait(AnimationPlayState state);
 
     Parts _parts;
-    std::map<AnimationTrigger, Clip> _clips;
+    std::unique_ptr<AnimationPlayerController> _player;
     std::vector<qv::MaterialPropertyBlock> _capturedBlocks;
-    AnimationTrigger _current = AnimationTrigger::Unknown;
 };
 
 }  // namespace Game

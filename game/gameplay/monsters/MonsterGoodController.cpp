@@ -10,6 +10,7 @@
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/MonsterEvents.h"
+#include "game/gameplay/finale/ProjectileView.h"
 #include "game/gameplay/monsters/MonsterView.h"
 #include "game/gameplay/obstacles/DamageBaseView.h"
 
@@ -237,6 +238,7 @@ void MonsterGoodController::OnPowerCharged() {
 void MonsterGoodController::OnArenaWin() {
     if (!_model.IsActive()) return;
     Activate();
+    if (auto* projectile = _view.Projectile()) projectile->Clear();
 }
 
 void MonsterGoodController::PlayBattleCryAnimation() {

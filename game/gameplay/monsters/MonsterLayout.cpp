@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/components/SceneComponents.h"
+#include "game/foundation/settings/TemplateCatalog.h"
 #include "game/gameplay/monsters/MonsterEvolutionView.h"
 #include "game/gameplay/monsters/MonsterView.h"
 
@@ -53,6 +54,8 @@ Bounds ModelBounds(const qv::ModelData& model) {
 }
 
 }  // namespace
+
+void RegisterMonsterTemplates(TemplateCatalog& catalog) { catalog.Add<MonsterView>("Monster", &BuildMonsterView); }
 
 MonsterView& BuildMonsterView(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = parent ? parent->CreateChild("Monster") : scene.CreateObject("Monster");

@@ -16,8 +16,11 @@ class Scene;
 namespace Game {
 
 class MonsterEvolutionView;
+class TemplateCatalog;
 class MonsterView;
 
+/// Registers the monster template by the name the monsters settings give it ("Monster").
+void RegisterMonsterTemplates(TemplateCatalog& catalog);
 /// A monster object under `parent` (a root of `scene` when null), tagged "Monster".
 MonsterView& BuildMonsterView(qv::Scene& scene, qv::GameObject* parent);
 /// The model instantiated under `container`, outlined, with its head and shot points at the model's

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/gameplay/finale/OrbView.h"
+#include "game/gameplay/finale/ProjectileView.h"
 
 #include <stdexcept>
 #include <string>
@@ -97,6 +98,7 @@ void MonsterView::ResetView() {
     Owner().SetActive(true);
     Owner().SetLocalScale(qv::Vec3(1));
     Container().SetLocalScale(qv::Vec3(1));
+    if (_projectile) _projectile->Clear();
     if (_orb) _orb->Clear();
     for (auto* evolution : _evolutions) evolution->ResetView();
     _propertyBlock.reset();

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/finale/OrbView.h"
+#include "game/gameplay/finale/ProjectileView.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/gameplay/monsters/MonsterEvolutionView.h"
 #include "game/gameplay/monsters/MonsterLayout.h"
@@ -12,6 +13,39 @@
 #include <stdexcept>
 
 namespace Game {
+
+namespace {
+
+struct ShotColors {
+    const char* core;
+    const char* glow;
+};
+
+/// The look of each kind of shot: a hot core and the glow around it (sRGB).
+ShotColors ColorsOf(ProjectileType type) {
+    switch (type) {
+    case ProjectileType::FireballSmall:
+    case ProjectileType::Fireball: return {"#fff2b0", "#ff7a2e"};
+    case ProjectileType::BlackHole: return {"#e9d8ff", "#5b2aa8"};
+    case ProjectileType::Blue:
+    case ProjectileType::BlueSmall: return {"#e6f6ff", "#3f9cff"};
+    case ProjectileType::Darkness: return {"#d9c9ff", "#3b1f6e"};
+    case ProjectileType::Electro:
+    case ProjectileType::ElectroBall:
+    case ProjectileType::ElectroSmall: return {"#fffde0", "#ffd93b"};
+    case ProjectileType::Green: return {"#efffd9", "#52d44a"};
+    case ProjectileType::GreenBlue: return {"#e0fff6", "#2fc9b0"};
+    case ProjectileType::IceBall:
+    case ProjectileType::Icicle:
+    case ProjectileType::Snowball: return {"#ffffff", "#9fe3ff"};
+    case ProjectileType::Pink: return {"#fff0f8", "#ff6fb5"};
+    case ProjectileType::Poison: return {"#f2ffd0", "#9bd11e"};
+    case ProjectileType::Purple: return {"#f6e6ff", "#b05cff"};
+    }
+    return {"#ffffff", "#ffd0a0"};
+}
+
+}  // namespace
 
 MonstersFactory::MonstersFactory(LevelView& levelView, MonstersSettings& settings, OrbsSettings& orbs, qv::ModelCache& models)
     : _settings(settings), _orbs(orbs), _models(models), _root(levelView.Owner().CreateChild("Monsters")) {}
@@ -37,6 +71,8 @@ std::shared_ptr<MonsterData> MonstersFactory::CreateMonsterData(MonsterType type
         evolutionView.Owner().SetActive(false);
         view.AddEvolution(evolutionView, size);
     }
+    const ShotColors colors = ColorsOf(data.ProjectileType);
+    view.SetProjectile(&BuildProjectileView(view.Owner(), colors.core, colors.glow));
     if (category == MonsterCategory::Good) view.SetOrb(&BuildOrbView(view.Owner(), _orbs.GetOrb(std::string(qv::EnumName(data.OrbitType)))));
     auto monster = std::make_shared<MonsterData>();
     monster->Type = type;

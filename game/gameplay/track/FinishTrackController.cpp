@@ -5,6 +5,8 @@
 #include "game/foundation/events/BattleEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
+#include "game/foundation/settings/EnvironmentSettings.h"
+#include "game/gameplay/effects/ColorText.h"
 
 #include <cmath>
 
@@ -23,6 +25,17 @@ FinishTrackController::FinishTrackController(FinishTrackView& view, GameModel& m
     AddListener(BattleEvents::Win, {this, &FinishTrackController::OnBattleWin});
     AddListener(GameEvents::FinalKick, {this, &FinishTrackController::OnFinalKick});
     AddListener(GameEvents::Upgrade, Zelmo::Callback<UpgradeType>{this, &FinishTrackController::OnUpgrade});
+    AddListener(GameEvents::EnvironmentPresetApplied,
+                Zelmo::Callback<const EnvironmentPreset*>{this, &FinishTrackController::OnEnvironmentPresetApplied});
+}
+
+void FinishTrackController::OnEnvironmentPresetApplied(const EnvironmentPreset* preset) {
+    if (!preset) return;
+    // The strip wears the arena's look, its second halves the road's.
+    _trackColorA = ParseColor(preset->ArenaColor);
+    _trackColorB = ParseColor(preset->RoadColor);
+    for (FinishTrackSegmentView* segment : _segments) segment->SetColors(_trackColorA, _trackColorB);
+    if (_endSegment) _endSegment->SetColors(_trackColorA, _trackColorB);
 }
 
 qv::Vec4 FinishTrackController::GradientAt(float t) const { return _settings.TrackGradient.Evaluate(t); }

@@ -18,6 +18,8 @@
 
 namespace Game {
 
+class EnvironmentPreset;
+
 class FinishTrackController : public Zelmo::Controller {
 public:
     FinishTrackController(FinishTrackView& view, GameModel& model, const FinishTrackSettings& settings,
@@ -38,6 +40,7 @@ private:
     void OnBattleWin();
     void OnFinalKick();
     void OnUpgrade(UpgradeType type);
+    void OnEnvironmentPresetApplied(const EnvironmentPreset* preset);
     static qv::Routine Paint(FinishTrackController* self);
 
     FinishTrackView& _view;

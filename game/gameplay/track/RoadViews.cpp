@@ -46,7 +46,8 @@ void AlongDeck(const qv::Spline& spline, F piece) {
 qv::MeshData RoadView::DeckMesh(const qv::Spline& spline) {
     qv::MeshData mesh;
     // Longer than a step: the outer edge of a 14 m bend runs 21 % further than the centre line.
-    const qv::MeshData piece = qv::MeshShapes::Box({HalfWidth, kDeckDepth * 0.5f, kStep * 0.64f}, qv::Vec4(1));
+    // A pale lilac rather than white: the gates' white posts and the gems' sparkle stay readable on it.
+    const qv::MeshData piece = qv::MeshShapes::Box({HalfWidth, kDeckDepth * 0.5f, kStep * 0.64f}, ParseColor("#ebe6f7"));
     AlongDeck(spline, [&](const qv::Mat4& pose, float) {
         qv::MeshShapes::Append(mesh, piece, pose * qv::ComposeTrs({0, -kDeckDepth * 0.5f, 0}, qv::IdentityQuat(), qv::Vec3(1)));
     });

@@ -3,6 +3,7 @@
 #include "engine/preferences/PreferencesStore.h"
 #include "framework/popups/PopupsEvents.h"
 #include "game/foundation/core/App.h"
+#include "game/foundation/events/CharactersEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/MissionsEvents.h"
@@ -35,6 +36,11 @@ AnalyticsController::AnalyticsController(GameModel& model, StorageUtil& storage,
     AddListener(SkinShopEvents::SkinChosen, {this, &AnalyticsController::OnSkinChosen});
     AddListener(WordsEvents::SkinTaken, {this, &AnalyticsController::OnWordsSkinTaken});
     AddListener(MissionsEvents::SkinTaken, {this, &AnalyticsController::OnMissionsSkinTaken});
+    AddListener(CharactersEvents::CharacterChosen, {this, &AnalyticsController::OnCharacterChosen});
+}
+
+void AnalyticsController::OnCharacterChosen(const CharacterSkinData* const& character) {
+    if (character) Design(CharacterChosen + character->Name());
 }
 
 std::string AnalyticsController::LevelText(int32_t levelNumber) {

@@ -5,7 +5,7 @@
 // level is written "001" for level number 0. The highest level whose completion was sent is kept under
 // "CompleteEvent" in the preferences, so replaying a level after a debug jump sends nothing again. Nothing
 // of the progression is sent from the editor. Design events: the main menu at start, popups opened, offers
-// of videos, the no-ads button, hats chosen and taken.
+// of videos, the no-ads button, hats chosen and taken, characters chosen.
 #include "framework/core/Controller.h"
 #include "game/foundation/datatypes/LevelEnums.h"
 #include "game/foundation/models/GameModel.h"
@@ -15,6 +15,8 @@
 #include <string>
 
 namespace Game {
+
+struct CharacterSkinData;
 
 class AnalyticsController final : public Zelmo::Controller {
 public:
@@ -53,6 +55,7 @@ private:
     void OnSkinChosen(const std::string& name) { Design(SkinChanged + name); }
     void OnWordsSkinTaken() { Design(WordsSkinTaken); }
     void OnMissionsSkinTaken() { Design(MissionsSkinTaken); }
+    void OnCharacterChosen(const CharacterSkinData* const& character);
     void Design(const std::string& eventId) { _analytics.Design(eventId, 0); }
 
     GameModel& _model;

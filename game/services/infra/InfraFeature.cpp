@@ -20,7 +20,8 @@ void InfraFeature::OnFeatureEnabled() {
     context.BindListFromHierarchy<LocalizedTextView>();
     context.BindListFromHierarchy<LocalizedButtonView>();
     context.BindListFromHierarchy<LegacyLocalizedTextView>();
-    context.BindController<IAssetsLoader, AssetsLoadController>();
+    // A service that others are given: bound as a plain single instance, not as a unique controller.
+    context.Bind<IAssetsLoader, AssetsLoadController>();
     if (!App::IsAdsAvailable() || App::IsEditor()) {
         context.Bind<IRewardedVideoService, EmptyRewardedVideoService>();
         context.Bind<IInterstitialService, EmptyInterstitialService>();

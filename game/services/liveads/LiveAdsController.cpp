@@ -4,6 +4,7 @@
 #include "framework/animation/Tweener.h"
 #include "framework/extensions/ZelmoMath.h"
 #include "game/foundation/events/BattleEvents.h"
+#include "game/foundation/events/BigBossEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 
@@ -35,6 +36,8 @@ void LiveAdsController::OnPlayerStateLoaded() {
     AddListener(LevelEvents::Completed, {this, &LiveAdsController::Hide});
     AddListener(BattleEvents::Win, {this, &LiveAdsController::Hide});
     AddListener(BattleEvents::Failed, {this, &LiveAdsController::Hide});
+    AddListener(BigBossEvents::BattleFailed, {this, &LiveAdsController::Hide});
+    AddListener(BigBossEvents::BattleWin, {this, &LiveAdsController::Hide});
     AddListener(GameEvents::NoAdsPurchased, {this, &LiveAdsController::OnNoAdsPurchased});
     AddListener(GameEvents::ArenaReached, {this, &LiveAdsController::OnArenaReached});
     _world = &_camera->Owner().GetWorld();

@@ -4,23 +4,12 @@
 #include "engine/core/Log.h"
 #include "game/foundation/core/App.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 namespace Game {
 
 namespace {
-
-std::string ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read " + path.string());
-    return text.str();
-}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -48,14 +37,23 @@ LocalizationService::LocalizationService(Zelmo::ViewList<LocalizedTextView>& tex
     // No A/B editor exists to give a developer's value, so a pre-production build takes the device's too.
     _language = ChooseLanguage(App::IsPreProductionVersion(), std::nullopt, environment.language);
     try {
-        ReadTable(ReadWhole(TablePath()), _localizationDataById);
+        ReadTable(qv::ReadRecordFile<LocalizationTable>(TablePath()).Text(), _localizationDataById);
     } catch (const std::exception& e) {
         qv::Log::Error("Failed to parse Localization.csv:\n{}", e.what());
     }
     UpdateTextFields();
 }
 
-std::filesystem::path LocalizationService::TablePath() { return qv::AssetPath("texts/" + std::string(FileName) + ".txt"); }
+std::filesystem::path LocalizationService::TablePath() { return qv::AssetPath("settings/" + std::string(FileName) + ".json"); }
+
+std::string LocalizationTable::Text() const {
+    std::string text;
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        if (i > 0) text += LocalizationService::LineSeparator;
+        text += Lines[i];
+    }
+    return text;
+}
 
 SystemLanguage LocalizationService::ChooseLanguage(bool isPreProduction, std::optional<int> developerValue,
                                                    qv::Language device) {

@@ -5,8 +5,9 @@
 //     Game::LocalizationService texts{textViews, buttonViews, legacyViews, environment};  // by the container
 //     std::string caption = fmt::format(fmt::runtime(texts.GetLocalizedText("LevelFormat")), level + 1);
 //
-// The table is the text asset "texts/Localization.txt": one line a text, fields split at ";", in the order
-// id, EN, JP, KO. Line 0 is a header. "\n" in a field is a line break; nothing is trimmed or quoted, and a
+// The table is the settings asset "settings/Localization.json", `{"Lines": ["id;EN;JP;KO", ...]}`: its lines
+// joined by line feeds make the text, one line a text, fields split at ";", in the order id, EN, JP, KO.
+// Line 0 is a header. "\n" in a field is a line break; nothing is trimmed or quoted, and a
 // carriage return stays part of its line. A line with an empty id is skipped; the first of two lines with
 // one id wins and the second is logged as an error. A table that cannot be read is logged and the texts read
 // before the failure are kept.
@@ -30,8 +31,17 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Game {
+
+/// The table as authored: its lines, in order.
+struct LocalizationTable {
+    std::vector<std::string> Lines;
+    QV_FIELDS(LocalizationTable, Lines);
+    /// The lines joined by line feeds, as the table's text.
+    std::string Text() const;
+};
 
 /// The display language. `Unknown` (no choice made) and `Chinese` read the English column.
 QV_ENUM(SystemLanguage, Unknown, English, Japanese, Korean, Chinese);

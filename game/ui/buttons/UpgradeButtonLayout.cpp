@@ -58,7 +58,7 @@ UpgradeButtonView& BuildUpgradeButtonView(qv::Scene& scene, qv::GameObject* pare
 
     auto& free = Picture(root, "FreePlate", sprites, "balance_back", {260, 96}, {0, -110});
     auto& freeRow = Element(free.Owner(), "Row", {0.5f, 0.5f}, {240, 80}, {0, 4});
-    auto& freeText = Label(freeRow.Owner(), "Free", "FREE", 52, {200, 80});
+    auto& freeText = Localized(Label(freeRow.Owner(), "Free", "FREE", 52, {200, 80}), "Free");
     freeText.SetBestFit(false);
     auto& video = Picture(freeRow.Owner(), "Video", sprites, "icon_play_video", {64, 64}, {0, 0});
     freeRow.Owner().AddComponent<AmountRow>().SetParts(&freeText, video.Owner().GetComponent<qv::ui::RectTransform>(), 8);

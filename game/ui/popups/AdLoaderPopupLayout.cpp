@@ -13,7 +13,7 @@ AdLoaderPopupView& BuildAdLoaderPopupView(qv::Scene& scene, qv::GameObject* pare
     qv::GameObject& content = *frame.Content;
 
     auto& panel = Picture(content, "Panel", sprites, "panel_popup", {860, 760}, {0, 40});
-    Label(panel.Owner(), "Title", "LOADING VIDEO", 84, {720, 130}, {0, 240});
+    Localized(Label(panel.Owner(), "Title", "LOADING VIDEO…", 84, {720, 130}, {0, 240}), "LoadingVideo");
     auto& spinner = Element(panel.Owner(), "Spinner", {0.5f, 0.5f}, {220, 220}, {0, 20});
     auto& image = spinner.Owner().AddComponent<RotatableImage>();
     image.SetSprite(sprites.Get("loader"));
@@ -22,6 +22,7 @@ AdLoaderPopupView& BuildAdLoaderPopupView(qv::Scene& scene, qv::GameObject* pare
 
     auto& cancel = Button<TextButton>(panel.Owner(), "Cancel", sprites, "button_red", {400, 160}, {0, -250}, "CANCEL",
                                       64);
+    Localized(*ButtonLabel(cancel.Owner()), "Cancel");
 
     auto& view = frame.Root->AddComponent<AdLoaderPopupView>();
     view.SetCanvasGroup(frame.Group);

@@ -11,10 +11,12 @@ FailPopupView& BuildFailPopupView(qv::Scene& scene, qv::GameObject* parent, qv::
     qv::GameObject& content = *frame.Content;
 
     auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_red", {1000, 240}, {0, 460});
-    Label(ribbon.Owner(), "Title", "LEVEL FAILED", 96, {680, 150}, {0, 14});
+    Localized(Label(ribbon.Owner(), "Title", "LEVEL FAILED", 96, {680, 150}, {0, 14}), "LevelFailed");
     auto& heart = Picture(content, "Heart", sprites, "icon_heart", {380, 380}, {0, 60});
-    heart.SetGrayscale(0.85f);
-    auto& caption = Label(content, "Caption", "TAP TO RETRY", 110, {1000, 170}, {0, -380});
+    // A lost heart: drained of colour, lifted so it reads as pale rather than muddy.
+    heart.SetGrayscale(1);
+    heart.SetBrightness(1.2f);
+    auto& caption = Localized(Label(content, "Caption", "TRY AGAIN", 110, {1000, 170}, {0, -380}), "TryAgain");
 
     // The blocker is the screen button: a tap anywhere restarts.
     frame.Blocker->Owner().SetName("Retry");

@@ -15,16 +15,16 @@ MonstersUpgradePopupView& BuildMonstersUpgradePopupView(qv::Scene& scene, qv::Ga
     for (auto* dim : content.GetComponents<Zelmo::TweenImageAlpha>()) dim->SetValue({0, 0.25f});
 
     auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, 760});
-    Label(ribbon.Owner(), "Title", "EVOLVE YOUR SQUAD?", 80, {700, 150}, {0, 14});
+    Localized(Label(ribbon.Owner(), "Title", "UPGRADE YOUR SQUAD", 80, {700, 150}, {0, 14}), "UpgradeSquad");
 
     auto& evolve = Button<SimpleCtaButton>(content, "Evolve", sprites, "button_green", {700, 240}, {0, -500});
     auto& evolveImage = *evolve.Owner().GetComponent<qv::ui::Image>();
     auto& video = Picture(evolve.Owner(), "VideoIcon", sprites, "icon_play_video", {120, 120}, {-220, 14});
-    Label(evolve.Owner(), "Label", "EVOLVE", 92, {420, 130}, {70, 14});
+    Localized(Label(evolve.Owner(), "Label", "EVOLVE", 92, {420, 130}, {70, 14}), "Evolve");
 
     auto& fight = Button<SimpleButton>(content, "Fight", sprites, "button_red", {560, 200}, {0, -760});
     Picture(fight.Owner(), "Icon", sprites, "icon_sword", {110, 110}, {-175, 12});
-    Label(fight.Owner(), "Label", "FIGHT!", 84, {340, 120}, {50, 12});
+    Localized(Label(fight.Owner(), "Label", "FIGHT!", 84, {340, 120}, {50, 12}), "Fight");
 
     auto& view = frame.Root->AddComponent<MonstersUpgradePopupView>();
     view.SetCanvasGroup(frame.Group);

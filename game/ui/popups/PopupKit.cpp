@@ -6,6 +6,7 @@
 #include "framework/animation/TweenCanvasAlpha.h"
 #include "framework/animation/TweenImageAlpha.h"
 #include "framework/animation/TweenScale.h"
+#include "game/services/localization/LocalizedTextView.h"
 #include "game/ui/popups/FitInside.h"
 
 namespace Game {
@@ -66,6 +67,11 @@ ButtonBody MakeButtonBody(qv::GameObject& parent, const std::string& name, qv::u
         body.Caption->SetBestFit(false);
     }
     return body;
+}
+
+qv::ui::Text& Localized(qv::ui::Text& label, const std::string& id) {
+    label.Owner().AddComponent<LocalizedTextView>().SetId(id);
+    return label;
 }
 
 qv::ui::Text* ButtonLabel(qv::GameObject& button) {

@@ -3,19 +3,18 @@
 // the sprite kit, heavy outlined labels, buttons with a lip, and the frame a popup sits in.
 //
 //     qv::ui::SpriteLibrary sprites;
-//     PopupFrame frame = BuildPopupFrame(scene, parent, "WinPopup", 2);   // canvas, blocker, fitted content
-//     auto& title = PopupKit::Label(frame.Content, "Title", "LEVEL 3", 110, {900, 160}, {0, 640});
-//     auto& claim = PopupKit::Button<Game::RewardsButton>(frame.Content, "Claim", sprites, "button_blue",
-//                                                         {420, 150}, {0, -700});
+//     PopupFrame frame = BuildPopupFrame(scene, parent, "WinPopup", qv::ui::UiLayer::Popup(0));
+//     auto& title = PopupKit::Label(*frame.Content, "Title", "LEVEL 3", 110, {900, 160}, {0, 640});
+//     auto& claim = PopupKit::Button<Game::RewardsButton>(*frame.Content, "Claim", sprites, "button_blue",
+//                                                         {420, 150}, {0, -700}, "CLAIM", 58);
 //
-// Sizes and positions are reference units (1080 x 1920). Every builder parents what it makes and returns a
-// reference to it; the scene owns everything.
+// Sizes and positions are reference units (1080 x 1920), positions from the parent's centre unless an anchor
+// says otherwise. Every builder parents what it makes and returns a reference to it; the scene owns it all.
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
@@ -60,6 +59,10 @@ struct ButtonBody {
 ButtonBody MakeButtonBody(qv::GameObject& parent, const std::string& name, qv::ui::SpriteLibrary& sprites,
                           const std::string& sprite, qv::Vec2 size, qv::Vec2 position, const std::string& caption,
                           float captionSize);
+
+/// Marks a label with its text id: the localisation service replaces the authored English with the
+/// player's language (in capitals) when it starts.
+qv::ui::Text& Localized(qv::ui::Text& label, const std::string& id);
 
 /// The caption that MakeButtonBody made under a button, or null.
 qv::ui::Text* ButtonLabel(qv::GameObject& button);

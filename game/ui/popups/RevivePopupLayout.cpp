@@ -13,7 +13,7 @@ RevivePopupView& BuildRevivePopupView(qv::Scene& scene, qv::GameObject* parent, 
     qv::GameObject& content = *frame.Content;
 
     auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_blue", {1000, 240}, {0, 560});
-    Label(ribbon.Owner(), "Title", "SECOND CHANCE", 92, {680, 150}, {0, 14});
+    Localized(Label(ribbon.Owner(), "Title", "SECOND CHANCE", 92, {680, 150}, {0, 14}), "SecondChance");
 
     auto& heart = Picture(content, "Heart", sprites, "icon_heart", {400, 400}, {0, 170});
     auto& beat = heart.Owner().AddComponent<Zelmo::TweenScale>();
@@ -42,7 +42,8 @@ RevivePopupView& BuildRevivePopupView(qv::Scene& scene, qv::GameObject* parent, 
     auto& cancelRect = Element(content, "NoThanks", {0.5f, 0.5f}, {520, 140}, {0, -600});
     auto& cancelHit = cancelRect.Owner().AddComponent<qv::ui::Image>();
     cancelHit.SetColor({1, 1, 1, 0});
-    auto& cancelLabel = Label(cancelRect.Owner(), "Label", "NO THANKS", 64, {520, 120}, {0, 0}, Cream);
+    auto& cancelLabel =
+        Localized(Label(cancelRect.Owner(), "Label", "NO, THANKS", 64, {520, 120}, {0, 0}, Cream), "NoThanks");
     auto& cancel = cancelRect.Owner().AddComponent<TextButton>();
     cancel.SetParts({&cancelRect, &cancelLabel, 0, 0});
     cancel.SetLayoutEnabled(false);

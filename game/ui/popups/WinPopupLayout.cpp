@@ -96,6 +96,7 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
     parts.ButtonClaimX = &claimX;
 
     auto& claim = Button<RewardsButton>(content, "Claim", sprites, "button_blue", {470, 180}, {0, -830}, "CLAIM", 58);
+    Localized(*ButtonLabel(claim.Owner()), "Claim");
     if (auto* label = ButtonLabel(claim.Owner()))
         label->Owner().GetComponent<qv::ui::RectTransform>()->SetAnchoredPosition({0, 38});
     claim.Rewards = MakeAmountRow(claim.Owner(), sprites, {420, 64}, {0, -22}, 46);

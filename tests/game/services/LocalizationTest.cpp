@@ -66,12 +66,23 @@ TEST_F(ServicesFixture, TheLanguageComesFromTheDeviceOrADevelopersValue) {
 
 struct LocalizationServiceTest : ServicesFixture {
     LocalizationServiceTest() : savedRoot(qv::AssetsRoot()) {
-        std::filesystem::create_directories(folder / "assets" / "texts");
+        std::filesystem::create_directories(folder / "assets" / "settings");
         qv::SetAssetsRoot(folder / "assets");
     }
     ~LocalizationServiceTest() override { qv::SetAssetsRoot(savedRoot); }
 
-    void WriteTable(std::string_view text) { std::ofstream(folder / "assets" / "texts" / "Localization.txt") << text; }
+    /// Writes the table asset, one JSON text a line of `text`.
+    void WriteTable(std::string_view text) {
+        std::string json = "{\"Lines\": [";
+        std::istringstream lines{std::string(text)};
+        bool first = true;
+        for (std::string line; std::getline(lines, line); first = false) {
+            json += first ? "\"" : ", \"";
+            for (char c : line) json += c == '\\' ? std::string("\\\\") : c == '"' ? std::string("\\\"") : std::string(1, c);
+            json += "\"";
+        }
+        std::ofstream(folder / "assets" / "settings" / "Localization.json") << json << "]}";
+    }
 
     LocalizationService& Start(qv::Language language) {
         environment.language = language;
@@ -165,20 +176,13 @@ TEST_F(LocalizationServiceTest, ButtonsTakeTheirCaptionAndALabelNeedsItsTextComp
 }
 
 TEST(ShippedTable, HasEveryColumnFilledAndOneLinePerId) {
-    std::ifstream in(QV_SOURCE_DIR "/content/texts/Localization.txt", std::ios::binary);
-    std::stringstream whole;
-    whole << in.rdbuf();
-    const std::string text = whole.str();
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.find('\r'), std::string::npos) << "line feeds only";
-    std::istringstream lines(text);
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, "id;EN;JP;KO");
+    const auto table = qv::ReadRecordFile<LocalizationTable>(QV_SOURCE_DIR "/content/settings/Localization.json");
+    ASSERT_FALSE(table.Lines.empty());
+    EXPECT_EQ(table.Lines[0], "id;EN;JP;KO");
     std::set<std::string> ids;
-    int row = 1;
-    while (std::getline(lines, line)) {
-        ++row;
+    for (size_t row = 1; row < table.Lines.size(); ++row) {
+        const std::string& line = table.Lines[row];
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "line " << row;
         std::vector<std::string> fields;
         std::stringstream cut(line);
         for (std::string field; std::getline(cut, field, ';');) fields.push_back(field);

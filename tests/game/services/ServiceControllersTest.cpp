@@ -1,5 +1,6 @@
 // The controllers that turn game events into calls on outside services, in a context of their own.
 #include "framework/popups/PopupsEvents.h"
+#include "game/foundation/events/CharactersEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/SkinShopEvents.h"
@@ -26,10 +27,19 @@ struct ControllersTest : ServicesFixture {
     FakePush push;
     FakePopups popups;
     RateUsSettings rateUs;
+    std::vector<qv::Handle<qv::GameObject>> contexts;
+
+    ~ControllersTest() override {
+        // Controllers let go of the fakes' signals as they are freed, so they go before the fakes do.
+        for (auto& object : contexts)
+            if (object) object->Destroy();
+        Ticks(1);
+    }
 
     /// A context holding the fakes and the controllers `bind` adds, initialised.
     Zelmo::ContextBase& Start(std::function<void(Zelmo::ContextBase&)> bind) {
         auto& object = world.CreateObject("Context");
+        contexts.emplace_back(&object);
         auto& context = object.AddComponent<Zelmo::testing::TestContext>();
         context.install = [this, bind](Zelmo::testing::TestContext& c) {
             c.BindInstance<GameModel, GameModel>(*model);
@@ -110,6 +120,9 @@ TEST_F(ControllersTest, AnalyticsSendsProgressionOncePerLevelAndDesignEvents) {
     context.DispatchEvent(GameEvents::RewardedButtonShowed, std::string("FreeUpgrade"));
     context.DispatchEvent(GameEvents::NoAdsClicked);
     context.DispatchEvent(SkinShopEvents::SkinChosen, std::string("HatCowboy"));
+    CharacterSkinData kiko;
+    kiko._name = "Kiko";
+    context.DispatchEvent(CharactersEvents::CharacterChosen, &kiko);
     model->IncreaseGemsCount({50, qv::Vec3(0), GemsChangerGroupType::Core, "LevelReward"});
     EXPECT_EQ(analytics.events, (std::vector<std::string>{
                                     "progression Start 001 '' -1",
@@ -119,6 +132,7 @@ TEST_F(ControllersTest, AnalyticsSendsProgressionOncePerLevelAndDesignEvents) {
                                     "design RVSuggested:FreeUpgrade 0",
                                     "design No_ads_clicked 0",
                                     "design SkinChanged:HatCowboy 0",
+                                    "design CharacterChosen:Kiko 0",
                                     "resource Source Gems 50 Core LevelReward",
                                 }));
     EXPECT_EQ(store->GetInt("CompleteEvent", -1), 0);

@@ -38,13 +38,15 @@ void WriteAtomically(const fs::path& out, const std::string& text) {
 }
 
 /// Copies every .json file under content/<folder> to <out>/<folder>, keeping sub-folders.
-void CopyFolder(BakeContext& context, BakeCache& cache, const std::string& folder, bool recursive) {
+/// Copies the files of one extension; JSON files must parse.
+void CopyFolder(BakeContext& context, BakeCache& cache, const std::string& folder, bool recursive,
+                const std::string& extension = ".json") {
     const fs::path source = context.content / folder;
     const fs::path target = context.out / folder;
     std::vector<fs::path> files;
     if (fs::is_directory(source)) {
         auto collect = [&](const fs::directory_entry& entry) {
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
         };
         if (recursive)
             for (auto& entry : fs::recursive_directory_iterator(source)) collect(entry);
@@ -58,10 +60,12 @@ void CopyFolder(BakeContext& context, BakeCache& cache, const std::string& folde
         const fs::path relative = fs::relative(file, source);
         const std::string where = (fs::path("content") / folder / relative).generic_string();
         const std::string text = ReadText(file);
-        try {
-            (void)nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw BakeError(fmt::format("{}: not valid JSON ({})", where, e.what()));
+        if (extension == ".json") {
+            try {
+                (void)nlohmann::json::parse(text);
+            } catch (const nlohmann::json::parse_error& e) {
+                throw BakeError(fmt::format("{}: not valid JSON ({})", where, e.what()));
+            }
         }
         const std::string output = (fs::path(folder) / relative).generic_string();
         written.insert(target / relative);
@@ -78,7 +82,7 @@ void CopyFolder(BakeContext& context, BakeCache& cache, const std::string& folde
     if (!fs::is_directory(target)) return;
     std::vector<fs::path> stale;
     for (auto& entry : fs::recursive_directory_iterator(target))
-        if (entry.is_regular_file() && entry.path().extension() == ".json" && !written.contains(entry.path()))
+        if (entry.is_regular_file() && entry.path().extension() == extension && !written.contains(entry.path()))
             stale.push_back(entry.path());
     for (const fs::path& file : stale) fs::remove(file);
 }

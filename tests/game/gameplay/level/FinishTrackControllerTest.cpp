@@ -1,6 +1,7 @@
 #include "game/gameplay/track/FinishTrackController.h"
 
 #include "engine/physics/Collider.h"
+#include "game/foundation/settings/EnvironmentSettings.h"
 
 #include "LevelFixture.h"
 
@@ -105,6 +106,17 @@ TEST_F(FinishTrackControllerTest, ThePaintFollowsTheBossAndAShortFlightLeavesThe
     Send(LevelEvents::Restart);  // a reset repaints and hides
     EXPECT_NEAR(segments[9]->ColorB().r, settings.TrackColorB.r, 1e-4);
     EXPECT_FALSE(view.Owner().ActiveSelf());
+}
+
+TEST_F(FinishTrackControllerTest, TheLevelsLookRecoloursTheUnpaintedStrip) {
+    EnvironmentPreset look;
+    look.ArenaColor = "#ff0000";
+    look.RoadColor = "#0000ff";
+    context->RootController().DispatchEvent(GameEvents::EnvironmentPresetApplied, static_cast<const EnvironmentPreset*>(&look));
+    EXPECT_EQ(controller->Segments()[0]->ColorA(), qv::Vec4(1, 0, 0, 1));
+    EXPECT_EQ(controller->Segments()[0]->ColorB(), qv::Vec4(0, 0, 1, 1));
+    Send(LevelEvents::Restart);  // and the look stays for the resets after it
+    EXPECT_EQ(controller->EndSegment()->ColorB(), qv::Vec4(0, 0, 1, 1));
 }
 
 TEST_F(FinishTrackControllerTest, APowerUpgradeRewritesTheBoardAtOnce) {

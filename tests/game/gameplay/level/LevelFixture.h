@@ -221,6 +221,10 @@ protected:
     LevelView& levelView = levelObject.AddComponent<LevelView>();
     SkinPlaceholderView& skin = world.CreateObject("Skin").AddComponent<SkinPlaceholderView>();
     LetterPlaceholderView& letter = world.CreateObject("Letter").AddComponent<LetterPlaceholderView>();
+    /// The level view the context binds, when not the fixture's own.
+    LevelView* boundLevel = nullptr;
+    /// The level objects the context binds, when not the journalling fake.
+    ILevelObjectsFactory* boundObjects = nullptr;
 };
 
 namespace detail {
@@ -242,11 +246,12 @@ inline Zelmo::ContextBase& LevelFixture::MakeContext(std::function<void(Zelmo::C
         c.BindInstance<ILevelsService, FakeLevels>(levels);
         c.BindInstance(*monsters);
         c.BindInstance(road);
-        c.BindInstance<ILevelObjectsFactory, FakeObjects>(objects);
+        if (boundObjects) c.BindInstance<ILevelObjectsFactory, ILevelObjectsFactory>(*boundObjects);
+        else c.BindInstance<ILevelObjectsFactory, FakeObjects>(objects);
         c.BindInstance<ILevelMonstersCatalogue, FakeCatalogue>(catalogue);
         c.BindInstance<IAssetsLoader, FakeLoader>(loader);
         c.BindInstance<Zelmo::IPopupsManager, FakePopups>(popups);
-        c.BindInstance(levelView);
+        c.BindInstance(boundLevel ? *boundLevel : levelView);
         c.BindInstance(skin);
         c.BindInstance(letter);
         c.BindController<EventRecorder>();

@@ -26,6 +26,8 @@ TEST_F(MonsterViewTest, TheFactoryBuildsThreeEvolutionsWithTheirClipsAndOnlyTheS
     }
     EXPECT_NE(view.Orb(), nullptr);
     EXPECT_EQ(ViewOf(*bat).Orb(), nullptr);
+    EXPECT_NE(view.Projectile(), nullptr);
+    EXPECT_NE(ViewOf(*bat).Projectile(), nullptr);
     EXPECT_EQ(cat->Model->Type, T::Cat);
 
     EXPECT_THROW(factory->CreateMonsterData(T::Unknown, MonsterCategory::Bad), std::out_of_range);

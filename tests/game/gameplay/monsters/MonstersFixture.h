@@ -50,6 +50,7 @@ public:
         Record(MonsterEvents::Collected, "Collected");
         Record(MonsterEvents::ApplyDamage, "ApplyDamage");
         Record(MonsterEvents::Attack, "Attack");
+        Record(GameEvents::ArenaReached, "ArenaReached");
         Record(BattleEvents::Started, "Started");
         Record(BattleEvents::Win, "Win");
         Record(BattleEvents::FlawlessVictory, "FlawlessVictory");

@@ -94,10 +94,10 @@ struct PopupsFixture : Zelmo::testing::ContextFixture {
         std::filesystem::remove_all(folder);
         // The shipped sprites, and a texts table of the test's own.
         savedRoot = qv::AssetsRoot();
-        std::filesystem::create_directories(folder / "assets" / "texts");
+        std::filesystem::create_directories(folder / "assets" / "settings");
         std::filesystem::create_symlink(savedRoot / "sprites", folder / "assets" / "sprites");
-        std::ofstream(folder / "assets" / "texts" / "Localization.txt")
-            << "id;EN;JP;KO\nLevelFormat;Level {0};JP;KO\nClaimFormat;Claim x{0};JP;KO\n";
+        std::ofstream(folder / "assets" / "settings" / "Localization.json")
+            << R"({"Lines": ["id;EN;JP;KO", "LevelFormat;Level {0};JP;KO", "ClaimFormat;Claim x{0};JP;KO"]})";
         qv::SetAssetsRoot(folder / "assets");
         store = std::make_unique<qv::PreferencesStore>(folder / "save");
         storage = std::make_unique<StorageUtil>(*store);

@@ -1,0 +1,134 @@
+#include "game/gameplay/gates/ObjectsFactory.h"
+#include "game/gameplay/gates/TrackTemplates.h"
+#include "tests/game/gameplay/gates/GatesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Game::test::gates {
+namespace {
+
+class ObjectsFactoryTest : public GatesFixture {
+protected:
+    void SetUp() override {
+        GatesFixture::SetUp();
+        TemplateCatalog catalog;
+        AddTrackTemplates(catalog);
+        templates.MonsterGateTemplate.Name = "MonsterGate";
+        templates.EvoGateTemplate.Name = "EvoGate";
+        templates.ChestGateTemplate.Name = "ChestGate";
+        templates.HealGateTemplate.Name = "HealGate";
+        templates.SnarecapEggTemplate.Name = "SnarecapEgg";
+        templates.SnarecapTemplate.Name = "Snarecap";
+        templates.GemTemplate.Name = "Gem";
+        templates.KeyTemplate.Name = "Key";
+        templates.EnergyTemplate.Name = "Energy";
+        templates.ObstacleAxeTemplate.Name = "ObstacleAxe";
+        templates.SpikesSmallTemplate.Name = "SpikesSmall";
+        catalog.Resolve(templates, "TemplatesSettings.json");
+        factory = std::make_unique<ObjectsFactory>(level, balls, energies, gems, keys, upgraders, downgraders, monsterGates,
+                                                   evoGates, chestGates, healGates, obstacles, spheres, templates, *model);
+    }
+
+    void Build() {
+        factory->Clear();
+        MonsterGateLevelData gate;
+        gate.Color = GateColor::Green;
+        gate.MonsterSize = MonsterSize::Medium;
+        gate.Position = {1, 0, 20};
+        factory->CreateMonsterGate(gate, 5);
+        factory->CreateChestGate({{0, 0, 40}, qv::IdentityQuat(), 3, 12});
+        factory->CreateObstacle({ObstacleType::Axe, {0, 0, 30}, qv::IdentityQuat(), /*flipped*/ false, /*inverted*/ true});
+        factory->CreateSpikes({SpikesSize::Small, {0, 0, 35}, qv::IdentityQuat()});
+        for (float z : {5.0f, 6.0f, 7.0f}) factory->CreateObject({LevelObjectType::Gem, {0, 0, z}, qv::IdentityQuat()});
+        factory->CreateObject({LevelObjectType::Ball, {0, 0, 8}, qv::IdentityQuat()});
+    }
+    size_t ObjectCount() const { return world.ObjectCount(); }
+
+    TemplatesSettings templates;
+    qv::Scene& scene = world.ActiveScene();
+    LevelView& level = world.CreateObject("Level").AddComponent<LevelView>();
+    Zelmo::ViewList<BallView> balls;
+    Zelmo::ViewList<EnergyView> energies;
+    Zelmo::ViewList<GemView> gems;
+    Zelmo::ViewList<KeyView> keys;
+    Zelmo::ViewList<UpgraderView> upgraders;
+    Zelmo::ViewList<DowngraderView> downgraders;
+    Zelmo::ViewList<MonsterGateView> monsterGates;
+    Zelmo::ViewList<EvoGateView> evoGates;
+    Zelmo::ViewList<ChestGateView> chestGates;
+    Zelmo::ViewList<HealGateView> healGates;
+    Zelmo::ViewList<ObstacleView> obstacles;
+    Zelmo::ViewList<HealSphereView> spheres;
+    std::unique_ptr<ObjectsFactory> factory;
+};
+
+TEST_F(ObjectsFactoryTest, PlacesEachRecordInitialisedAndFiledUnderItsLayer) {
+    Build();
+    ASSERT_EQ(monsterGates.size(), 1u);
+    MonsterGateView& gate = *monsterGates[0];
+    EXPECT_EQ(gate.Color(), GateColor::Green);
+    EXPECT_EQ(gate.MonsterSize(), MonsterSize::Medium);
+    EXPECT_EQ(gate.Capacity(), 5);
+    EXPECT_EQ(gate.Owner().Position(), qv::Vec3(1, 0, 20));
+    EXPECT_EQ(gate.Owner().Parent()->Name(), "Gates");
+    EXPECT_EQ(gate.Owner().Parent()->Parent(), &level.Owner());
+    EXPECT_EQ(gate.Owner().Name(), "MonsterGate");
+    ASSERT_EQ(chestGates.size(), 1u);
+    EXPECT_EQ(chestGates[0]->Rewards(), 10);
+    ASSERT_EQ(obstacles.size(), 1u);
+    EXPECT_TRUE(obstacles[0]->IsInverted());
+    EXPECT_EQ(gems.size(), 3u);
+    EXPECT_EQ(balls.size(), 1u);
+    EXPECT_EQ(gems[0]->Owner().Parent()->Name(), "Gems");
+}
+
+TEST_F(ObjectsFactoryTest, BuildingALevelAgainReusesEveryCopy) {
+    Build();
+    const size_t objects = ObjectCount();
+    GemView* first = gems[0];
+    gems[0]->Owner().SetLocalScale(qv::Vec3(3));
+    factory->Clear();
+    EXPECT_TRUE(gems.empty() && balls.empty() && obstacles.empty() && monsterGates.empty() && chestGates.empty());
+    EXPECT_FALSE(first->Owner().ActiveSelf());
+    EXPECT_EQ(first->Owner().LocalScale(), qv::Vec3(1));
+    Build();
+    Ticks(1);  // nothing was made, so nothing is waiting to be freed either
+    EXPECT_EQ(ObjectCount(), objects);
+    EXPECT_TRUE(first->Owner().ActiveSelf());
+}
+
+TEST_F(ObjectsFactoryTest, TheAlternateModeThrowsCatchingBallsAndClearReturnsBoth) {
+    BallView& egg = factory->InstantiateBall();
+    model->IsFabletsMode = true;
+    BallView& ball = factory->InstantiateBall();
+    EXPECT_EQ(egg.Owner().Name(), "SnarecapEgg");
+    EXPECT_EQ(ball.Owner().Name(), "Snarecap");
+    EXPECT_EQ(balls.size(), 2u);
+    factory->Clear();
+    EXPECT_FALSE(egg.Owner().ActiveSelf());
+    EXPECT_FALSE(ball.Owner().ActiveSelf());
+    EXPECT_TRUE(balls.empty());
+}
+
+TEST_F(ObjectsFactoryTest, UnregisteredKindsAreNamedOrSkipped) {
+    EXPECT_THROW(factory->Instantiate<UpgraderView>(), std::out_of_range);  // its template is not named here
+    factory->CreateObject({LevelObjectType::Arena, {0, 0, 50}, qv::IdentityQuat()});  // nobody places arenas: warned, skipped
+    EXPECT_THROW(factory->RegisterFactory(templates.GemTemplate, ObjectsFactory::Layer::Gems), std::logic_error);
+}
+
+TEST_F(ObjectsFactoryTest, ALevelLaidOutInTheSceneIsPreparedInPlace) {
+    TemplateCatalog catalog;
+    AddTrackTemplates(catalog);
+    MonsterGateView& gate = catalog.Get<MonsterGateView>("MonsterGate").Build(scene, &level.Owner());
+    gate.Initialize(GateColor::Blue, MonsterSize::Large);
+    gate.SetCapacityInternal(0);
+    catalog.Get<ObstacleAxeView>("ObstacleAxe").Build(scene, &level.Owner());
+    const auto records = factory->PrepareSceneLevel(level, [](const MonsterGateLevelData& g) { return g.Capacity > 0 ? g.Capacity : 9; });
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].MonsterSize, MonsterSize::Large);
+    EXPECT_EQ(gate.Capacity(), 9);
+    EXPECT_EQ(obstacles.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Game::test::gates
