@@ -16,7 +16,8 @@ LevelSceneViews BuildLevelScene(qv::Scene& scene, qv::GameObject* parent, qv::Mo
     RoadView& road = BuildRoadView(scene, &root, level);
     MainArenaView& arena = BuildMainArenaView(scene, parent, models);
     FinishTrackView& finish = BuildFinishTrackView(scene, parent);
-    return {level, skin, letter, roadStart, road, arena, finish};
+    SunView& sun = BuildSunView(scene, parent);
+    return {level, skin, letter, roadStart, road, arena, finish, sun};
 }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 // The level flow's scene objects that the main scene holds once: the level root with its road and
-// placeholders, the main arena and the finish strip. The sun has a builder of its own (BuildSunView).
+// placeholders, the main arena, the finish strip and the sun.
 //
 //     qv::ModelCache models;
 //     LevelSceneViews views = BuildLevelScene(scene, contextObject, models);
@@ -12,6 +12,7 @@
 #include "game/gameplay/level/ArenaViews.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/gameplay/level/PlaceholderViews.h"
+#include "game/gameplay/level/SunView.h"
 #include "game/gameplay/track/FinishTrackViews.h"
 #include "game/gameplay/track/RoadViews.h"
 
@@ -25,6 +26,7 @@ struct LevelSceneViews {
     RoadView& Road;
     MainArenaView& MainArena;
     FinishTrackView& FinishTrack;
+    SunView& Sun;
 };
 
 LevelSceneViews BuildLevelScene(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache& models);
