@@ -82,6 +82,7 @@
 #include "game/gameplay/effects/EnvironmentView.h"
 #include "game/gameplay/monsters/MonsterBadController.h"
 #include "game/gameplay/monsters/MonsterGoodController.h"
+#include "game/gameplay/monsters/IMonsterHealthBars.h"
 #include "game/gameplay/monsters/MonstersBindings.h"
 #include "game/gameplay/monsters/MonstersController.h"
 #include "game/gameplay/monsters/MonstersFactory.h"
@@ -144,6 +145,14 @@ public:
 
 private:
     qv::Handle<GemsAnchorView> _view;
+};
+
+/// A monster's health bar is an interface widget that follows it: its controller is a child of the monster's.
+class MonsterHealthBars final : public IMonsterHealthBars {
+public:
+    void Attach(Zelmo::Controller& owner, IMonsterView& view, MonsterModel& model) override {
+        owner.CreateController<HealthBarController>(Zelmo::Arguments{view, model});
+    }
 };
 
 }  // namespace
@@ -269,6 +278,7 @@ void GameContext::BindCanvas() {
     BindController<GemsBalanceController>();
     BindController<GemsCounterController>();
     BindController<HealthBarController>().AsMultiply();
+    Bind<IMonsterHealthBars, MonsterHealthBars>();
     BindController<KeysCounterController>();
     BindController<MultiplierCounterController>();
     BindController<PowerBarController>();
@@ -290,6 +300,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<MainArenaView>();
     BindFromHierarchy<RoadStartSegmentView>();
+    BindFromHierarchy<RoadView>();
     BindFromHierarchy<SunView>();
     BindFromHierarchy<WallsView>();
     SafeBindFromHierarchy<SkinPlaceholderView>();
@@ -301,6 +312,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<EvoGateView>();
     BindEmptyList<HealGateView>();
     BindEmptyList<MonsterGateView>();
+    BindEmptyList<MiddleArenaView>();
     BindEmptyList<GemView>();
     BindEmptyList<KeyView>();
     BindEmptyList<ObstacleView>();
