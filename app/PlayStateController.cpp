@@ -80,7 +80,11 @@ qv::PlaySense PlayStateController::Sense() const {
         const qv::Vec3 at = view.Owner().Position();
         const float ahead = _road.GetDistance(at) - _model.HeroDistance;
         if (ahead < -1 || ahead > 40) return;
-        sense.ahead.push_back({kind, _road.GetOffset(at), halfWidth, ahead, value});
+        // The road measures how far off the centre line; which side is the sample's right.
+        (void)_road.GetOffset(at);
+        const SplineSample& where = _road.Result();
+        const float lateral = glm::dot(at - where.Position, where.Right);
+        sense.ahead.push_back({kind, lateral, halfWidth, ahead, value});
     };
     const qv::GameObject& root = level->Owner();
     for (auto* gate : root.GetComponentsInChildren<MonsterGateView>()) add(*gate, Kind::Good, 1.1f, 6);

@@ -24,7 +24,7 @@ std::string Lower(std::string text) {
 bool Contains(const std::string& text, std::string_view part) { return Lower(text).find(part) != std::string::npos; }
 
 /// Buttons a player who does not watch videos takes to move on, best first.
-constexpr std::array kMoveOn{"claim", "continue", "next", "nothanks", "no thanks", "skip", "restart", "tryagain",
+constexpr std::array kMoveOn{"claim", "continue", "next", "fight", "nothanks", "no thanks", "skip", "restart", "tryagain",
                              "retry", "collect", "close", "ok", "back"};
 /// Buttons that start a video or spend money.
 constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "noads", "x3", "x2", "multiply"};
@@ -187,7 +187,8 @@ void PlayBot::HandlePopup(const PlayState& state) {
 float PlayBot::ChooseLateral(const PlaySense& sense) {
     const float reach = std::max(0.5f, sense.roadHalfWidth - 0.3f);
     const float lookAhead = _skill == BotSkill::Skilled ? 30.0f : 16.0f;
-    constexpr float heroRadius = 0.45f;
+    // The squad runs beside the hero: keep them clear too.
+    constexpr float heroRadius = 1.0f;
     constexpr int kSamples = 25;
     float best = sense.heroLateral;
     double bestScore = -1e18;
