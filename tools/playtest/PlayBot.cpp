@@ -187,8 +187,9 @@ void PlayBot::HandlePopup(const PlayState& state) {
 float PlayBot::ChooseLateral(const PlaySense& sense) {
     const float reach = std::max(0.5f, sense.roadHalfWidth - 0.3f);
     const float lookAhead = _skill == BotSkill::Skilled ? 30.0f : 16.0f;
-    // The squad runs beside the hero: keep them clear too.
-    constexpr float heroRadius = 1.0f;
+    // The hero itself must run through what it wants; the squad beside it must keep clear of dangers too.
+    constexpr float reachRadius = 0.3f;
+    constexpr float clearRadius = 1.0f;
     constexpr int kSamples = 25;
     float best = sense.heroLateral;
     double bestScore = -1e18;
@@ -197,11 +198,12 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
         double score = -0.15 * std::abs(candidate - sense.heroLateral);
         for (const auto& thing : sense.ahead) {
             if (thing.ahead < -0.5f || thing.ahead > lookAhead) continue;
-            bool hit = std::abs(candidate - thing.lateral) < thing.halfWidth + heroRadius;
+            const bool bad = thing.kind == PlaySense::Kind::Bad;
+            bool hit = std::abs(candidate - thing.lateral) < thing.halfWidth + (bad ? clearRadius : reachRadius);
             if (!hit) continue;
             // Near things matter most: there is less time left to reach or dodge them.
             double nearness = 1.0 / (1.0 + std::max(0.0f, thing.ahead) / 8.0);
-            score += thing.kind == PlaySense::Kind::Bad ? -100.0 * nearness : 4.0 * thing.value * nearness;
+            score += bad ? -100.0 * nearness : 4.0 * thing.value * nearness;
         }
         if (score > bestScore) {
             bestScore = score;
