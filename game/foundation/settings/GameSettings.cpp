@@ -26,8 +26,6 @@
 #include "game/foundation/settings/HeroSkinSettings.h"
 #include "game/foundation/settings/IAPSettings.h"
 #include "game/foundation/settings/LevelsLoopSettings.h"
-#include "game/foundation/settings/LiveAdsSettings.h"
-#include "game/foundation/settings/RateUsSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
