@@ -94,11 +94,11 @@ struct PopupsFixture : Zelmo::testing::ContextFixture {
         std::filesystem::remove_all(folder);
         // The shipped sprites, and a texts table of the test's own.
         savedRoot = qv::AssetsRoot();
-        std::filesystem::create_directories(folder / "assets" / "texts");
+        std::filesystem::create_directories(folder / "assets" / "settings");
         std::filesystem::create_symlink(savedRoot / "sprites", folder / "assets" / "sprites");
-        std::ofstream(folder / "assets" / "texts" / "Localization.txt")
-            << "id;EN;JP;KO\nLevelFormat;Level {0};JP;KO\nClaimFormat;Claim x{0};JP;KO\n";
         qv::SetAssetsRoot(folder / "assets");
+        std::ofstream(LocalizationService::TablePath())
+            << R"({"Lines": ["id;EN;JP;KO", "LevelFormat;Level {0};JP;KO", "ClaimFormat;Claim x{0};JP;KO"]})";
         store = std::make_unique<qv::PreferencesStore>(folder / "save");
         storage = std::make_unique<StorageUtil>(*store);
         model = std::make_unique<GameModel>(*storage);
