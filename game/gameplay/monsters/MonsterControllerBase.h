@@ -21,13 +21,13 @@ MonsterView& ViewOf(const MonsterData& monster);
 
 class MonsterControllerBase : public Zelmo::Controller {
 public:
-    MonsterControllerBase(std::shared_ptr<MonsterData> monster, IMonsterHealthBars& healthBars);
+    explicit MonsterControllerBase(std::shared_ptr<MonsterData> monster);
 
     const std::shared_ptr<MonsterData>& Data() const { return _data; }
     MonsterType Type() const { return _type; }
 
 protected:
-    /// Gives the monster its health bar.
+    /// Gives the monster its health bar, when the context binds the interface's IMonsterHealthBars.
     void OnInitialized() override;
     void OnDisabled() override;
 
@@ -35,7 +35,6 @@ protected:
     MonsterType _type;
     MonsterView& _view;
     MonsterModel& _model;
-    IMonsterHealthBars& _healthBars;
 };
 
 }  // namespace Game

@@ -5,8 +5,8 @@
 //     context.BindController<MainArenaController>();
 //     BindMonsterControllers(context);   // after the gameplay root controller, so the gym monsters hear first
 //
-// Needs bound before it: GameModel, MonstersSettings, RoadService, MonstersFactory (with LevelView,
-// OrbsSettings and the model cache) and the interface's IMonsterHealthBars.
+// Needs bound before it: GameModel, MonstersSettings, RoadService and MonstersFactory (with LevelView,
+// OrbsSettings and the model cache); monsters get health bars once the interface's IMonsterHealthBars is bound.
 namespace Zelmo {
 class ContextBase;
 }
