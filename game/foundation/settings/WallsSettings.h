@@ -1,6 +1,7 @@
 #pragma once
 // The row of multiplier walls behind the last arena. Read from content/settings/WallsSettings.json.
 #include "engine/serialization/Record.h"
+#include "framework/core/Template.h"
 #include "framework/datatypes/FloatRange.h"
 #include "game/foundation/settings/Vector3Record.h"
 
@@ -8,9 +9,11 @@
 
 namespace Game {
 
+class WallView;
+
 struct WallsSettings {
-    /// Baked model of one wall, relative to the assets folder.
-    std::string WallTemplate = "models/props/MultiplierWall.glb";
+    /// One wall of the row, copied TotalWalls times when the walls are made; empty: the standard wall.
+    Zelmo::Template<WallView> WallTemplate{"", nullptr};
     /// Walls in the row; must equal the upgrades' TotalMultipliers, or the labels stop matching the target.
     int32_t TotalWalls = 10;
     /// Seconds one wall takes to rise, and between the starts of two walls.

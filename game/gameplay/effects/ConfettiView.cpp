@@ -64,15 +64,15 @@ ConfettiView& BuildConfettiView(qv::Scene& scene, qv::GameObject* parent) {
     paper.maxParticles = 500;
     qv::ParticleSettings shower = qv::ParticleEmitter::Confetti();
     shower.shape = qv::ParticleShape::Box;
-    shower.shapeSize = {6, 0.5f, 3};
-    shower.speed = 1;
+    shower.shapeSize = {5, 1.5f, 4};
+    shower.speed = 3;  // a puff outwards before it rains, so it never reads as a flat band
     shower.maxParticles = 400;
     qv::ParticleSettings rockets = qv::ParticleEmitter::Fireworks();
 
     // Two cannons either side of the track cross their streams above the boss, then paper rains on it.
     std::vector<ConfettiView::Effect> regular{cannon("CannonLeft", {-5, 0, 0}, {0.35f, 1, 0.15f}, paper, 140),
                                               cannon("CannonRight", {5, 0, 0}, {-0.35f, 1, 0.15f}, paper, 140),
-                                              cannon("Shower", {0, 11, 0}, {0, -1, 0}, shower, 220)};
+                                              cannon("Shower", {0, 8, 0}, {0, 1, 0}, shower, 220)};
     std::vector<ConfettiView::Effect> bonus{cannon("BonusLeft", {-3.5f, 0, 0}, {0.25f, 1, 0}, paper, 110),
                                             cannon("BonusRight", {3.5f, 0, 0}, {-0.25f, 1, 0}, paper, 110)};
     std::vector<ConfettiView::Effect> boss{cannon("BossLeft", {-5, 0, 0}, {0.3f, 1, 0.1f}, paper, 160),

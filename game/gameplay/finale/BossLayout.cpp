@@ -7,6 +7,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/effects/ColorText.h"
 #include "game/gameplay/finale/WallLabel.h"
 
@@ -67,9 +68,9 @@ WallsView& BuildWallsView(qv::Scene& scene, qv::GameObject* parent) {
     return view;
 }
 
-WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, const WallsSettings& settings, qv::ModelCache& models) {
+WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache& models) {
     auto& root = Create(scene, parent, "Wall");
-    auto& model = qv::InstantiateModel(models.Load(settings.WallTemplate), root);
+    auto& model = qv::InstantiateModel(models.Load("models/props/MultiplierWall.glb"), root);
     WallView::Parts parts;
     for (int i = 0;; ++i) {
         auto* brick = model.Find("Brick_" + std::to_string(i));
@@ -97,10 +98,13 @@ WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, const WallsSet
     return view;
 }
 
-Zelmo::Template<WallView> MakeWallTemplate(const WallsSettings& settings, qv::ModelCache& models) {
-    return {"Wall", [&settings, &models](qv::Scene& scene, qv::GameObject* parent) -> WallView& {
-                return BuildWallView(scene, parent, settings, models);
-            }};
+void AddFinaleTemplates(TemplateCatalog& catalog) {
+    // The walls load their model once for the whole game.
+    catalog.Add<WallView>("MultiplierWall", [](qv::Scene& scene, qv::GameObject* parent) -> WallView& {
+        static qv::ModelCache models;
+        return BuildWallView(scene, parent, models);
+    });
+    catalog.Add<CityPatternView>("CityPattern", &BuildCityPatternView);
 }
 
 OrbView& BuildOrbView(qv::GameObject& monster, const OrbData& data) {

@@ -4,7 +4,7 @@
 //     qv::ModelCache models;
 //     BossView& boss = BuildBossView(scene, nullptr, bossSettings, models);
 //     WallsView& row = BuildWallsView(scene, nullptr);
-//     Zelmo::Template<WallView> wall = MakeWallTemplate(wallsSettings, models);   // bound for WallsController
+//     AddFinaleTemplates(catalog);      // "MultiplierWall" and "CityPattern", named by the walls' and city's settings
 //     OrbView& orb = BuildOrbView(monsterObject, orbsSettings.GetOrb("Orange"));
 //
 // Models load at once from the assets folder and throw ModelError naming a missing file. The boss and the walls
@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Template.h"
+#include "game/foundation/settings/TemplateCatalog.h"
 #include "game/foundation/settings/BossSettings.h"
 #include "game/foundation/settings/OrbsSettings.h"
 #include "game/foundation/settings/WallsSettings.h"
@@ -26,8 +27,9 @@ namespace Game {
 BossView& BuildBossView(qv::Scene& scene, qv::GameObject* parent, const BossSettings& settings, qv::ModelCache& models);
 WallsView& BuildWallsView(qv::Scene& scene, qv::GameObject* parent);
 /// One wall of the row: the baked wall model with a collider a brick, a main collider, a trigger and a label.
-WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, const WallsSettings& settings, qv::ModelCache& models);
-Zelmo::Template<WallView> MakeWallTemplate(const WallsSettings& settings, qv::ModelCache& models);
+WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache& models);
+/// Registers the copied views of the finale and the backdrop under the names their settings use.
+void AddFinaleTemplates(TemplateCatalog& catalog);
 /// An orb under a monster's object (its parent), hidden until the squad charges.
 OrbView& BuildOrbView(qv::GameObject& monster, const OrbData& data);
 

@@ -7,12 +7,12 @@
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/utilities/FloatCompareExtensions.h"
+#include "game/gameplay/finale/BossLayout.h"
 
 namespace Game {
 
-WallsController::WallsController(WallsView& view, GameModel& model, const WallsSettings& settings, MultiplierService& multipliers,
-                                 const Zelmo::Template<WallView>& wallTemplate)
-    : _view(view), _model(model), _settings(settings), _multipliers(multipliers), _template(wallTemplate) {
+WallsController::WallsController(WallsView& view, GameModel& model, const WallsSettings& settings, MultiplierService& multipliers)
+    : _view(view), _model(model), _settings(settings), _multipliers(multipliers) {
     AddListener(LevelEvents::Loaded, {this, &WallsController::OnLevelLoaded});
     AddListener(LevelEvents::Restart, {this, &WallsController::Reset});
     AddListener(GameEvents::FinalKick, {this, &WallsController::OnFinalKick});
@@ -21,8 +21,12 @@ WallsController::WallsController(WallsView& view, GameModel& model, const WallsS
 
 void WallsController::OnInitialized() {
     auto& row = _view.Owner();
+    const auto build = _settings.WallTemplate ? _settings.WallTemplate.Build : [](qv::Scene& scene, qv::GameObject* parent) -> WallView& {
+        static qv::ModelCache models;
+        return BuildWallView(scene, parent, models);
+    };
     for (int i = 0; i < _settings.TotalWalls; ++i) {
-        WallView& wall = _template.Build(row.GetScene(), &row);
+        WallView& wall = build(row.GetScene(), &row);
         wall.Owner().SetLocalPosition({0, 0, _settings.WallsSpacing * static_cast<float>(i + 1)});
         wall.CacheBricksPositions();
         wall.Owner().SetActive(false);

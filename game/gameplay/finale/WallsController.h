@@ -9,11 +9,11 @@
 // MultiplierReached (the wall's multiplier) then WallBreak for every wall the boss breaks; WallCollided when
 // its body hits a solid wall.
 //
-// Lifetime: the walls are made once, when the controller is initialised, from the wall template, and reused for
+// Lifetime: the walls are made once, when the controller is initialised, from the settings' wall template (the
+// standard wall, BuildWallView, when it names none), and reused for
 // every level. Rising tweens, label hiding and the freezing of debris are routines of this controller in scaled
 // time, so a restart stops them and slow motion stretches them.
 #include "framework/core/Controller.h"
-#include "framework/core/Template.h"
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/MultiplierService.h"
 #include "game/foundation/settings/WallsSettings.h"
@@ -26,8 +26,7 @@ namespace Game {
 
 class WallsController : public Zelmo::Controller {
 public:
-    WallsController(WallsView& view, GameModel& model, const WallsSettings& settings, MultiplierService& multipliers,
-                    const Zelmo::Template<WallView>& wallTemplate);
+    WallsController(WallsView& view, GameModel& model, const WallsSettings& settings, MultiplierService& multipliers);
 
     /// Index 0 is the wall nearest the arena.
     const std::vector<WallView*>& Walls() const { return _walls; }
@@ -51,7 +50,6 @@ private:
     GameModel& _model;
     const WallsSettings& _settings;
     MultiplierService& _multipliers;
-    const Zelmo::Template<WallView>& _template;
     std::vector<WallView*> _walls;
     WallView* _lastWall = nullptr;
     bool _isInitialized = false;

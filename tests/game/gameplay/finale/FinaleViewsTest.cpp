@@ -10,6 +10,10 @@
 #include "game/foundation/settings/WallsSettings.h"
 #include "game/gameplay/effects/EarthquakeSettings.h"
 #include "game/gameplay/effects/SoundSettings.h"
+#include "engine/assets/AssetPaths.h"
+#include "game/foundation/settings/CitySettings.h"
+#include "game/gameplay/effects/CityView.h"
+#include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/finale/ProjectileView.h"
 #include "game/gameplay/finale/WallLabel.h"
 
@@ -38,6 +42,22 @@ TEST(FinaleSettingsTest, TheAuthoredFilesReadAndKeepTheRulesBetweenThem) {
     Read<EarthquakeSettings>("EarthquakeSettings");
     Read<SoundSettings>("SoundSettings");
     Read<SlowMoSettings>("SlowMoSettings");
+}
+
+TEST(FinaleSettingsTest, TheWallAndCityTemplatesResolveAndBuild) {
+    TemplateCatalog catalog;
+    AddFinaleTemplates(catalog);
+    WallsSettings walls;
+    walls.WallTemplate.Name = "MultiplierWall";
+    CitySettings city;
+    city.PatternTemplate.Name = "CityPattern";
+    catalog.Resolve(walls, "WallsSettings.json");
+    catalog.Resolve(city, "CitySettings.json");
+    qv::SetAssetsRoot(QV_ASSETS_DIR);
+    qv::World world{1};
+    WallView& wall = walls.WallTemplate.Build(world.ActiveScene(), nullptr);
+    EXPECT_EQ(wall.Bricks().size(), 22u);
+    EXPECT_TRUE(city.PatternTemplate);
 }
 
 TEST(FinaleSettingsTest, BrokenRulesNameTheirField) {

@@ -16,12 +16,10 @@ struct WallsTest : FinaleFixture {
     void SetUp() override {
         FinaleFixture::SetUp();
         settings.TotalWalls = 5;
-        wallTemplate = MakeWallTemplate(settings, models);
         row = &BuildWallsView(world.ActiveScene(), nullptr);
         Start([this](auto& c) {
             c.BindInstance(*row);
             c.BindInstance(settings);
-            c.BindInstance(wallTemplate);
             c.template BindController<WallsController>();
         });
         walls = &Find<WallsController>();
@@ -39,8 +37,6 @@ struct WallsTest : FinaleFixture {
     }
 
     WallsSettings settings;
-    qv::ModelCache models;
-    Zelmo::Template<WallView> wallTemplate;
     WallsView* row = nullptr;
     WallsController* walls = nullptr;
 };
