@@ -319,11 +319,6 @@ void GameContext::BindGameplay() {
     BindEmptyList<UpgraderView>();
     BindEmptyList<HealSphereView>();
 
-    Container().Bind<Zelmo::Template<WallView>>(std::function<std::shared_ptr<Zelmo::Template<WallView>>()>([this] {
-        return std::make_shared<Zelmo::Template<WallView>>(
-            MakeWallTemplate(GetInstance<WallsSettings>(), _dependencies.models));
-    }));
-
     // The level-type sets: each of their classes is bound here, created only by the gameplay root.
     _controllerSets = GameplayControllerSets();
     _controllerSets.BindControllers(*this);

@@ -13,11 +13,7 @@
 #include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/level/LevelSceneLayout.h"
 #include "game/ui/buttons/UpgradeButtonLayout.h"
-#include "game/ui/hud/CounterViews.h"
-#include "game/ui/hud/GemsBalanceViews.h"
-#include "game/ui/hud/MultiplierCounterView.h"
-#include "game/ui/hud/PowerBarView.h"
-#include "game/ui/hud/TransitionView.h"
+#include "game/ui/hud/HudLayout.h"
 #include "game/ui/popups/AdLoaderPopupLayout.h"
 #include "game/ui/popups/CanvasLayout.h"
 #include "game/ui/popups/FailPopupLayout.h"
@@ -47,13 +43,8 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     ui::SpriteLibrary sprites;
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
-    Game::BuildCountersLayoutView(canvas.Owner());
-    Game::BuildMultiplierCounterView(canvas.Owner());
-    Game::BuildPowerBarView(canvas.Owner());
+    Game::BuildHudViews(scene, canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
-    Game::BuildGemsBalanceView(scene, &root);
-    Game::BuildRewardsAnimationView(scene, &root);
-    Game::BuildTransitionView(scene, &root);
     GameObject* popups = Game::PopupsRoot(canvas);
     Game::BuildAdLoaderPopupView(scene, popups, sprites);
     Game::BuildFailPopupView(scene, popups, sprites);
