@@ -1,12 +1,19 @@
 #include "app/GameTemplates.h"
 
 #include "game/gameplay/collectables/CollectableKinds.h"
+#include "game/gameplay/effects/CityView.h"
+#include "game/gameplay/level/ArenaViews.h"
+#include "game/gameplay/track/FinishTrackViews.h"
+#include "game/ui/hud/GemsBalanceViews.h"
+#include "game/ui/hud/HealthBarView.h"
 #include "game/gameplay/collectables/CollectablesLayout.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/EvoGateView.h"
 #include "game/gameplay/gates/GatesLayout.h"
 #include "game/gameplay/gates/HealGateView.h"
 #include "game/gameplay/gates/MonsterGateView.h"
+#include "game/gameplay/monsters/MonsterLayout.h"
+#include "game/gameplay/monsters/MonsterView.h"
 #include "game/gameplay/obstacles/ObstacleKinds.h"
 #include "game/gameplay/obstacles/ObstaclesLayout.h"
 
@@ -35,6 +42,13 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     catalog.Add<SpikesSmallView>("SpikesSmall", &BuildSpikesSmallTemplate);
     catalog.Add<SpikesMediumView>("SpikesMedium", &BuildSpikesMediumTemplate);
     catalog.Add<SpikesLargeView>("SpikesLarge", &BuildSpikesLargeTemplate);
+    catalog.Add<MonsterView>("Monster", &BuildMonsterView);
+    catalog.Add<MiddleArenaView>("ArenaView", &BuildMiddleArenaView);
+    catalog.Add<FinishTrackSegmentView>("FinishTrackSegment", &BuildFinishTrackSegment);
+    catalog.Add<FinishTrackEndSegmentView>("FinishTrackEndSegment", &BuildFinishTrackEndSegment);
+    catalog.Add<CityPatternView>("CityPattern", &BuildCityPatternView);
+    catalog.Add<HealthBarView>("HealthBar", &BuildHealthBarView);
+    catalog.Add<RewardParticleView>("RewardParticle", &BuildRewardParticle);
 }
 
 void FillThrowableTemplates(ThrowingSettings& throwing) {

@@ -86,4 +86,10 @@ Zelmo::Template<ThrowableView> MakeThrowableTemplate(CollectableType type, qv::M
     return {std::string("Thrown") + std::string(qv::EnumName(type)), std::move(build)};
 }
 
+void FillThrowableTemplates(ThrowingSettings& settings, qv::ModelCache& models) {
+    for (CollectableType type : {CollectableType::Egg, CollectableType::Energy, CollectableType::Key})
+        settings.Templates[type] = MakeThrowableTemplate(type, models);
+    settings.SnarecapTemplate = settings.Templates[CollectableType::Egg];
+}
+
 }  // namespace Game

@@ -7,9 +7,9 @@
 
 namespace Game {
 
-MonsterBadController::MonsterBadController(std::shared_ptr<MonsterData> monster, GameModel& gameModel,
+MonsterBadController::MonsterBadController(std::shared_ptr<MonsterData> monster, IMonsterHealthBars& healthBars, GameModel& gameModel,
                                            MonstersSettings& settings)
-    : MonsterControllerBase(std::move(monster)), _gameModel(gameModel), _settings(settings) {
+    : MonsterControllerBase(std::move(monster), healthBars), _gameModel(gameModel), _settings(settings) {
     AddListener(LevelEvents::Restart, {this, &MonsterBadController::Reset});
     AddListener(LevelEvents::Loaded, {this, &MonsterBadController::Reset});
     AddListener(GameEvents::ArenaReached, {this, &MonsterBadController::PlayBattleCryAnimation});

@@ -9,7 +9,7 @@ namespace Game {
 
 class MonsterBadController : public MonsterControllerBase {
 public:
-    MonsterBadController(std::shared_ptr<MonsterData> monster, GameModel& gameModel, MonstersSettings& settings);
+    MonsterBadController(std::shared_ptr<MonsterData> monster, IMonsterHealthBars& healthBars, GameModel& gameModel, MonstersSettings& settings);
 
     void SetSize(MonsterSize size);
     /// Faces the squad (outside gym levels), full health, state Battle, Idle at once.

@@ -20,8 +20,10 @@ const std::shared_ptr<MonsterData>& Require(const std::shared_ptr<MonsterData>& 
 }
 }  // namespace
 
-MonsterControllerBase::MonsterControllerBase(std::shared_ptr<MonsterData> monster)
-    : _data(Require(monster)), _type(_data->Type), _view(ViewOf(*_data)), _model(*_data->Model) {}
+MonsterControllerBase::MonsterControllerBase(std::shared_ptr<MonsterData> monster, IMonsterHealthBars& healthBars)
+    : _data(Require(monster)), _type(_data->Type), _view(ViewOf(*_data)), _model(*_data->Model), _healthBars(healthBars) {}
+
+void MonsterControllerBase::OnInitialized() { _healthBars.Attach(*this, _view, _model); }
 
 void MonsterControllerBase::OnDisabled() {
     _view.StopAnimations();

@@ -2,11 +2,13 @@
 // The controller of one monster in play, made and recycled by a MonsterControllersPool.
 //
 //     auto& controller = CreateController<MonsterBadController>(Zelmo::Arguments{data});   // data: shared_ptr<MonsterData>
+//     // initialised: the monster has its health bar (IMonsterHealthBars)
 //     controller.SetActive(false);      // parked: the monster hides and its clips stop
 //
 // Lifetime: lives as long as the scene, a child of its pool; it keeps its monster (view and model) for good.
 #include "framework/core/Controller.h"
 #include "game/foundation/datatypes/MonsterData.h"
+#include "game/gameplay/monsters/IMonsterHealthBars.h"
 
 #include <memory>
 
@@ -19,18 +21,21 @@ MonsterView& ViewOf(const MonsterData& monster);
 
 class MonsterControllerBase : public Zelmo::Controller {
 public:
-    explicit MonsterControllerBase(std::shared_ptr<MonsterData> monster);
+    MonsterControllerBase(std::shared_ptr<MonsterData> monster, IMonsterHealthBars& healthBars);
 
     const std::shared_ptr<MonsterData>& Data() const { return _data; }
     MonsterType Type() const { return _type; }
 
 protected:
+    /// Gives the monster its health bar.
+    void OnInitialized() override;
     void OnDisabled() override;
 
     std::shared_ptr<MonsterData> _data;
     MonsterType _type;
     MonsterView& _view;
     MonsterModel& _model;
+    IMonsterHealthBars& _healthBars;
 };
 
 }  // namespace Game

@@ -38,9 +38,9 @@ qv::Vec3 StepTowards(qv::Vec3 current, qv::Vec3 target, float maxDelta) {
 
 }  // namespace
 
-MonsterGoodController::MonsterGoodController(std::shared_ptr<MonsterData> monster, GameModel& gameModel,
+MonsterGoodController::MonsterGoodController(std::shared_ptr<MonsterData> monster, IMonsterHealthBars& healthBars, GameModel& gameModel,
                                              MonstersSettings& settings, RoadService& roadService)
-    : MonsterControllerBase(std::move(monster)), _gameModel(gameModel), _settings(settings), _roadService(roadService) {
+    : MonsterControllerBase(std::move(monster), healthBars), _gameModel(gameModel), _settings(settings), _roadService(roadService) {
     _view.Triggered.AddListener({this, &MonsterGoodController::OnMonsterTriggered});
     _view.Revive.AddListener({this, &MonsterGoodController::OnMonsterRevive});
     AddListener(LevelEvents::Restart, {this, &MonsterGoodController::Reset});

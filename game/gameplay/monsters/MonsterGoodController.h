@@ -22,7 +22,7 @@ namespace Game {
 
 class MonsterGoodController : public MonsterControllerBase, public Zelmo::IFixedUpdatable {
 public:
-    MonsterGoodController(std::shared_ptr<MonsterData> monster, GameModel& gameModel, MonstersSettings& settings,
+    MonsterGoodController(std::shared_ptr<MonsterData> monster, IMonsterHealthBars& healthBars, GameModel& gameModel, MonstersSettings& settings,
                           RoadService& roadService);
 
     /// Stores where and how the monster waits, then resets it there.

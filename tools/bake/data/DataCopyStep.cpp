@@ -91,7 +91,6 @@ void CopyData(BakeContext& context) {
     BakeCache cache(context, "data");
     CopyFolder(context, cache, "settings", true);
     CopyFolder(context, cache, "levels", true);
-    CopyFolder(context, cache, "texts", false, ".txt");
 }
 
 BakeStep data("data", &CopyData);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 class CollectablesControllerTest : public GatesFixture {
@@ -121,4 +121,4 @@ TEST_F(CollectablesControllerTest, APooledItemIsNotSubscribedTwice) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates

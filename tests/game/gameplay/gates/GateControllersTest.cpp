@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 struct FixedAnchor : IGemsAnchor {
@@ -224,4 +224,4 @@ TEST_F(GateControllersTest, EveryHealGatePassHealsOnceAcrossPooledLevels) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 class GateViewsTest : public GatesFixture {
@@ -135,4 +135,4 @@ TEST_F(GateViewsTest, TriggersHearTheHeroOnly) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::test {
+namespace Game::test::gates {
 
 using Journal = std::vector<std::string>;
 
@@ -125,4 +125,4 @@ private:
     Zelmo::ContextBase* _context = nullptr;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::gates

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 /// An angle read back in [0, 360) as the signed angle nearest 0.
@@ -111,4 +111,4 @@ TEST_F(ObstaclesTest, TheControllerPosesObstaclesByTheHerosDistance) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace Game::test {
+namespace Game::test::gates {
 namespace {
 
 TEST(TrackLookTest, GatesPickUpsAndObstaclesDrawWithTheirLabels) {
@@ -143,4 +143,4 @@ TEST(TrackLookTest, EvolutionGatesReadAtAGlance) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::gates

@@ -1,6 +1,9 @@
 #include "game/foundation/events/CollectablesEvents.h"
 #include "game/foundation/events/GatesEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/gameplay/hero/ThrowablesLayout.h"
 #include "game/gameplay/hero/ThrowingController.h"
 #include "tests/game/gameplay/hero/HeroFixture.h"
 
@@ -143,6 +146,30 @@ TEST_F(ThrowingControllerTest, ARestartHidesThrowsInFlightAndNoLandingFollows) {
     Ticks(400);
     EXPECT_EQ(gate.Counter(), 3);
     EXPECT_EQ(Count("Charged"), 0);
+}
+
+}  // namespace
+}  // namespace Game::test::hero
+
+namespace Game::test::hero {
+namespace {
+
+TEST(ThrowablesLayoutTest, TheShippedThrowablesBuildFromTheirModelsAndOnlyTheEggIsCaught) {
+    qv::SetAssetsRoot(QV_ASSETS_DIR);
+    qv::World world{1};
+    qv::ModelCache models;
+    ThrowingSettings settings;
+    FillThrowableTemplates(settings, models);
+    for (auto [type, tag] : {std::pair{CollectableType::Egg, "Ball"}, std::pair{CollectableType::Energy, "Untagged"},
+                             std::pair{CollectableType::Key, "Untagged"}}) {
+        ThrowableView& view = settings.GetTemplate(type).Build(world.ActiveScene(), nullptr);
+        EXPECT_EQ(view.Owner().Tag(), tag);
+        EXPECT_FALSE(view.LocalTransform().GetComponentsInChildren<qv::MeshRenderer>(true).empty());
+        view.SetLocalScale(0.2f);
+        view.ResetView();
+        EXPECT_FLOAT_EQ(view.LocalTransform().LocalScale().x, 1.0f);
+    }
+    EXPECT_THROW(MakeThrowableTemplate(CollectableType::Gem, models), std::invalid_argument);
 }
 
 }  // namespace
