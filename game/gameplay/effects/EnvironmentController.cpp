@@ -3,16 +3,20 @@
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/preloader/Preloader.h"
+#include "game/gameplay/effects/ColorText.h"
 
+#include "engine/render/MeshRenderer.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace Game {
 
-EnvironmentController::EnvironmentController(EnvironmentView& view, GameModel& model, const EnvironmentSettings& settings,
-                                             ILevelsService& levels)
-    : _view(view), _model(model), _settings(settings), _levels(levels) {
+EnvironmentController::EnvironmentController(EnvironmentView& view, RoadStartSegmentView& roadStart, MainArenaView& mainArena,
+                                             const Zelmo::ViewList<MiddleArenaView>& middleArenas, RoadView& road, GameModel& model,
+                                             const EnvironmentSettings& settings, ILevelsService& levels)
+    : _view(view), _roadStart(roadStart), _mainArena(mainArena), _middleArenas(middleArenas), _road(road), _model(model),
+      _settings(settings), _levels(levels) {
     // The first level's look is on before the preloader's cover lifts.
     Preloader::Completed().AddListener({this, &EnvironmentController::OnLoaded});
     AddListener(LevelEvents::Loaded, {this, &EnvironmentController::OnLoaded});
@@ -56,6 +60,13 @@ void EnvironmentController::OnPresetChanged(int32_t index) {
 
 void EnvironmentController::ApplyPreset(const EnvironmentPreset& preset) {
     _view.Apply(preset);
+    // A tint in each renderer's own block: the materials stay shared and unchanged.
+    const qv::Vec4 road = ParseColor(preset.RoadColor), arena = ParseColor(preset.ArenaColor);
+    _road.DeckRenderer().Properties().SetColor("_Color", road);
+    if (auto* start = _roadStart.MeshRenderer()) start->Properties().SetColor("_Color", road);
+    if (auto* floor = _mainArena.MeshRenderer()) floor->Properties().SetColor("_Color", arena);
+    for (auto* middle : _middleArenas)
+        if (auto* floor = middle->MeshRenderer()) floor->Properties().SetColor("_Color", arena);
     DispatchEvent(GameEvents::EnvironmentPresetApplied, &preset);
 }
 

@@ -167,8 +167,22 @@ struct EnvironmentTest : FinaleFixture {
         settings = qv::ReadRecordFile<EnvironmentSettings>(QV_SOURCE_DIR "/content/settings/EnvironmentSettings.json");
         settings.TotalRegularPresets = 4;
         view = &BuildEnvironmentView(world.ActiveScene(), nullptr);
+        auto renderer = [this](const char* name) -> qv::MeshRenderer& { return world.CreateObject(name).AddComponent<qv::MeshRenderer>(); };
+        road = &world.CreateObject("Road").AddComponent<RoadView>();
+        road->SetRenderers(renderer("Deck"), renderer("Trim"));
+        roadStart = &world.CreateObject("Start").AddComponent<RoadStartSegmentView>();
+        roadStart->SetMeshRenderer(renderer("Pad"));
+        mainArena = &world.CreateObject("Arena").AddComponent<MainArenaView>();
+        mainArena->SetFloor(renderer("ArenaFloor").Owner());
+        middle = &world.CreateObject("Middle").AddComponent<MiddleArenaView>();
+        middle->SetFloor(renderer("MiddleFloor").Owner());
+        middleArenas.push_back(middle);
         Start([this](auto& c) {
             c.BindInstance(*view);
+            c.BindInstance(*road);
+            c.BindInstance(*roadStart);
+            c.BindInstance(*mainArena);
+            c.BindInstance(middleArenas);
             c.BindInstance(settings);
             c.template BindInstance<ILevelsService>(levels);
             c.template BindController<EnvironmentController>();
@@ -182,8 +196,15 @@ struct EnvironmentTest : FinaleFixture {
         Dispatch(LevelEvents::Loaded);
         return view->Applied() ? view->Applied()->Name : "";
     }
+    qv::Vec4 Tint(qv::MeshRenderer* renderer) const { return renderer->PropertyValue(qv::MaterialProperty::Id("_Color")); }
+
     EnvironmentSettings settings;
     EnvironmentView* view = nullptr;
+    RoadView* road = nullptr;
+    RoadStartSegmentView* roadStart = nullptr;
+    MainArenaView* mainArena = nullptr;
+    MiddleArenaView* middle = nullptr;
+    Zelmo::ViewList<MiddleArenaView> middleArenas;
     FakeLevels levels;
     std::vector<std::string> applied;
 };
@@ -201,6 +222,10 @@ TEST_F(EnvironmentTest, RegularLooksChangeOncePerCycleAndOtherTypesHaveTheirOwn)
     EXPECT_EQ(LookOf(5, LevelType::Creative), settings.BossPreset.Name) << "creative levels keep the look before them";
     EXPECT_EQ(applied.back(), settings.BossPreset.Name);
     EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(settings.BossPreset.SkyTop));
+    EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(settings.BossPreset.RoadColor));
+    EXPECT_EQ(Tint(roadStart->MeshRenderer()), ParseColor(settings.BossPreset.RoadColor));
+    EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
+    EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
 }
 
 TEST(ColorTextTest, ReadsSrgbTextAsLinearAndNamesBadText) {
