@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/DemoLayout.h"
+#include "app/GameHost.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
 #include "app/TickPacer.h"
@@ -38,14 +38,14 @@ GameEnvironment MakeEnvironment(const AppOptions& options, std::filesystem::path
     return env;
 }
 
-World::SceneBuilder StartScene() { return ::BuildDemoScene; }
-
 int Application::Run() {
     GameEnvironment env = MakeEnvironment(_options, _options.saveFolder.value_or(DefaultSaveFolder()), false);
     ProcessState::ResetAll(env.seed);
     Display display({.size = {_options.width, _options.height}});
     GameRenderer renderer(display);
-    GameSession session(env, display.Size(), StartScene());
+    GameSession session(env, display.Size(), nullptr);
+    GameHost host(session);
+    session.GetWorld().LoadScene("Main", host.MainScene());
     try {
         session.GetAudio().SetMusicVolume(0.6f);  // the track peaks high; effects must stay above it
         session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);

@@ -21,9 +21,6 @@ std::filesystem::path DefaultSaveFolder();
 /// otherwise it follows the machine, shifted to --clock when given.
 GameEnvironment MakeEnvironment(const AppOptions& options, std::filesystem::path saveFolder, bool manualClock);
 
-/// The scene the game opens with.
-World::SceneBuilder StartScene();
-
 class Application {
 public:
     explicit Application(AppOptions options) : _options(std::move(options)) {}

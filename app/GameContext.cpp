@@ -1,6 +1,5 @@
 #include "app/GameContext.h"
 
-#include "app/LevelMonstersCatalogue.h"
 #include "app/PlayStateController.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/audio/Audio.h"
@@ -14,8 +13,31 @@
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
+#include "game/foundation/input/KeyboardController.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchController.h"
 #include "game/foundation/utilities/TouchUtil.h"
 #include "game/gameplay/battle/BattleController.h"
+#include "game/gameplay/battle/MainArenaController.h"
+#include "game/gameplay/effects/CityController.h"
+#include "game/gameplay/effects/CityView.h"
+#include "game/gameplay/level/ArenaViews.h"
+#include "game/gameplay/monsters/MonstersCatalogue.h"
+#include "game/gameplay/track/FinishTrackViews.h"
+#include "game/gameplay/track/RoadViews.h"
+#include "game/ui/hud/CounterControllers.h"
+#include "game/ui/hud/CounterViews.h"
+#include "game/ui/hud/GemsBalanceController.h"
+#include "game/ui/hud/GemsBalanceViews.h"
+#include "game/ui/hud/HealthBarController.h"
+#include "game/ui/hud/MultiplierCounterController.h"
+#include "game/ui/hud/MultiplierCounterView.h"
+#include "game/ui/hud/PowerBarController.h"
+#include "game/ui/hud/PowerBarView.h"
+#include "game/ui/hud/RewardsAnimationController.h"
+#include "game/ui/hud/TransitionController.h"
+#include "game/ui/hud/TransitionView.h"
+#include "game/ui/buttons/UpgradeButtonView.h"
 #include "game/gameplay/cameras/CameraController.h"
 #include "game/gameplay/cameras/CameraView.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -27,7 +49,9 @@
 #include "game/gameplay/effects/FeedbackController.h"
 #include "game/gameplay/effects/SoundController.h"
 #include "game/gameplay/effects/SoundService.h"
+#include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/finale/BossView.h"
+#include "game/gameplay/finale/WallView.h"
 #include "game/gameplay/finale/OrbsController.h"
 #include "game/gameplay/finale/SlowMoController.h"
 #include "game/gameplay/finale/WallsView.h"
@@ -35,6 +59,7 @@
 #include "game/gameplay/gates/ChargeableGatesRootController.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/ChestGatesController.h"
+#include "game/gameplay/gates/IGemsAnchor.h"
 #include "game/gameplay/gates/EvoGateView.h"
 #include "game/gameplay/gates/EvoGatesController.h"
 #include "game/gameplay/gates/HealGateController.h"
@@ -57,6 +82,7 @@
 #include "game/gameplay/effects/EnvironmentView.h"
 #include "game/gameplay/monsters/MonsterBadController.h"
 #include "game/gameplay/monsters/MonsterGoodController.h"
+#include "game/gameplay/monsters/IMonsterHealthBars.h"
 #include "game/gameplay/monsters/MonstersBindings.h"
 #include "game/gameplay/monsters/MonstersController.h"
 #include "game/gameplay/monsters/MonstersFactory.h"
@@ -108,6 +134,28 @@
 #include "platform/LocalServices.h"
 
 namespace Game {
+
+namespace {
+
+/// The gameplay aims gems at the heads-up display's gems mark without knowing the display.
+class GemsAnchorOnCanvas final : public IGemsAnchor {
+public:
+    explicit GemsAnchorOnCanvas(GemsAnchorView& view) : _view(&view) {}
+    qv::Vec3 Position() const override { return _view ? _view->Position() : qv::Vec3{0}; }
+
+private:
+    qv::Handle<GemsAnchorView> _view;
+};
+
+/// A monster's health bar is an interface widget that follows it: its controller is a child of the monster's.
+class MonsterHealthBars final : public IMonsterHealthBars {
+public:
+    void Attach(Zelmo::Controller& owner, IMonsterView& view, MonsterModel& model) override {
+        owner.CreateController<HealthBarController>(Zelmo::Arguments{view, model});
+    }
+};
+
+}  // namespace
 
 GameContext::GameContext(Dependencies dependencies) : _dependencies(dependencies) { SetAutoInitialize(false); }
 
@@ -170,7 +218,11 @@ void GameContext::InstallBindings() {
     BindGameplay();
     BindPopups();
     BindFeatures();
-    BindController<PlayStateController>();
+    Bind<PlayStateController>();  // a service: the playtest asks it for the state
+    if (App::IsEditor()) {
+        BindController<MouseController>();
+        BindController<KeyboardController>();
+    }
 }
 
 void GameContext::BindServices() {
@@ -184,7 +236,7 @@ void GameContext::BindServices() {
                                             FindCamera());
     }));
     Bind<MonstersFactory>();
-    Bind<ILevelMonstersCatalogue, LevelMonstersCatalogue>();
+    Bind<ILevelMonstersCatalogue, MonstersCatalogue>();
     Bind<MonstersService>();
     Bind<MultiplierService>();
     Bind<ObjectsFactory>();
@@ -200,12 +252,38 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindCanvas() {
+    BindFromHierarchy<BallsCounterView>();
+    BindFromHierarchy<CountersLayoutView>();
+    BindFromHierarchy<EnergyCounterView>();
+    BindFromHierarchy<GemsAnchorView>();
+    Container().Bind<IGemsAnchor>(std::function<std::shared_ptr<IGemsAnchor>()>(
+        [this] { return std::make_shared<GemsAnchorOnCanvas>(GetInstance<GemsAnchorView>()); }));
+    BindFromHierarchy<GemsBalanceView>();
+    BindFromHierarchy<GemsCounterView>();
+    BindFromHierarchy<KeysCounterView>();
     BindFromHierarchy<HidableObject, LoaderView>();
+    BindFromHierarchy<MultiplierCounterView>();
+    BindFromHierarchy<PowerBarView>();
+    BindFromHierarchy<RewardsAnimationView>();
+    BindFromHierarchy<TransitionView>();
+    BindFromHierarchy<UpgradeButtonView>();
     BindListFromHierarchy<ButtonsLayoutView>();
     BindListFromHierarchy<SimpleButton>();
+    BindController<BallsCounterController>();
     BindController<ButtonsFeedbackController>();
     BindController<ButtonsLayoutController>();
     BindController<CanvasController>();
+    BindController<CountersLayoutController>();
+    BindController<EnergyCounterController>();
+    BindController<GemsBalanceController>();
+    BindController<GemsCounterController>();
+    BindController<HealthBarController>().AsMultiply();
+    Bind<IMonsterHealthBars, MonsterHealthBars>();
+    BindController<KeysCounterController>();
+    BindController<MultiplierCounterController>();
+    BindController<PowerBarController>();
+    BindController<RewardsAnimationController>();
+    BindController<TransitionController>();
     BindController<CtaButtonController>().AsMultiply();
 }
 
@@ -215,9 +293,14 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<ConfettiView>();
     BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
+    BindFromHierarchy<FinishTrackView>();
     BindFromHierarchy<HeroView>();
     BindFromHierarchy<LevelView>();
+    BindFromHierarchy<MainArenaView>();
+    BindFromHierarchy<RoadStartSegmentView>();
+    BindFromHierarchy<RoadView>();
     BindFromHierarchy<SunView>();
     BindFromHierarchy<WallsView>();
     SafeBindFromHierarchy<SkinPlaceholderView>();
@@ -229,6 +312,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<EvoGateView>();
     BindEmptyList<HealGateView>();
     BindEmptyList<MonsterGateView>();
+    BindEmptyList<MiddleArenaView>();
     BindEmptyList<GemView>();
     BindEmptyList<KeyView>();
     BindEmptyList<ObstacleView>();
@@ -244,8 +328,10 @@ void GameContext::BindGameplay() {
     BindController<CollectablesController>().AsMultiply();
     BindController<ChargeableGatesRootController>();
     BindController<ChargeableGatesController>().AsMultiply();
+    BindController<ChestGatesController>();
     BindController<CameraController>();
     BindController<ConfettiController>();
+    BindController<CityController>();
     BindController<CustomPopupsController>();
     BindController<EarthquakeController>();
     BindController<EnvironmentController>();
@@ -257,6 +343,7 @@ void GameContext::BindGameplay() {
     BindController<HeroController>();
     BindController<LevelController>();
     BindController<LevelStateController>();
+    BindController<MainArenaController>();
     BindMonsterControllers(*this);
     BindController<MonsterGatesController>();
     BindController<ObstaclesController>();
@@ -264,6 +351,7 @@ void GameContext::BindGameplay() {
     BindController<SlowMoController>();
     BindController<SoundController>();
     BindController<SunController>();
+    BindController<TouchController>();
     BindController<ThrowingController>();
 }
 

@@ -25,7 +25,7 @@ GameHost::GameHost(GameSession& session)
     Game::TemplateCatalog templates;
     Game::RegisterGameTemplates(templates);
     _settings.ResolveTemplates(templates);
-    Game::FillThrowableTemplates(_settings.Get<Game::ThrowingSettings>());
+    Game::FillThrowableTemplates(_settings.Get<Game::ThrowingSettings>(), templates);
     Game::ResourceProvider::Install(&_resources);
     session.SetStateProvider(this);
 }

@@ -3,7 +3,9 @@
 // opening scene. The windowed app and the playtest driver both drive one, so a script plays the real game.
 //
 //     qv::ProcessState::ResetAll(env.seed);          // before each start in one process
-//     qv::GameSession session(env, {540, 960}, qv::BuildDemoScene);
+//     qv::GameSession session(env, {540, 960}, nullptr);
+//     qv::GameHost host(session);                     // the game: settings, services, the main scene
+//     session.GetWorld().LoadScene("Main", host.MainScene());
 //     session.HandleEvent(&sdlEvent);                // the app's event pump, or synthesised events
 //     session.Tick();                                // 1/60 s of game time
 //

@@ -9,7 +9,7 @@ namespace Game {
 /// Every view template of the level's objects, under the names the settings files use.
 void RegisterGameTemplates(TemplateCatalog& catalog);
 
-/// The thrown egg, energy and key, and the special mode's thrown snarecap.
-void FillThrowableTemplates(ThrowingSettings& throwing);
+/// The thrown egg, energy and key, and the special mode's thrown snarecap, from the registered templates.
+void FillThrowableTemplates(ThrowingSettings& throwing, const TemplateCatalog& catalog);
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiSystem.h"
 
 namespace qv {
@@ -19,15 +20,21 @@ void Collect(const GameObject& object, const UiRect& screen, std::vector<Interfa
     if (!object.ActiveInHierarchy()) return;
     auto* rect = object.GetComponent<ui::RectTransform>();
     auto* button = object.GetComponent<ui::Button>();
+    // Other kinds of buttons handle presses themselves.
+    const ui::PointerHandler* pressable = nullptr;
+    if (!button)
+        for (const Component* component : object.GetComponents<Component>())
+            if (auto* handler = dynamic_cast<const ui::PointerHandler*>(component); handler && handler->AcceptsPress())
+                pressable = handler;
     auto* text = object.GetComponent<ui::Text>();
-    if (rect && (button || text)) {
+    if (rect && (button || pressable || text)) {
         auto group = ui::CanvasGroup::Resolve(object);
         UiRect visible = ui::RectIntersect(rect->ScreenRect(), screen);
         if (group.alpha > kVisibleAlpha && visible.width > 0 && visible.height > 0) {
             InterfaceTarget target;
             target.path = ObjectPath(object);
             target.screen = visible;
-            target.button = button && button->Enabled() && button->IsInteractable() && group.blocksRaycasts;
+            target.button = ((button && button->Enabled() && button->IsInteractable()) || pressable) && group.blocksRaycasts;
             if (text && text->Enabled()) target.text = text->GetText();
             out.push_back(std::move(target));
         }

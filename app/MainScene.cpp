@@ -10,10 +10,10 @@
 #include "game/gameplay/effects/EnvironmentView.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/hero/HeroViewLayout.h"
-#include "game/gameplay/level/LevelView.h"
-#include "game/gameplay/level/PlaceholderViews.h"
-#include "game/gameplay/level/SunView.h"
+#include "game/gameplay/effects/CityView.h"
+#include "game/gameplay/level/LevelSceneLayout.h"
 #include "game/ui/buttons/UpgradeButtonLayout.h"
+#include "game/ui/hud/HudLayout.h"
 #include "game/ui/popups/AdLoaderPopupLayout.h"
 #include "game/ui/popups/CanvasLayout.h"
 #include "game/ui/popups/FailPopupLayout.h"
@@ -30,15 +30,12 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
 
     // The world: sky, light, camera rig, and the level with the hero and the finale's boss and walls.
     Game::BuildEnvironmentView(scene, &root);
-    Game::BuildSunView(scene, &root);
+    Game::BuildCityView(scene, &root);
     Game::BuildCameraView(scene, &root);
     Game::BuildEarthquakeSource(scene, &root);
     Game::BuildConfettiView(scene, &root);
 
-    GameObject& level = root.CreateChild("Level");
-    level.AddComponent<Game::LevelView>();
-    root.CreateChild("SkinPlaceholder").AddComponent<Game::SkinPlaceholderView>();
-    root.CreateChild("LetterPlaceholder").AddComponent<Game::LetterPlaceholderView>();
+    Game::BuildLevelScene(scene, &root, parts.models);
     Game::BuildHeroView(scene, &root);
     Game::BuildBossView(scene, &root, settings.Get<Game::BossSettings>(), parts.models);
     Game::BuildWallsView(scene, &root);
@@ -46,6 +43,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     ui::SpriteLibrary sprites;
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
+    Game::BuildHudViews(scene, canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
     GameObject* popups = Game::PopupsRoot(canvas);
     Game::BuildAdLoaderPopupView(scene, popups, sprites);

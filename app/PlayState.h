@@ -45,8 +45,8 @@ struct PlaySense {
     bool steerable = false;     // the hero is running and follows the finger
     float heroLateral = 0;
     float roadHalfWidth = 0;    // how far the hero may go either side
-    /// Screen pixels of finger travel that move the hero one metre; a drag of (dx) moves it dx / this.
-    float pixelsPerMetre = 0;
+    /// Metres the hero moves for a drag across the whole screen width; 0 when it cannot be steered.
+    float metresPerScreenWidth = 0;
     bool wantsTaps = false;     // a tap-to-charge phase (the power bar) is on
     double multiplier = 0;      // the wall multiplier reached in this run, 0 before the finale
     std::vector<Thing> ahead;   // in order of distance

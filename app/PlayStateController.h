@@ -6,6 +6,10 @@
 #include "app/PlayState.h"
 #include "framework/core/Controller.h"
 #include "game/foundation/models/GameModel.h"
+#include "game/foundation/services/RoadService.h"
+#include "game/foundation/settings/HeroSettings.h"
+#include "game/gameplay/level/LevelView.h"
+#include "game/ui/hud/PowerBarView.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +18,8 @@ namespace Game {
 
 class PlayStateController : public Zelmo::Controller, public qv::PlayStateProvider {
 public:
-    explicit PlayStateController(GameModel& model);
+    PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero, LevelView& level,
+                        PowerBarView& powerBar);
 
     void Fill(qv::PlayState& state) const override;
     qv::PlaySense Sense() const override;
@@ -26,7 +31,15 @@ private:
     void OnShow(std::string type);
     void OnHidden(std::string type);
 
+    void OnMultiplierReached(float multiplier);
+    void OnLoaded() { _multiplier = 0; }
+
     GameModel& _model;
+    RoadService& _road;
+    const HeroSettings& _hero;
+    qv::Handle<LevelView> _level;
+    qv::Handle<PowerBarView> _powerBar;
+    float _multiplier = 0;
     std::vector<std::string> _shown;
 };
 

@@ -30,6 +30,9 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
     /// A drag took the touch over: the press is off and no click will come.
     virtual void OnPointerCancel(const PointerEvent&) {}
+    /// Whether a press now would do something a player chose (a button that would click); tools that look
+    /// for what can be pressed ask this.
+    virtual bool AcceptsPress() const { return false; }
 };
 
 class DragHandler {

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/GameHost.h"
 #include "app/InterfaceProbe.h"
 #include "app/TickPacer.h"
 #include "engine/core/Log.h"
@@ -128,7 +129,9 @@ std::string RunOpeningScene(const std::filesystem::path& folder, uint64_t seed) 
     env.saveFolder = folder;
     env.seed = seed;
     ProcessState::ResetAll(seed);
-    GameSession session(env, {540, 960}, StartScene());
+    GameSession session(env, {540, 960}, nullptr);
+    GameHost host(session);
+    session.GetWorld().LoadScene("Main", host.MainScene());
     for (int i = 0; i < 120; ++i) {
         if (i == 30) session.GetInput().InjectTouchDown(0, {270, 300});
         if (i == 40) session.GetInput().InjectTouchUp(0, {400, 300});

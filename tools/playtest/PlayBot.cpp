@@ -24,7 +24,7 @@ std::string Lower(std::string text) {
 bool Contains(const std::string& text, std::string_view part) { return Lower(text).find(part) != std::string::npos; }
 
 /// Buttons a player who does not watch videos takes to move on, best first.
-constexpr std::array kMoveOn{"claim", "continue", "next", "nothanks", "no thanks", "skip", "restart", "tryagain",
+constexpr std::array kMoveOn{"claim", "continue", "next", "fight", "nothanks", "no thanks", "skip", "restart", "tryagain",
                              "retry", "collect", "close", "ok", "back"};
 /// Buttons that start a video or spend money.
 constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "noads", "x3", "x2", "multiply"};
@@ -187,7 +187,9 @@ void PlayBot::HandlePopup(const PlayState& state) {
 float PlayBot::ChooseLateral(const PlaySense& sense) {
     const float reach = std::max(0.5f, sense.roadHalfWidth - 0.3f);
     const float lookAhead = _skill == BotSkill::Skilled ? 30.0f : 16.0f;
-    constexpr float heroRadius = 0.45f;
+    // The hero itself must run through what it wants; the squad beside it must keep clear of dangers too.
+    constexpr float reachRadius = 0.3f;
+    constexpr float clearRadius = 1.0f;
     constexpr int kSamples = 25;
     float best = sense.heroLateral;
     double bestScore = -1e18;
@@ -196,11 +198,12 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
         double score = -0.15 * std::abs(candidate - sense.heroLateral);
         for (const auto& thing : sense.ahead) {
             if (thing.ahead < -0.5f || thing.ahead > lookAhead) continue;
-            bool hit = std::abs(candidate - thing.lateral) < thing.halfWidth + heroRadius;
+            const bool bad = thing.kind == PlaySense::Kind::Bad;
+            bool hit = std::abs(candidate - thing.lateral) < thing.halfWidth + (bad ? clearRadius : reachRadius);
             if (!hit) continue;
             // Near things matter most: there is less time left to reach or dodge them.
             double nearness = 1.0 / (1.0 + std::max(0.0f, thing.ahead) / 8.0);
-            score += thing.kind == PlaySense::Kind::Bad ? -100.0 * nearness : 4.0 * thing.value * nearness;
+            score += bad ? -100.0 * nearness : 4.0 * thing.value * nearness;
         }
         if (score > bestScore) {
             bestScore = score;
@@ -225,18 +228,24 @@ void PlayBot::Steer(const PlaySense& now) {
         if (_skill == BotSkill::Casual) _target += _random.Range(-0.6f, 0.6f);
         _retargetIn = _skill == BotSkill::Skilled ? kTick : 0.3;
     }
-    if (sense.pixelsPerMetre <= 0) return;
+    if (sense.metresPerScreenWidth <= 0) return;
 
     IVec2 size = _session.ScreenSize();
+    const float pixelsPerMetre = static_cast<float>(size.x) / sense.metresPerScreenWidth;
     auto& input = _session.GetInput();
     if (!_touching) {
         _finger = {size.x * 0.5f, size.y * 0.3f};
         input.InjectTouchDown(0, _finger);
         _touching = true;
+        _fingerDownX = _finger.x;
+        _lateralAtDown = now.heroLateral;
         return;
     }
-    // A finger moves at most a fifth of the screen a tick; lift and put it down again before the edge.
-    float dx = (_target - now.heroLateral) * sense.pixelsPerMetre;
+    // The hero follows the finger's travel since it went down, with some lag: steer that travel, not the
+    // hero's present place, or the lag makes the hero swing. A finger moves at most a fifth of the screen a
+    // tick, and is lifted and put down again before the edge.
+    const float steered = _lateralAtDown + (_finger.x - _fingerDownX) / pixelsPerMetre;
+    float dx = (_target - steered) * pixelsPerMetre;
     dx = std::clamp(dx, -size.x * 0.2f, size.x * 0.2f);
     Vec2 next{_finger.x + dx, _finger.y};
     if (next.x < size.x * 0.05f || next.x > size.x * 0.95f) {

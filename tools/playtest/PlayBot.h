@@ -92,6 +92,8 @@ private:
     double _retargetIn = 0;
     bool _touching = false;
     Vec2 _finger{};
+    float _fingerDownX = 0;
+    float _lateralAtDown = 0;
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "tools/playtest/PlaytestMain.h"
 
 #include "app/Application.h"
+#include "app/GameHost.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
 #include "engine/core/LoadedLibraries.h"
@@ -73,7 +74,9 @@ int RunPlaytest(int argc, char** argv) {
         KeepLoadedLibraries();  // lets the leak checker name the GL driver's own allocations
         int code = 0;
         {
-            GameSession session(env, display.Size(), StartScene());
+            GameSession session(env, display.Size(), nullptr);
+            GameHost host(session);
+            session.GetWorld().LoadScene("Main", host.MainScene());
             PlaytestDriver driver(session, &renderer, std::cout, source);
             code = driver.Run(commands, std::cerr);
             // Tests of a killed game end the process here, as a kill would: nothing saved on the way out.

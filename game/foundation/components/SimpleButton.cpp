@@ -1,8 +1,14 @@
 #include "game/foundation/components/SimpleButton.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include "engine/scene/GameObject.h"
 
 namespace Game {
+
+bool SimpleButton::AcceptsPress() const {
+    return Enabled() && _isEnabled && IsInteractable && qv::ui::CanvasGroup::Resolve(Owner()).interactable;
+}
 
 void SimpleButton::Initialize() {
     if (_initialized) return;

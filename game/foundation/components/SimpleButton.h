@@ -53,6 +53,7 @@ public:
 
     void OnPointerDown(const qv::ui::PointerEvent&) override;
     void OnPointerUp(const qv::ui::PointerEvent&, bool inside) override;
+    bool AcceptsPress() const override;
     void OnPointerCancel(const qv::ui::PointerEvent&) override { _dragging = true; }
 
 protected:

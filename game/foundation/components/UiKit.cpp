@@ -41,7 +41,8 @@ qv::ui::Canvas& MakeCanvas(qv::Scene& scene, const std::string& name, int layer,
     canvas.SetLayer(layer);
     // Half width, half height: a landscape window keeps elements apart instead of scaling them by its width.
     canvas.SetMatch(0.5f);
-    root.AddComponent<qv::ui::RectTransform>();
+    // Filling its parent: a canvas nested in another covers the whole screen too.
+    root.AddComponent<qv::ui::RectTransform>().Stretch();
     return canvas;
 }
 

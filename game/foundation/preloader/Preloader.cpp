@@ -123,7 +123,10 @@ qv::Routine Preloader::RaiseWhenUnloaded(qv::World* world, std::string sceneName
 }
 
 Preloader& StartPreloader(qv::World& world, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene) {
-    qv::Scene& scene = world.CreateScene("Preloader");
+    return BuildPreloader(world.CreateScene("Preloader"), std::move(sdkScene), std::move(mainScene));
+}
+
+Preloader& BuildPreloader(qv::Scene& scene, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene) {
     PreloaderView& view = BuildPreloaderView(scene);
     auto& preloader = view.Owner().AddComponent<Preloader>();
     preloader.SetView(&view);

@@ -84,7 +84,10 @@ private:
     static inline qv::Handle<Preloader> _instance;
 };
 
-/// Builds the preloader's scene with its view and starts it loading the SDK scene, then the main scene.
+/// Builds the preloader and its view into `scene` (the opening scene, which the preloader unloads when it is
+/// done); it starts at the scene's next tick, loading the SDK scene, then the main scene.
+Preloader& BuildPreloader(qv::Scene& scene, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene);
+/// The same in a new scene "Preloader" of `world`.
 Preloader& StartPreloader(qv::World& world, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene);
 
 }  // namespace Game

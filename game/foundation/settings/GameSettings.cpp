@@ -1,6 +1,7 @@
-// The list of settings assets the game reads at start, grouped as the settings are: levels, monsters, hero,
-// track objects, battle and finale, presentation, interface. A record added here must have its file under
-// content/settings/, named after the record.
+// The list of the foundation's settings assets the game reads at start, grouped as the settings are: levels,
+// monsters, hero, track objects, battle and finale, presentation, interface, platform services. A record added
+// here must have its file under content/settings/, named after the record. Records that live in a higher
+// folder (gameplay's sounds and camera shakes) are read by the app with the same Read<T>().
 #include "game/foundation/settings/ArenaSettings.h"
 #include "game/foundation/settings/AttackEffectSettings.h"
 #include "game/foundation/settings/BattleSettings.h"
@@ -25,11 +26,10 @@
 #include "game/foundation/settings/HeroSkinSettings.h"
 #include "game/foundation/settings/IAPSettings.h"
 #include "game/foundation/settings/LevelsLoopSettings.h"
-#include "game/foundation/settings/LiveAdsSettings.h"
-#include "game/foundation/settings/RateUsSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
+#include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/foundation/settings/MonsterGatesSettings.h"
 #include "game/foundation/settings/MonsterPreviewSettings.h"
 #include "game/foundation/settings/MonsterUnlockPopupSettings.h"
@@ -45,6 +45,7 @@
 #include "game/foundation/settings/PowerBarSettings.h"
 #include "game/foundation/settings/PresentationSettings.h"
 #include "game/foundation/settings/ProjectilesSettings.h"
+#include "game/foundation/settings/RateUsSettings.h"
 #include "game/foundation/settings/RewardsAnimationSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/SunSettings.h"

@@ -33,11 +33,15 @@ public:
     template <class T>
     void Register(std::initializer_list<LevelType> types) {
         static_assert(std::is_base_of_v<Zelmo::Controller, T>, "a set holds controllers");
-        Register(Entry{&typeid(T), [](Zelmo::ContextBase& context) { context.BindController<T>().NonLazy(); }}, types);
+        Register(Entry{&typeid(T),
+                       [](Zelmo::ContextBase& context) {
+                           if (!context.Container().template HasBinding<T>()) context.BindController<T>().NonLazy();
+                       }},
+                 types);
     }
     void Register(const Entry& entry, std::initializer_list<LevelType> types);
 
-    /// Binds every registered class once, in the order first registered.
+    /// Binds every registered class once, in the order first registered; a class already bound is left alone.
     void BindControllers(Zelmo::ContextBase& context) const;
     /// The classes of a type in registration order; empty for a type with no set.
     const std::vector<Entry>& Of(LevelType type) const;

@@ -23,6 +23,11 @@ const std::shared_ptr<MonsterData>& Require(const std::shared_ptr<MonsterData>& 
 MonsterControllerBase::MonsterControllerBase(std::shared_ptr<MonsterData> monster)
     : _data(Require(monster)), _type(_data->Type), _view(ViewOf(*_data)), _model(*_data->Model) {}
 
+void MonsterControllerBase::OnInitialized() {
+    // The bars are the interface's: a context without an interface (a tool, a test of the rules) has none.
+    if (Container().HasBinding<IMonsterHealthBars>()) Container().GetInstance<IMonsterHealthBars>().Attach(*this, _view, _model);
+}
+
 void MonsterControllerBase::OnDisabled() {
     _view.StopAnimations();
     _view.Owner().SetActive(false);

@@ -2,11 +2,13 @@
 // The controller of one monster in play, made and recycled by a MonsterControllersPool.
 //
 //     auto& controller = CreateController<MonsterBadController>(Zelmo::Arguments{data});   // data: shared_ptr<MonsterData>
+//     // initialised: the monster has its health bar (IMonsterHealthBars)
 //     controller.SetActive(false);      // parked: the monster hides and its clips stop
 //
 // Lifetime: lives as long as the scene, a child of its pool; it keeps its monster (view and model) for good.
 #include "framework/core/Controller.h"
 #include "game/foundation/datatypes/MonsterData.h"
+#include "game/gameplay/monsters/IMonsterHealthBars.h"
 
 #include <memory>
 
@@ -25,6 +27,8 @@ public:
     MonsterType Type() const { return _type; }
 
 protected:
+    /// Gives the monster its health bar, when the context binds the interface's IMonsterHealthBars.
+    void OnInitialized() override;
     void OnDisabled() override;
 
     std::shared_ptr<MonsterData> _data;

@@ -50,7 +50,10 @@ void MonsterEvolutionView::InitAnimations(const MonsterEvolutionData& data) {
         if (!_parts.Animator->HasClip(clip->Clip))
             throw std::invalid_argument("MonsterEvolutionView " + data.Model + ": the model has no clip " + clip->Clip);
     _player = std::make_unique<AnimationPlayerController>(*_parts.Animator);
-    for (const auto& [trigger, clip] : clips) _player->RegisterAnimation(trigger, clip->Clip, clip->Speed);
+    for (const auto& [trigger, clip] : clips) {
+        _player->RegisterAnimation(trigger, clip->Clip, clip->Speed);
+        _speeds[trigger] = clip->Speed;
+    }
 }
 
 AnimationPlayerController& MonsterEvolutionView::RequirePlayer() const {
@@ -59,11 +62,17 @@ AnimationPlayerController& MonsterEvolutionView::RequirePlayer() const {
 }
 
 void MonsterEvolutionView::PlayAnimation(AnimationTrigger trigger) {
-    if (_parts.Animator) RequirePlayer().Play(trigger);
+    if (!_parts.Animator) return;
+    RequirePlayer().Play(trigger);
+    _stopped = false;
 }
 
 void MonsterEvolutionView::PlayAnimationImmediately(AnimationTrigger trigger) {
-    if (_parts.Animator) RequirePlayer().PlayImmediately(trigger);
+    if (!_parts.Animator) return;
+    RequirePlayer().PlayImmediately(trigger);
+    // A cut keeps the playback rate; after a stop that rate is 0, and the monster would stand frozen.
+    if (_stopped) _player->SetSpeed(_speeds.at(trigger));
+    _stopped = false;
 }
 
 qv::Routine MonsterEvolutionView::WaitForCurrentAnimation() { return Wait(_player ? _player->LastState() : AnimationPlayState{}); }
@@ -82,7 +91,9 @@ void MonsterEvolutionView::SetAnimationSpeed(float speed) {
 }
 
 void MonsterEvolutionView::StopAnimations() {
-    if (_player) _player->Stop();
+    if (!_player) return;
+    _player->Stop();
+    _stopped = true;
 }
 
 void MonsterEvolutionView::ResetView() {

@@ -16,6 +16,7 @@
 #include "game/foundation/datatypes/PresentationEnums.h"
 #include "game/foundation/settings/MonstersSettings.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,10 @@ private:
 
     Parts _parts;
     std::unique_ptr<AnimationPlayerController> _player;
+    /// Playback rate by trigger, as registered.
+    std::map<AnimationTrigger, float> _speeds;
+    /// Stopped by a size switch or a park: the next cut must restart the clock, which a cut leaves alone.
+    bool _stopped = false;
     std::vector<qv::MaterialPropertyBlock> _capturedBlocks;
 };
 

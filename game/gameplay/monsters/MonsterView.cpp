@@ -91,6 +91,8 @@ void MonsterView::ApplyPropertyBlock() {
     for (auto* renderer : _active->Renderers()) renderer->Properties() = *_propertyBlock;
 }
 
+qv::Vec3 MonsterView::RootPosition() const { return Owner().Position(); }
+
 qv::GameObject& MonsterView::GetHeadPoint() const { return _active ? _active->HeadPoint() : Owner(); }
 qv::GameObject& MonsterView::GetShotPoint() const { return _active ? _active->ShotPoint() : Owner(); }
 

@@ -93,6 +93,7 @@ public:
     qv::GameObject& GetShotPoint() const;
     qv::Vec3 HeadPosition() const override { return GetHeadPoint().Position(); }
     qv::Vec3 ShotPosition() const override { return GetShotPoint().Position(); }
+    qv::Vec3 RootPosition() const override;
     qv::GameObject& Transform() const { return Owner(); }
     bool IsBoss() const { return false; }
 

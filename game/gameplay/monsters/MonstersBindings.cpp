@@ -6,11 +6,11 @@
 namespace Game {
 
 void BindMonsterControllers(Zelmo::ContextBase& context) {
-    context.Bind<MonsterGoodController>().AsMultiply().NonLazy();
+    context.BindController<MonstersController>();
     context.Bind<MonsterBadController>().AsMultiply().NonLazy();
+    context.Bind<MonsterGoodController>().AsMultiply().NonLazy();
     context.Bind<MonstersController::GoodPool>().AsMultiply().NonLazy();
     context.Bind<MonstersController::BadPool>().AsMultiply().NonLazy();
-    context.BindController<MonstersController>();
 }
 
 }  // namespace Game

@@ -7,13 +7,16 @@
 #include "game/gameplay/effects/ColorText.h"
 #include "game/gameplay/level/LevelView.h"
 
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace Game {
 namespace {
 
-/// Metres between two pieces of deck; each piece is a little longer so that bends show no gaps.
-constexpr float kStep = 1;
+/// Metres between two cross-sections of the road; bends stay round at a 12 m radius.
+constexpr float kStep = 0.5f;
 constexpr float kDeckDepth = 0.3f;
 
 qv::GameObject& Create(qv::Scene& scene, qv::GameObject* parent, std::string name) {
@@ -28,16 +31,44 @@ qv::MaterialPtr MakeMaterial(const char* name, float gloss) {
     return std::make_shared<const qv::Material>(m);
 }
 
-float DeckEnd(const qv::Spline& spline) { return std::max(0.0f, spline.Length() - RoadView::ArenaOverlap); }
+/// A cross-section of the road: where it lies, its right, and its distance along the track.
+struct Frame {
+    qv::Vec3 Position;
+    qv::Vec3 Right;
+    float Distance;
+};
 
-/// Calls `piece(pose, distance)` every kStep metres along the deck, the pose at the piece's middle.
-template <class F>
-void AlongDeck(const qv::Spline& spline, F piece) {
-    const float end = DeckEnd(spline);
-    for (float d = 0; d < end; d += kStep) {
-        const float middle = std::min(d + kStep * 0.5f, end);
-        const qv::Vec3 forward = spline.ForwardAtDistance(middle);
-        piece(qv::ComposeTrs(spline.PositionAtDistance(middle), qv::LookRotation(forward), qv::Vec3(1)), d);
+std::vector<Frame> Frames(const qv::Spline& spline) {
+    std::vector<Frame> frames;
+    const float end = std::max(0.0f, spline.Length() - RoadView::ArenaOverlap);
+    for (float d = 0;; d = std::min(d + kStep, end)) {
+        const qv::Vec3 f = spline.ForwardAtDistance(d);
+        frames.push_back({spline.PositionAtDistance(d), glm::normalize(qv::Vec3{f.z, 0, -f.x}), d});
+        if (d >= end) break;
+    }
+    return frames;
+}
+
+/// A band swept along the frames between two points of the cross-section (x metres to the right, y up), facing
+/// `normal` (in the same right/up terms). Neighbouring quads share their vertices, so bends shade smoothly.
+void Band(qv::MeshData& mesh, std::span<const Frame> frames, qv::Vec2 a, qv::Vec2 b, qv::Vec2 normal, qv::Vec4 color) {
+    if (frames.size() < 2) return;
+    const uint32_t first = static_cast<uint32_t>(mesh.positions.size());
+    for (const Frame& f : frames) {
+        const qv::Vec3 n = glm::normalize(f.Right * normal.x + qv::kUp * normal.y);
+        for (qv::Vec2 corner : {a, b}) {
+            mesh.positions.push_back(f.Position + f.Right * corner.x + qv::kUp * corner.y);
+            mesh.normals.push_back(n);
+            mesh.colors.push_back(color);
+        }
+    }
+    for (uint32_t i = 0; i + 1 < frames.size(); ++i) {
+        const uint32_t a0 = first + 2 * i, b0 = a0 + 1, a1 = a0 + 2, b1 = a0 + 3;
+        // Front faces are clockwise: (p1 - p0) x (p2 - p0) points out of the surface.
+        const qv::Vec3 face = glm::cross(mesh.positions[a1] - mesh.positions[a0], mesh.positions[b1] - mesh.positions[a0]);
+        const bool keep = glm::dot(face, mesh.normals[a0]) >= 0;
+        for (uint32_t v : keep ? std::array<uint32_t, 6>{a0, a1, b1, a0, b1, b0} : std::array<uint32_t, 6>{a0, b1, a1, a0, b0, b1})
+            mesh.indices.push_back(v);
     }
 }
 
@@ -45,12 +76,12 @@ void AlongDeck(const qv::Spline& spline, F piece) {
 
 qv::MeshData RoadView::DeckMesh(const qv::Spline& spline) {
     qv::MeshData mesh;
-    // Longer than a step: the outer edge of a 14 m bend runs 21 % further than the centre line.
+    const std::vector<Frame> frames = Frames(spline);
     // A pale lilac rather than white: the gates' white posts and the gems' sparkle stay readable on it.
-    const qv::MeshData piece = qv::MeshShapes::Box({HalfWidth, kDeckDepth * 0.5f, kStep * 0.64f}, ParseColor("#ebe6f7"));
-    AlongDeck(spline, [&](const qv::Mat4& pose, float) {
-        qv::MeshShapes::Append(mesh, piece, pose * qv::ComposeTrs({0, -kDeckDepth * 0.5f, 0}, qv::IdentityQuat(), qv::Vec3(1)));
-    });
+    const qv::Vec4 deck = ParseColor("#ebe6f7");
+    Band(mesh, frames, {-HalfWidth, 0}, {HalfWidth, 0}, {0, 1}, deck);
+    for (float side : {-1.0f, 1.0f})
+        Band(mesh, frames, {side * HalfWidth, 0}, {side * HalfWidth, -kDeckDepth}, {side, 0}, deck);
     mesh.name = "RoadDeck";
     mesh.ComputeBounds();
     return mesh;
@@ -58,22 +89,33 @@ qv::MeshData RoadView::DeckMesh(const qv::Spline& spline) {
 
 qv::MeshData RoadView::TrimMesh(const qv::Spline& spline) {
     qv::MeshData mesh;
-    const qv::Vec4 kerbRed = ParseColor("#ff3d7a"), kerbWhite = ParseColor("#ffffff"), stripe = ParseColor("#ffffff"),
-                   under = ParseColor("#8a8fb0");
-    const qv::MeshData redKerb = qv::MeshShapes::Box({0.2f, 0.09f, kStep * 0.64f}, kerbRed);
-    const qv::MeshData whiteKerb = qv::MeshShapes::Box({0.2f, 0.09f, kStep * 0.64f}, kerbWhite);
-    const qv::MeshData dash = qv::MeshShapes::Box({0.07f, 0.01f, 0.6f}, stripe);
-    const qv::MeshData underside = qv::MeshShapes::Box({HalfWidth - 0.35f, 0.3f, kStep * 0.64f}, under);
-    AlongDeck(spline, [&](const qv::Mat4& pose, float d) {
-        // Kerbs change colour every two metres, as on a race track.
-        const bool red = static_cast<int>(std::floor(d / 2)) % 2 == 0;
-        for (float side : {-1.0f, 1.0f})
-            qv::MeshShapes::Append(mesh, red ? redKerb : whiteKerb,
-                                   pose * qv::ComposeTrs({side * (HalfWidth + 0.05f), 0.04f, 0}, qv::IdentityQuat(), qv::Vec3(1)));
-        qv::MeshShapes::Append(mesh, underside, pose * qv::ComposeTrs({0, -kDeckDepth - 0.3f, 0}, qv::IdentityQuat(), qv::Vec3(1)));
-        if (static_cast<int>(d) % 4 == 2)
-            qv::MeshShapes::Append(mesh, dash, pose * qv::ComposeTrs({0, 0.005f, 0}, qv::IdentityQuat(), qv::Vec3(1)));
-    });
+    const std::vector<Frame> frames = Frames(spline);
+    const qv::Vec4 kerbRed = ParseColor("#ff3d7a"), kerbWhite = ParseColor("#ffffff"), under = ParseColor("#8a8fb0");
+    // The underside: narrower than the deck, so the deck's edge casts a line of shade along it.
+    const float u = HalfWidth - 0.35f, top = -kDeckDepth, bottom = -kDeckDepth - 0.6f;
+    Band(mesh, frames, {-u, bottom}, {u, bottom}, {0, -1}, under);
+    for (float side : {-1.0f, 1.0f}) Band(mesh, frames, {side * u, top}, {side * u, bottom}, {side, 0}, under);
+    // Kerbs change colour every two metres, as on a race track.
+    constexpr float kKerb = 2, inner = HalfWidth - 0.15f, outer = HalfWidth + 0.25f, height = 0.13f;
+    size_t begin = 0;
+    while (begin + 1 < frames.size()) {
+        size_t end = begin + 1;
+        while (end + 1 < frames.size() && frames[end].Distance < frames[begin].Distance + kKerb - 1e-3f) ++end;
+        const std::span<const Frame> chunk(frames.data() + begin, end - begin + 1);
+        const qv::Vec4 color = static_cast<int>(std::floor(frames[begin].Distance / kKerb + 0.5f)) % 2 == 0 ? kerbRed : kerbWhite;
+        for (float side : {-1.0f, 1.0f}) {
+            Band(mesh, chunk, {side * inner, height}, {side * outer, height}, {0, 1}, color);
+            Band(mesh, chunk, {side * outer, height}, {side * outer, -0.05f}, {side, 0}, color);
+            Band(mesh, chunk, {side * inner, height}, {side * inner, 0}, {-side, 0}, color);
+        }
+        begin = end;
+    }
+    // A dashed centre line: a metre of white every four.
+    const qv::Vec4 stripe = ParseColor("#ffffff");
+    for (size_t i = 0; i + 1 < frames.size(); ++i) {
+        if (static_cast<int>(frames[i].Distance) % 4 != 2) continue;
+        Band(mesh, std::span<const Frame>(frames.data() + i, 2), {-0.07f, 0.006f}, {0.07f, 0.006f}, {0, 1}, stripe);
+    }
     mesh.name = "RoadTrim";
     mesh.ComputeBounds();
     return mesh;

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/foundation/core/App.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -37,7 +39,7 @@ LocalizationService::LocalizationService(Zelmo::ViewList<LocalizedTextView>& tex
     // No A/B editor exists to give a developer's value, so a pre-production build takes the device's too.
     _language = ChooseLanguage(App::IsPreProductionVersion(), std::nullopt, environment.language);
     try {
-        ReadTable(qv::ReadRecordFile<LocalizationTable>(TablePath()).Text(), _localizationDataById);
+        ReadTable(ReadTableText(), _localizationDataById);
     } catch (const std::exception& e) {
         qv::Log::Error("Failed to parse Localization.csv:\n{}", e.what());
     }
@@ -45,6 +47,19 @@ LocalizationService::LocalizationService(Zelmo::ViewList<LocalizedTextView>& tex
 }
 
 std::filesystem::path LocalizationService::TablePath() { return qv::AssetPath("settings/" + std::string(FileName) + ".json"); }
+
+std::filesystem::path LocalizationService::PlainTablePath() { return qv::AssetPath("texts/" + std::string(FileName) + ".txt"); }
+
+std::string LocalizationService::ReadTableText() {
+    const auto table = TablePath();
+    if (std::filesystem::exists(table) || !std::filesystem::exists(PlainTablePath()))
+        return qv::ReadRecordFile<LocalizationTable>(table).Text();
+    std::ifstream in(PlainTablePath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw std::runtime_error("cannot read " + PlainTablePath().string());
+    return text.str();
+}
 
 std::string LocalizationTable::Text() const {
     std::string text;

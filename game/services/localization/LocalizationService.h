@@ -7,7 +7,8 @@
 //
 // The table is the settings asset "settings/Localization.json", `{"Lines": ["id;EN;JP;KO", ...]}`: its lines
 // joined by line feeds make the text, one line a text, fields split at ";", in the order id, EN, JP, KO.
-// Line 0 is a header. "\n" in a field is a line break; nothing is trimmed or quoted, and a
+// Line 0 is a header. Without that asset, the plain text "texts/Localization.txt" is the table's text.
+// "\n" in a field is a line break; nothing is trimmed or quoted, and a
 // carriage return stays part of its line. A line with an empty id is skipped; the first of two lines with
 // one id wins and the second is logged as an error. A table that cannot be read is logged and the texts read
 // before the failure are kept.
@@ -75,6 +76,10 @@ public:
 
     /// Where the table asset lives.
     static std::filesystem::path TablePath();
+    /// The same table as plain text, its lines as they stand; read when there is no table asset.
+    static std::filesystem::path PlainTablePath();
+    /// The table's text; throws naming the file when it cannot be read.
+    static std::string ReadTableText();
     /// The language by build: a pre-production build with a developer's A/B value takes it (0 English,
     /// 1 Japanese, 2 Korean, anything else none); every other build takes the device's.
     static SystemLanguage ChooseLanguage(bool isPreProduction, std::optional<int> developerValue, qv::Language device);

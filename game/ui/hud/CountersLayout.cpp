@@ -1,5 +1,4 @@
 #include "engine/scene/GameObject.h"
-#include "engine/ui/SafeArea.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/ui/hud/CounterViews.h"
 
@@ -28,7 +27,6 @@ View& Counter(qv::GameObject& column, const char* name, const char* icon, int ro
 
 CountersLayoutView& BuildCountersLayoutView(qv::GameObject& parent) {
     auto& column = UiKit::Stretch(parent, "Counters");
-    column.Owner().AddComponent<qv::ui::SafeArea>();
     auto& layout = column.Owner().AddComponent<CountersLayoutView>();
     layout.SetCounters({&Counter<BallsCounterView>(column.Owner(), "Eggs", "icon_egg", 0),
                         &Counter<EnergyCounterView>(column.Owner(), "Energy", "icon_energy", 1),

@@ -11,9 +11,9 @@ MultiplierCounterView& BuildMultiplierCounterView(qv::GameObject& parent) {
     auto& rays = Picture(badge.Owner(), "Rays", "burst", {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 620}, {0, 0});
     rays.SetColor(UiColor(0xFFE680, 0.75f));
     Picture(badge.Owner(), "Glow", "glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 380}, {0, 0}).SetColor(UiColor(0xFFF3B0, 0.9f));
-    auto& text = Label(badge.Owner(), "Value", "X1.0", 170, {560, 220}, {0, 0});
+    auto& text = Label(badge.Owner(), "Value", "X1.0", 210, {620, 260}, {0, 0});
     text.SetColor(UiColor(0xFFD23F));
-    text.SetOutline(kOutline, 24);
+    text.SetOutline(kOutline, 28);
 
     auto& view = root.Owner().AddComponent<MultiplierCounterView>();
     view.SetParts(&text, &badge.Owner(), &rays.Owner());

@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::foundation {
 namespace {
 
 using ::testing::HasSubstr;
@@ -95,4 +95,4 @@ TEST_F(AssetsResourceProviderTest, GlobalRoutinesRunInOrderAndReportTheirEnd) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation

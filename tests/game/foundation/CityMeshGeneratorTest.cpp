@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::foundation {
 namespace {
 
 TEST(CityMeshGeneratorTest, OneBoxIsSixOutwardFacesStandingOnTheGround) {
@@ -81,4 +81,4 @@ TEST_F(CityShotTest, TheCityFadesIntoTheHazeBelowTheTrack) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace Game::test {
+namespace Game::test::foundation {
 
 class EventRecorder : public Zelmo::Controller {
 public:
@@ -26,4 +26,4 @@ private:
     Zelmo::testing::Journal& _journal;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::foundation

@@ -13,7 +13,7 @@
 
 #include <any>
 
-namespace Game::test {
+namespace Game::test::foundation {
 namespace {
 
 using ::testing::ElementsAre;
@@ -155,4 +155,4 @@ TEST_F(KeyboardControllerTest, ShortcutsActUnlessAModifierIsHeld) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation

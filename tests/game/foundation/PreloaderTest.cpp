@@ -9,7 +9,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Game::test {
+namespace Game::test::foundation {
 namespace {
 
 /// Answers on demand, as the publisher's consent module does on its own schedule.
@@ -104,11 +104,11 @@ TEST_F(PreloaderTest, ALevelRequestedBeforeTheReadyCheckStillEndsThePreloader) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation
 
 #include "tests/game/foundation/ShotFixture.h"
 
-namespace Game::test {
+namespace Game::test::foundation {
 namespace {
 
 struct PreloaderShotTest : ShotFixture {};
@@ -129,4 +129,4 @@ TEST_F(PreloaderShotTest, TheCoverFillsTheScreenWithTheBarAtItsProgress) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation

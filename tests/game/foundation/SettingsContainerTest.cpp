@@ -9,7 +9,7 @@
 
 #include <fstream>
 
-namespace Game::test {
+namespace Game::test::foundation {
 namespace {
 
 namespace fs = std::filesystem;
@@ -80,9 +80,9 @@ TEST_F(SettingsFolderTest, EachTypeIsHeldOnceAndBoundAsTheSameObject) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation
 
-namespace Game::test {
+namespace Game::test::foundation {
 
 struct PoseRecord {
     qv::Vec3 Position{0};
@@ -110,4 +110,4 @@ TEST(SettingsRecordTest, VectorsAndQuaternionsAreArraysOfNumbers) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation

@@ -11,7 +11,7 @@
 
 #include "game/gameplay/collectables/CollectableKinds.h"
 
-namespace Game::test {
+namespace Game::test::foundation {
 namespace {
 
 using ::testing::HasSubstr;
@@ -86,4 +86,4 @@ TEST(SettingsRecordsTest, TemplatesResolveByNameAndTypeNamingTheField) {
 }
 
 }  // namespace
-}  // namespace Game::test
+}  // namespace Game::test::foundation

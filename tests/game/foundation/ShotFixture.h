@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace Game::test {
+namespace Game::test::foundation {
 
 struct ShotFixture : ::testing::Test {
     static constexpr qv::IVec2 kScreen{540, 960};
@@ -59,4 +59,4 @@ struct ShotFixture : ::testing::Test {
     std::unique_ptr<qv::Renderer> renderer;
 };
 
-}  // namespace Game::test
+}  // namespace Game::test::foundation

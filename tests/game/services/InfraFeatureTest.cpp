@@ -2,6 +2,7 @@
 // gets, and what playing levels leaves in the services log.
 #include "engine/assets/AssetPaths.h"
 #include "framework/popups/PopupsController.h"
+#include "game/foundation/assets/AssetsLoadController.h"
 #include "game/foundation/components/HidableObject.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
@@ -93,6 +94,7 @@ TEST_F(InfraFeatureTest, ProductionBindsTheRealServicesAndReportsEveryLevel) {
     EXPECT_NE(dynamic_cast<InterstitialService*>(&c.GetInstance<IInterstitialService>()), nullptr);
     EXPECT_TRUE(Has<AnalyticsController>() && Has<AdjustController>() && Has<BannersController>());
     EXPECT_EQ(c.GetInstance<LocalizationService>().GetLocalizedText("Retry"), "Retry");
+    EXPECT_NE(dynamic_cast<AssetsLoadController*>(&c.GetInstance<IAssetsLoader>()), nullptr);  // shared by injection
 
     c.DispatchEvent(GameEvents::PlayerStateLoaded);
     auto& interstitials = c.GetInstance<IInterstitialService>();

@@ -156,6 +156,15 @@ TEST_F(LocalizationServiceTest, AMissingTableIsLoggedAndEveryTextIsEmpty) {
     EXPECT_EQ(title.Text(), std::nullopt);
 }
 
+TEST_F(LocalizationServiceTest, WithoutTheTableAssetAPlainTextTableIsRead) {
+    std::filesystem::create_directories(folder / "assets" / "texts");
+    std::ofstream(folder / "assets" / "texts" / "Localization.txt") << kTable;
+    auto& texts = Start(qv::Language::JP);
+    EXPECT_EQ(texts.GetLocalizedText("Play"), "プレイ");
+    EXPECT_EQ(texts.GetLocalizedText("Body"), "確認して");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(LocalizationServiceTest, ButtonsTakeTheirCaptionAndALabelNeedsItsTextComponent) {
     WriteTable(kTable);
     auto& object = world.CreateObject("PlayButton");

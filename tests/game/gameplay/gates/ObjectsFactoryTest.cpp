@@ -1,4 +1,13 @@
+#include "game/gameplay/collectables/CollectablesController.h"
+#include "game/gameplay/collectables/CollectablesRootController.h"
+#include "game/gameplay/gates/ChargeableGatesController.h"
+#include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/gates/ChestGatesController.h"
+#include "game/gameplay/gates/EvoGatesController.h"
+#include "game/gameplay/gates/HealGateController.h"
+#include "game/gameplay/gates/MonsterGatesController.h"
 #include "game/gameplay/gates/ObjectsFactory.h"
+#include "game/gameplay/obstacles/ObstaclesController.h"
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "tests/game/gameplay/gates/GatesFixture.h"
 
@@ -128,6 +137,67 @@ TEST_F(ObjectsFactoryTest, ALevelLaidOutInTheSceneIsPreparedInPlace) {
     EXPECT_EQ(records[0].MonsterSize, MonsterSize::Large);
     EXPECT_EQ(gate.Capacity(), 9);
     EXPECT_EQ(obstacles.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Game::test::gates
+
+namespace Game::test::gates {
+namespace {
+
+struct AnchorAtOrigin : IGemsAnchor {
+    qv::Vec3 Position() const override { return qv::Vec3(0); }
+};
+
+/// The gates' side of the root context: shared lists from the hierarchy, the settings, the factory behind the
+/// level loader's interface and every controller, each resolved by its constructor.
+class GatesBindingTest : public GatesFixture {};
+
+TEST_F(GatesBindingTest, EveryControllerAndTheFactoryResolveFromTheContainer) {
+    TemplatesSettings templates;
+    TemplateCatalog catalog;
+    AddTrackTemplates(catalog);
+    templates.GemTemplate.Name = "Gem";
+    templates.SnarecapEggTemplate.Name = "SnarecapEgg";
+    catalog.Resolve(templates, "TemplatesSettings.json");
+    CollectablesSettings collectables;
+    ChargeableGatesSettings chargeable;
+    ChestGatesSettings chests;
+    EvoGatesSettings evo;
+    evo._presets = {{EvoGateType::Upgrade, "evo_up_arrow", "evo_up_field", {1, 1, 1, 1}}};
+    MonsterGatesSettings monsterGates;
+    ObstaclesSettings obstacles;
+    AnchorAtOrigin anchor;
+    qv::GameObject* levelObject = nullptr;
+    auto& root = Start([&](Zelmo::ContextBase& c) {
+        levelObject = &c.Owner().CreateChild("Level");
+        levelObject->AddComponent<LevelView>();
+        c.BindFromHierarchy<LevelView>();
+        c.BindListFromHierarchy<BallView>(), c.BindListFromHierarchy<ChestGateView>(), c.BindListFromHierarchy<DowngraderView>();
+        c.BindListFromHierarchy<EnergyView>(), c.BindListFromHierarchy<EvoGateView>(), c.BindListFromHierarchy<HealGateView>();
+        c.BindListFromHierarchy<MonsterGateView>(), c.BindListFromHierarchy<GemView>(), c.BindListFromHierarchy<KeyView>();
+        c.BindListFromHierarchy<ObstacleView>(), c.BindListFromHierarchy<UpgraderView>(), c.BindListFromHierarchy<HealSphereView>();
+        c.BindInstance(templates), c.BindInstance(collectables), c.BindInstance(chargeable), c.BindInstance(chests);
+        c.BindInstance(evo), c.BindInstance(monsterGates), c.BindInstance(obstacles);
+        c.BindInstance<IGemsAnchor, AnchorAtOrigin>(anchor);
+        c.Bind<ILevelObjectsFactory, ObjectsFactory>();
+        c.BindController<CollectablesRootController>();
+        c.Bind<CollectablesController>().AsMultiply().NonLazy();
+        c.BindController<ChargeableGatesRootController>();
+        c.Bind<ChargeableGatesController>().AsMultiply().NonLazy();
+        c.BindController<ChestGatesController>();
+        c.BindController<EvoGatesController>();
+        c.BindController<HealGateController>();
+        c.BindController<MonsterGatesController>();
+        c.BindController<ObstaclesController>();
+    });
+    EXPECT_EQ(root.Children().size(), 8u);  // the recorder and the seven single controllers
+    auto& objects = root.Container().GetInstance<ILevelObjectsFactory>();
+    objects.CreateObject({LevelObjectType::Gem, {0, 0, 10}, qv::IdentityQuat()});
+    Dispatch(LevelEvents::Loaded);
+    WalkTo({0, 0, 10});
+    EXPECT_EQ(Count("GemCollected"), 1u);
+    EXPECT_NE(levelObject->Find("Gems"), nullptr);
 }
 
 }  // namespace

@@ -91,6 +91,20 @@ TEST_F(MonsterViewTest, TriggersReachTheViewUnfiltered) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), &box), seen.end());
 }
 
+TEST_F(MonsterViewTest, AMonsterShownAgainAfterAStopMovesAtOnce) {
+    auto cat = factory->CreateMonsterData(T::Cat, MonsterCategory::Bad);
+    MonsterView& view = ViewOf(*cat);
+    view.SetSize(MonsterSize::Small);
+    view.PlayAnimationImmediately(AnimationTrigger::Idle);
+    view.SetSize(MonsterSize::Medium);  // Small is stopped
+    view.StopAnimations();              // and Medium parked with its monster
+    for (MonsterSize size : {MonsterSize::Small, MonsterSize::Medium}) {
+        view.SetSize(size);
+        view.PlayAnimationImmediately(AnimationTrigger::Idle);
+        EXPECT_GT(view.ActiveView()->Animator()->speed, 0) << qv::EnumName(size);
+    }
+}
+
 TEST_F(MonsterViewTest, AnAwaitedSequencePlaysTheSecondClipWhenTheFirstEnds) {
     auto cat = factory->CreateMonsterData(T::Cat, MonsterCategory::Bad);
     MonsterView& view = ViewOf(*cat);

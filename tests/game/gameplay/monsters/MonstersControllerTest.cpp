@@ -208,6 +208,7 @@ TEST_F(MonstersControllerTest, PoolsParkLastFirstAndReuseByType) {
     EXPECT_EQ(second[0], first[1]) << "the parked Cat is reused";
     EXPECT_NE(second[1], first[1]) << "a second Cat is built";
     EXPECT_EQ(pool.Children().size(), 5u);
+    EXPECT_EQ(healthBars.views.size(), 5u) << "each monster gets its bar once, when its controller is made";
     Dispatch(context, LevelEvents::Loaded);
     EXPECT_EQ(model->BattleBadMonsters.size(), 3u);
     EXPECT_EQ(second[0]->Data()->Size(), MonsterSize::Small);

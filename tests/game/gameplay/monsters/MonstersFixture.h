@@ -42,6 +42,12 @@ struct FakePopups : Zelmo::IPopupsManager {
     std::vector<std::string> queue;
 };
 
+/// Counts the health bars given to monsters.
+struct FakeHealthBars : IMonsterHealthBars {
+    void Attach(Zelmo::Controller&, IMonsterView& view, MonsterModel&) override { views.push_back(&view); }
+    std::vector<IMonsterView*> views;
+};
+
 /// Journals the events that monsters and battles send.
 class MonsterEventRecorder : public Zelmo::Controller {
 public:
@@ -122,6 +128,7 @@ protected:
             c.BindInstance(road);
             c.BindInstance(*factory);
             c.BindInstance<Zelmo::IPopupsManager, FakePopups>(popups);
+            c.BindInstance<IMonsterHealthBars, FakeHealthBars>(healthBars);
             c.BindController<MonsterEventRecorder>();
             BindMonsterControllers(c);
             if (more) more(c);
@@ -173,6 +180,7 @@ protected:
     std::unique_ptr<GameModel> model;
     RoadService road;
     FakePopups popups;
+    FakeHealthBars healthBars;
     qv::World world{1};
     qv::PhysicsSystem physics{world};
     qv::AnimationSystem animation{world};

@@ -96,9 +96,9 @@ struct PopupsFixture : Zelmo::testing::ContextFixture {
         savedRoot = qv::AssetsRoot();
         std::filesystem::create_directories(folder / "assets" / "settings");
         std::filesystem::create_symlink(savedRoot / "sprites", folder / "assets" / "sprites");
-        std::ofstream(folder / "assets" / "settings" / "Localization.json")
-            << R"({"Lines": ["id;EN;JP;KO", "LevelFormat;Level {0};JP;KO", "ClaimFormat;Claim x{0};JP;KO"]})";
         qv::SetAssetsRoot(folder / "assets");
+        std::ofstream(LocalizationService::TablePath())
+            << R"({"Lines": ["id;EN;JP;KO", "LevelFormat;Level {0};JP;KO", "ClaimFormat;Claim x{0};JP;KO"]})";
         store = std::make_unique<qv::PreferencesStore>(folder / "save");
         storage = std::make_unique<StorageUtil>(*store);
         model = std::make_unique<GameModel>(*storage);
