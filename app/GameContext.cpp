@@ -89,6 +89,7 @@
 #include "game/gameplay/obstacles/ObstacleView.h"
 #include "game/gameplay/obstacles/ObstaclesController.h"
 #include "game/services/audioads/AudioAdsFeature.h"
+#include "game/services/iap/IAPService.h"
 #include "game/services/iap/IIAPService.h"
 #include "game/services/infra/InfraFeature.h"
 #include "game/services/infra/PlatformBindings.h"
@@ -211,7 +212,8 @@ void GameContext::InstallBindings() {
     Bind<GameModel>();
     Bind<MonstersStateModel>();
     BindInstance<PlayerStateData, GameModel>(GetInstance<GameModel>());
-    Bind<IIAPService, EmptyIAPService>();
+    // The store is always there: purchases go through its local sheet.
+    Bind<IIAPService, IAPService>();
 
     BindServices();
     BindCanvas();
