@@ -45,7 +45,7 @@ int Application::Run() {
     GameRenderer renderer(display);
     GameSession session(env, display.Size(), nullptr);
     GameHost host(session);
-    session.GetWorld().LoadScene("Main", host.MainScene());
+    host.Start();
     try {
         session.GetAudio().SetMusicVolume(0.6f);  // the track peaks high; effects must stay above it
         session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);

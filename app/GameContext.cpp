@@ -122,6 +122,7 @@
 #include "game/foundation/abtest/ABTestService.h"
 #include "game/foundation/core/App.h"
 #include "game/foundation/models/GameModel.h"
+#include "game/foundation/preloader/Preloader.h"
 #include "game/foundation/models/MonstersStateModel.h"
 #include "game/foundation/services/BaseLevelsService.h"
 #include "game/foundation/services/MonstersService.h"
@@ -171,6 +172,7 @@ void GameContext::OnStart() {
 }
 
 qv::Routine GameContext::Load(GameContext* self) {
+    co_await qv::Until(&Preloader::IsReady);
     auto& container = self->Container();
     // The developer's A/B values are saved: the store comes before the service that reads them.
     container.BindInstance(self->_dependencies.preferences);

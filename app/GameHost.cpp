@@ -3,6 +3,8 @@
 #include "app/GameContext.h"
 #include "app/MainScene.h"
 #include "app/PlayStateController.h"
+#include "game/foundation/preloader/Preloader.h"
+#include "game/foundation/preloader/SdkSceneController.h"
 #include "app/GameTemplates.h"
 #include "engine/assets/AssetPaths.h"
 #include "game/foundation/settings/LevelsSettings.h"
@@ -34,8 +36,14 @@ GameHost::~GameHost() {
     _session.SetStateProvider(nullptr);
     if (Game::ResourceProvider::Current() == &_resources) Game::ResourceProvider::Install(nullptr);
     // The scene's objects use the settings and services held here: they go first.
-    for (const char* name : {"Main"})
+    for (const char* name : {"Main", "SDK", "Preloader"})
         if (Scene* scene = _session.GetWorld().FindScene(name)) _session.GetWorld().UnloadSceneNow(*scene);
+}
+
+void GameHost::Start() {
+    Game::StartPreloader(_session.GetWorld(), [this](Scene& scene) {
+        scene.CreateObject("Sdk").AddComponent<Game::SdkSceneController>().SetConsent(&_services.GetConsent());
+    }, MainScene());
 }
 
 World::SceneBuilder GameHost::MainScene() {

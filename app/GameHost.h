@@ -4,7 +4,7 @@
 //
 //     qv::GameSession session(env, size, nullptr);
 //     qv::GameHost host(session);                 // reads every settings asset: a bad one throws, naming it
-//     session.GetWorld().LoadScene("Main", host.MainScene());
+//     host.Start();                               // the preloader, then the main scene under its bar
 //
 // Lifetime: create it after the session and destroy it before; the scene it builds must go first (the
 // session's world is destroyed after the host only if the scene was unloaded: the session does that).
@@ -29,6 +29,8 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
+    /// Starts the game: the preloader's bar over the loading of the SDK scene and the main scene.
+    void Start();
     World::SceneBuilder MainScene();
     /// The root context once the main scene is built, else null.
     Game::GameContext* Context() const;

@@ -131,7 +131,7 @@ std::string RunOpeningScene(const std::filesystem::path& folder, uint64_t seed) 
     ProcessState::ResetAll(seed);
     GameSession session(env, {540, 960}, nullptr);
     GameHost host(session);
-    session.GetWorld().LoadScene("Main", host.MainScene());
+    host.Start();
     for (int i = 0; i < 120; ++i) {
         if (i == 30) session.GetInput().InjectTouchDown(0, {270, 300});
         if (i == 40) session.GetInput().InjectTouchUp(0, {400, 300});

@@ -76,7 +76,7 @@ int RunPlaytest(int argc, char** argv) {
         {
             GameSession session(env, display.Size(), nullptr);
             GameHost host(session);
-            session.GetWorld().LoadScene("Main", host.MainScene());
+            host.Start();
             PlaytestDriver driver(session, &renderer, std::cout, source);
             code = driver.Run(commands, std::cerr);
             // Tests of a killed game end the process here, as a kill would: nothing saved on the way out.

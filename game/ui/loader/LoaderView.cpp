@@ -21,7 +21,8 @@ void LoaderView::Update() {
 LoaderView& BuildLoaderView(qv::Scene& scene, qv::GameObject* parent, qv::ui::SpriteLibrary& sprites) {
     qv::GameObject& root = scene.CreateObject("Loader", parent);
     auto& canvas = root.AddComponent<qv::ui::Canvas>();
-    canvas.SetLayer(qv::ui::UiLayer::Loader);
+    // Just under the start-up cover, which hides it while the first level loads.
+    canvas.SetLayer(qv::ui::UiLayer::Loader - 1);
     auto& rect = root.AddComponent<qv::ui::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
