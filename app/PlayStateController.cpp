@@ -87,10 +87,11 @@ qv::PlaySense PlayStateController::Sense() const {
         sense.ahead.push_back({kind, lateral, halfWidth, ahead, value});
     };
     const qv::GameObject& root = level->Owner();
-    for (auto* gate : root.GetComponentsInChildren<MonsterGateView>()) add(*gate, Kind::Good, 1.1f, 6);
+    // Gates matter most: the hero throws only while running in the lane before one, so a player lines up early.
+    for (auto* gate : root.GetComponentsInChildren<MonsterGateView>()) add(*gate, Kind::Good, 0.9f, 30);
     for (auto* gate : root.GetComponentsInChildren<EvoGateView>())
-        add(*gate, gate->Type() == EvoGateType::Downgrade ? Kind::Bad : Kind::Good, 1.1f, 4);
-    for (auto* gate : root.GetComponentsInChildren<ChestGateView>()) add(*gate, Kind::Good, 1.1f, 3);
+        add(*gate, gate->Type() == EvoGateType::Downgrade ? Kind::Bad : Kind::Good, 0.9f, 20);
+    for (auto* gate : root.GetComponentsInChildren<ChestGateView>()) add(*gate, Kind::Good, 0.9f, 15);
     for (auto* gate : root.GetComponentsInChildren<HealGateView>()) add(*gate, Kind::Good, 1.1f, 1);
     for (auto* ball : root.GetComponentsInChildren<BallView>()) add(*ball, Kind::Good, 0.3f, 2);
     for (auto* gem : root.GetComponentsInChildren<GemView>()) add(*gem, Kind::Good, 0.3f, 1);

@@ -158,6 +158,9 @@ std::optional<std::string> PlayBot::ChooseButton(const std::vector<std::string>&
     for (const char* wanted : kMoveOn)
         for (const auto& name : buttons)
             if (Contains(name, wanted) && !avoided(name)) return name;
+    // A reward with no plain claim (the first level's, which the game pays without a video) is still taken.
+    for (const auto& name : buttons)
+        if (Contains(name, "claim")) return name;
     return std::nullopt;
 }
 
