@@ -75,9 +75,8 @@ qv::PlaySense PlayStateController::Sense() const {
     if (!level || _road.Length() <= 0) return sense;
 
     // What a player sees on the road ahead, by where it stands on the track.
-    auto add = [&](const qv::Component& view, Kind kind, float halfWidth, int value) {
+    auto addAt = [&](const qv::Component& view, qv::Vec3 at, Kind kind, float halfWidth, int value) {
         if (!view.Owner().ActiveInHierarchy()) return;
-        const qv::Vec3 at = view.Owner().Position();
         const float ahead = _road.GetDistance(at) - _model.HeroDistance;
         if (ahead < -1 || ahead > 40) return;
         // The road measures how far off the centre line; which side is the sample's right.
@@ -85,6 +84,9 @@ qv::PlaySense PlayStateController::Sense() const {
         const SplineSample& where = _road.Result();
         const float lateral = glm::dot(at - where.Position, where.Right);
         sense.ahead.push_back({kind, lateral, halfWidth, ahead, value});
+    };
+    auto add = [&](const qv::Component& view, Kind kind, float halfWidth, int value) {
+        addAt(view, view.Owner().Position(), kind, halfWidth, value);
     };
     const qv::GameObject& root = level->Owner();
     // Gates matter most: the hero throws only while running in the lane before one, so a player lines up early.
@@ -97,7 +99,15 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* gem : root.GetComponentsInChildren<GemView>()) add(*gem, Kind::Good, 0.3f, 1);
     for (auto* energy : root.GetComponentsInChildren<EnergyView>()) add(*energy, Kind::Good, 0.3f, 2);
     for (auto* key : root.GetComponentsInChildren<KeyView>()) add(*key, Kind::Good, 0.3f, 2);
-    for (auto* danger : root.GetComponentsInChildren<DamageBaseView>()) add(*danger, Kind::Bad, HalfWidthOf(*danger), 1);
+    for (auto* danger : root.GetComponentsInChildren<DamageBaseView>()) {
+        // A swinging blade hurts where its head is now, not where it hangs from.
+        if (auto* hammer = dynamic_cast<const ObstacleHammerView*>(danger))
+            addAt(*danger, hammer->MovingPart().TransformPoint({0, -2.6f, 0}), Kind::Bad, 1.4f, 1);
+        else if (auto* axe = dynamic_cast<const ObstacleAxeView*>(danger))
+            addAt(*danger, axe->MovingPart().TransformPoint({0, -2.4f, 0}), Kind::Bad, 0.7f, 1);
+        else
+            add(*danger, Kind::Bad, HalfWidthOf(*danger), 1);
+    }
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     return sense;
