@@ -130,7 +130,9 @@
 #include "game/foundation/services/RewardsService.h"
 #include "game/foundation/services/RoadService.h"
 #include "game/foundation/services/UpgradesService.h"
+#include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
+#include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/foundation/storage/StorageUtil.h"
 #include "game/foundation/utilities/BaseFeatureService.h"
 #include "platform/LocalServices.h"
@@ -198,9 +200,13 @@ qv::Routine GameContext::Load(GameContext* self) {
 }
 
 void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
-    if (LiveAdsModeOf(inGameAds) != inGameAds)
+    auto& settings = _dependencies.settings;
+    const int mode = LiveAdsModeOf(inGameAds);
+    if (mode != inGameAds)
         qv::Log::Warning("[GameContext] InGameAds {} is not a known mode: in-world advertising stays off", inGameAds);
-    (void)tournamentNoCooldown;
+    settings.Get<LiveAdsSettings>().Mode = static_cast<LiveAdsMode>(mode);
+    settings.Get<CharactersSettings>().IsSuperHeroesEnabled = true;
+    _tournamentNoCooldown = tournamentNoCooldown;
 }
 
 void GameContext::InstallBindings() {

@@ -11,14 +11,15 @@
 #include "game/gameplay/gates/MonsterGateView.h"
 #include "game/gameplay/obstacles/DamageBaseView.h"
 #include "game/gameplay/obstacles/ObstacleKinds.h"
+#include "game/gameplay/obstacles/ObstaclesController.h"
 
 #include <algorithm>
 
 namespace Game {
 
-PlayStateController::PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero, LevelView& level,
-                                         PowerBarView& powerBar)
-    : _model(model), _road(road), _hero(hero), _level(&level), _powerBar(&powerBar) {
+PlayStateController::PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero,
+                                         const ObstaclesSettings& obstacles, LevelView& level, PowerBarView& powerBar)
+    : _model(model), _road(road), _hero(hero), _obstacles(obstacles), _level(&level), _powerBar(&powerBar) {
     AddListener(Zelmo::PopupsEvents::Show, {this, &PlayStateController::OnShow});
     AddListener(Zelmo::PopupsEvents::Hidden, {this, &PlayStateController::OnHidden});
     AddListener(GameEvents::MultiplierReached, {this, &PlayStateController::OnMultiplierReached});
@@ -100,13 +101,20 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* energy : root.GetComponentsInChildren<EnergyView>()) add(*energy, Kind::Good, 0.3f, 2);
     for (auto* key : root.GetComponentsInChildren<KeyView>()) add(*key, Kind::Good, 0.3f, 2);
     for (auto* danger : root.GetComponentsInChildren<DamageBaseView>()) {
-        // A swinging blade hurts where its head is now, not where it hangs from.
-        if (auto* hammer = dynamic_cast<const ObstacleHammerView*>(danger))
-            addAt(*danger, hammer->MovingPart().TransformPoint({0, -2.6f, 0}), Kind::Bad, 1.4f, 1);
-        else if (auto* axe = dynamic_cast<const ObstacleAxeView*>(danger))
-            addAt(*danger, axe->MovingPart().TransformPoint({0, -2.4f, 0}), Kind::Bad, 0.7f, 1);
-        else
+        // A swinging blade moves with the hero's distance to it and stands in the pose of phase 0 when the hero
+        // gets there: look at it in that pose, as a player who has watched it swing knows where it will be.
+        auto* swinging = dynamic_cast<ObstacleView*>(danger);
+        const bool hammer = dynamic_cast<ObstacleHammerView*>(danger) != nullptr;
+        if (swinging && (hammer || dynamic_cast<ObstacleAxeView*>(danger))) {
+            const float step = _obstacles.GetObstacleStep(swinging->Type());
+            const float now = ObstaclesController::Phase(_road.GetDistance(danger->Owner().Position()) - _model.HeroDistance, step);
+            swinging->UpdatePosition(0);
+            const qv::Vec3 head = swinging->MovingPart().TransformPoint({0, hammer ? -2.6f : -2.4f, 0});
+            swinging->UpdatePosition(now);
+            addAt(*danger, head, Kind::Bad, hammer ? 1.4f : 0.7f, 1);
+        } else {
             add(*danger, Kind::Bad, HalfWidthOf(*danger), 1);
+        }
     }
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });

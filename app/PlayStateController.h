@@ -8,6 +8,7 @@
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/RoadService.h"
 #include "game/foundation/settings/HeroSettings.h"
+#include "game/foundation/settings/ObstaclesSettings.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/ui/hud/PowerBarView.h"
 
@@ -18,8 +19,8 @@ namespace Game {
 
 class PlayStateController : public Zelmo::Controller, public qv::PlayStateProvider {
 public:
-    PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero, LevelView& level,
-                        PowerBarView& powerBar);
+    PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero, const ObstaclesSettings& obstacles,
+                        LevelView& level, PowerBarView& powerBar);
 
     void Fill(qv::PlayState& state) const override;
     qv::PlaySense Sense() const override;
@@ -37,6 +38,7 @@ private:
     GameModel& _model;
     RoadService& _road;
     const HeroSettings& _hero;
+    const ObstaclesSettings& _obstacles;
     qv::Handle<LevelView> _level;
     qv::Handle<PowerBarView> _powerBar;
     float _multiplier = 0;

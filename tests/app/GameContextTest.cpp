@@ -6,6 +6,8 @@
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/BaseLevelsService.h"
 #include "game/foundation/settings/LevelsSettings.h"
+#include "game/foundation/settings/LiveAdsSettings.h"
+#include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -63,6 +65,29 @@ TEST_F(GameContextTest, TheLevelsLoopSettingChoosesTheLevelsService) {
     host->Settings().Get<Game::LevelsSettings>().IsAdvancedLevelsLoop = true;
     auto& context = Start();
     EXPECT_NE(dynamic_cast<Game::AdvancedLevelsService*>(&context.GetInstance<Game::ILevelsService>()), nullptr);
+}
+
+TEST_F(GameContextTest, TheRemoteInWorldAdsValueSetsTheMode) {
+    // A production build reads the remote values before it composes the game.
+    env.mode = BuildMode::Production;
+    host.reset();
+    session.reset();
+    SetUp();
+    env.services.Set("remote.InGameAds", "2");
+    Start();
+    EXPECT_EQ(host->Settings().Get<Game::LiveAdsSettings>().Mode, Game::LiveAdsMode::Anzu);
+}
+
+TEST_F(GameContextTest, AnUnknownRemoteInWorldAdsValueLeavesThemOff) {
+    env.mode = BuildMode::Production;
+    host.reset();
+    session.reset();
+    SetUp();
+    host->Settings().Get<Game::LiveAdsSettings>().Mode = Game::LiveAdsMode::Gadsme;
+    env.services.Set("remote.InGameAds", "7");
+    qv::LogCapture warnings(qv::LogLevel::Warning);
+    Start();
+    EXPECT_EQ(host->Settings().Get<Game::LiveAdsSettings>().Mode, Game::LiveAdsMode::Disabled);
 }
 
 TEST(GameContextRules, AnInWorldAdsValueOutsideTheModesTurnsThemOff) {
