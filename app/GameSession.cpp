@@ -27,6 +27,8 @@ GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::
       _world(environment.seed),
       _ui(std::make_unique<ui::UiSystem>(_world, _input)) {
     SetScreenSize(screenSize);
+    // One physics step a tick: the run moves a fixed amount a step, so steps and pictures must keep in time.
+    _world.GetClock().SetFixedDelta(static_cast<float>(kTickSeconds));
     // The game's mode flags follow the options: the editor flag first, as the mode's checks read it.
     Game::App::ResetForNewProcess();
     Game::App::SetEditor(environment.editor);
