@@ -133,6 +133,7 @@
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
+#include "game/foundation/settings/TemplatesSettings.h"
 #include "game/foundation/storage/StorageUtil.h"
 #include "game/foundation/utilities/BaseFeatureService.h"
 #include "platform/LocalServices.h"
@@ -233,6 +234,15 @@ void GameContext::InstallBindings() {
         BindController<MouseController>();
         BindController<KeyboardController>();
     }
+}
+
+void GameContext::OnInitialized() {
+    // The middle arenas are level views of the level flow: their pool joins the object factory here, where
+    // both are known.
+    auto& templates = GetInstance<TemplatesSettings>();
+    if (templates.ArenaViewTemplate)
+        GetInstance<ObjectsFactory>().RegisterFactory(templates.ArenaViewTemplate, ObjectsFactory::Layer::Arenas,
+                                                      &GetInstance<Zelmo::ViewList<MiddleArenaView>>(), LevelObjectType::Arena);
 }
 
 void GameContext::BindServices() {

@@ -59,6 +59,7 @@ public:
 protected:
     void OnStart() override;
     void InstallBindings() override;
+    void OnInitialized() override;
 
 private:
     static qv::Routine Load(GameContext* self);

@@ -6,6 +6,8 @@
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/BaseLevelsService.h"
 #include "game/foundation/settings/LevelsSettings.h"
+#include "game/gameplay/gates/ObjectsFactory.h"
+#include "game/gameplay/level/ArenaViews.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
 #include "engine/core/Log.h"
 
@@ -88,6 +90,13 @@ TEST_F(GameContextTest, AnUnknownRemoteInWorldAdsValueLeavesThemOff) {
     qv::LogCapture warnings(qv::LogLevel::Warning);
     Start();
     EXPECT_EQ(host->Settings().Get<Game::LiveAdsSettings>().Mode, Game::LiveAdsMode::Disabled);
+}
+
+TEST_F(GameContextTest, TheObjectFactoryMakesMiddleArenasForGymLevels) {
+    auto& context = Start();
+    auto& arena = context.GetInstance<Game::ObjectsFactory>().Instantiate<Game::MiddleArenaView>();
+    EXPECT_TRUE(arena.Owner().ActiveInHierarchy());
+    EXPECT_EQ(context.GetInstance<Zelmo::ViewList<Game::MiddleArenaView>>().size(), 1u);
 }
 
 TEST(GameContextRules, AnInWorldAdsValueOutsideTheModesTurnsThemOff) {
