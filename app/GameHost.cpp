@@ -10,6 +10,7 @@
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/gameplay/level/LevelFile.h"
 #include "game/gameplay/effects/EarthquakeSettings.h"
+#include "game/gameplay/effects/EnvironmentLooks.h"
 #include "game/gameplay/effects/SoundSettings.h"
 
 namespace qv {
@@ -23,7 +24,9 @@ GameHost::GameHost(GameSession& session)
     // Settings whose records live above the foundation.
     _settings.Read<Game::EarthquakeSettings>();
     _settings.Read<Game::SoundSettings>();
-    Game::LoadLevelFiles(AssetPath("levels"), _settings.Get<Game::LevelsSettings>());
+    Game::LevelRules levelRules;
+    levelRules.Looks = Game::LookNames(_settings.Get<Game::EnvironmentSettings>());
+    Game::LoadLevelFiles(AssetPath("levels"), _settings.Get<Game::LevelsSettings>(), levelRules);
     Game::TemplateCatalog templates;
     Game::RegisterGameTemplates(templates);
     _settings.ResolveTemplates(templates);

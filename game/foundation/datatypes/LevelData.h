@@ -86,9 +86,10 @@ struct LevelData {
     int32_t ID = 0;
     /// Largest squad; the run model clamps it to 2..3.
     int32_t MaxSquadSize = 3;
-    /// The sky and the road look of the level: indices 0 to 4 into the regular environment presets.
-    int32_t SkyLook = 0;
-    int32_t RoadLook = 0;
+    /// The sky and the road look of the level, by the name of an environment preset; empty takes the look of
+    /// the level's type and index.
+    std::string SkyLook;
+    std::string RoadLook;
     SplineData Spline;
     SkinPlaceholderData SkinPlaceholder;
     LetterPlaceholderData LetterPlaceholder;

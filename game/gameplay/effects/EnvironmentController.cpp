@@ -4,6 +4,7 @@
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/preloader/Preloader.h"
 #include "game/gameplay/effects/ColorText.h"
+#include "game/gameplay/effects/EnvironmentLooks.h"
 
 #include "engine/render/MeshRenderer.h"
 
@@ -46,8 +47,26 @@ const EnvironmentPreset* EnvironmentController::ChoosePreset() const {
     }
 }
 
+const EnvironmentPreset* EnvironmentController::NamedLook(const std::string& name, const char* field) const {
+    if (name.empty()) return nullptr;
+    if (const EnvironmentPreset* look = FindLook(_settings, name)) return look;
+    // Loading checks the names; a level built another way may still name a look that is gone.
+    throw std::logic_error("level " + std::to_string(_model.LevelNumber()) + ": " + field + ": no environment look is named \"" +
+                           name + "\"");
+}
+
 void EnvironmentController::OnLoaded() {
-    if (const auto* preset = ChoosePreset()) ApplyPreset(*preset);
+    const LevelData& level = _levels.GetLevelData(_model.LevelNumber());
+    const EnvironmentPreset* sky = NamedLook(level.SkyLook, "SkyLook");
+    const EnvironmentPreset* road = NamedLook(level.RoadLook, "RoadLook");
+    if (!sky || !road) {
+        const EnvironmentPreset* chosen = ChoosePreset();
+        // A creative level keeps what it does not name from the level before.
+        const EnvironmentPreset* kept = _view.Applied() ? &_applied : nullptr;
+        if (!sky) sky = chosen ? chosen : kept;
+        if (!road) road = chosen ? chosen : kept;
+    }
+    if (sky && road) ApplyPreset(*sky, *road);
 }
 
 void EnvironmentController::OnPresetChanged(int32_t index) {
@@ -58,7 +77,15 @@ void EnvironmentController::OnPresetChanged(int32_t index) {
     ApplyPreset(_settings.Presets[static_cast<size_t>(index)]);
 }
 
-void EnvironmentController::ApplyPreset(const EnvironmentPreset& preset) {
+void EnvironmentController::ApplyPreset(const EnvironmentPreset& sky, const EnvironmentPreset& roadLook) {
+    // Copied first: either look may be the one applied last.
+    EnvironmentPreset merged = sky;
+    if (&sky != &roadLook && sky.Name != roadLook.Name) merged.Name = sky.Name + " + " + roadLook.Name;
+    merged.RoadColor = roadLook.RoadColor;
+    merged.RailColor = roadLook.RailColor;
+    merged.ArenaColor = roadLook.ArenaColor;
+    _applied = std::move(merged);
+    const EnvironmentPreset& preset = _applied;
     _view.Apply(preset);
     // A tint in each renderer's own block: the materials stay shared and unchanged.
     const qv::Vec4 road = ParseColor(preset.RoadColor), arena = ParseColor(preset.ArenaColor);

@@ -1,12 +1,13 @@
 #pragma once
-// Chooses the level's look by level type and index and applies it: sky, air and sun; the road's deck and start
-// pad take the road colour, every arena's floor the arena colour. The city and the finish track take theirs
-// from GameEvents::EnvironmentPresetApplied, dispatched after.
+// Dresses the level in its looks: the sky look gives sky, air, sun and the city's tint; the road look gives the
+// road's deck and start pad, every arena's floor and the finish strip. A level names both (LevelData's SkyLook
+// and RoadLook, any preset's Name); a look it leaves unnamed is chosen by level type and index. The city and
+// the finish track take theirs from GameEvents::EnvironmentPresetApplied, dispatched after with the two merged.
 //
 //     BindFromHierarchy<EnvironmentView>();
 //     BindController<EnvironmentController>();   // created at start, active for every level type
 //
-// Regular levels change look once per cycle of regular levels and repeat after TotalRegularPresets looks; bonus
+// Unnamed, regular levels change look once per cycle of regular levels and repeat after TotalRegularPresets looks; bonus
 // and boss levels have one look each; gym levels have theirs by index (a boss's look past the list); creative
 // levels keep the look before them. GameEvents::EnvironmentPresetChanged (the developer panel) applies Presets
 // at an index.
@@ -27,12 +28,16 @@ public:
                           const Zelmo::ViewList<MiddleArenaView>& middleArenas, RoadView& road, GameModel& model,
                           const EnvironmentSettings& settings, ILevelsService& levels);
 
-    /// The preset for the current level, or null to keep the look (creative levels).
+    /// The look of the current level's type and index, or null to keep the look (creative levels).
     const EnvironmentPreset* ChoosePreset() const;
-    void ApplyPreset(const EnvironmentPreset& preset);
+    /// Sky, air, sun and city from `sky`; road, rails, arenas and finish strip from `road`.
+    void ApplyPreset(const EnvironmentPreset& sky, const EnvironmentPreset& road);
+    void ApplyPreset(const EnvironmentPreset& preset) { ApplyPreset(preset, preset); }
 
 private:
     void OnLoaded();
+    /// The named look; throws std::logic_error naming the level and the field when no preset has that name.
+    const EnvironmentPreset* NamedLook(const std::string& name, const char* field) const;
     void OnPresetChanged(int32_t index);
 
     EnvironmentView& _view;
@@ -43,6 +48,8 @@ private:
     GameModel& _model;
     const EnvironmentSettings& _settings;
     ILevelsService& _levels;
+    /// What was applied last: the sky look with the road look's colours.
+    EnvironmentPreset _applied;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "game/gameplay/level/LevelFile.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,12 @@ qv::Spline LevelFile::BuildSpline() const { return qv::Spline(TrackLine(Track));
 void LevelFile::CheckRules(qv::RecordReader& reader, const LevelRules& rules) const {
     reader.Require(Type != LevelType::Unknown, "Type", "must be a playable level type");
     reader.Require(MaxSquadSize >= 2 && MaxSquadSize <= 3, "MaxSquadSize", "must be 2 or 3");
-    reader.Require(SkyLook >= 0 && SkyLook <= 4, "SkyLook", "must be a look from 0 to 4");
-    reader.Require(RoadLook >= 0 && RoadLook <= 4, "RoadLook", "must be a look from 0 to 4");
+    for (auto [look, field] : {std::pair{&SkyLook, "SkyLook"}, {&RoadLook, "RoadLook"}}) {
+        if (look->empty() || std::find(rules.Looks.begin(), rules.Looks.end(), *look) != rules.Looks.end()) continue;
+        reader.Require(false, field,
+                       rules.Looks.empty() ? fmt::format("names the look \"{}\", but no looks are known", *look)
+                                           : fmt::format("names the look \"{}\", which is none of {}", *look, fmt::join(rules.Looks, ", ")));
+    }
     reader.Require(!Track.empty(), "Track", "must hold at least one segment");
     for (size_t i = 0; i < Track.size(); ++i)
         reader.Require(Track[i].Distance > 0, Field("Track", i, "Distance"), "must be above 0");

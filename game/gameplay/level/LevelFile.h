@@ -4,7 +4,7 @@
 // playable and names the file, the field and the rule it breaks.
 //
 //     {
-//       "Type": "Regular", "ID": 1, "Name": "First Steps", "SkyLook": 0, "RoadLook": 0,
+//       "Type": "Regular", "ID": 1, "Name": "First Steps", "SkyLook": "ClearMorning", "RoadLook": "ClearMorning",
 //       "Track": [{"Direction": "None", "Distance": 60}, {"Direction": "Right", "Distance": 14},
 //                 {"Direction": "None", "Distance": 90}],
 //       "Gates": [{"Color": "Blue", "MonsterIndex": "First", "MonsterSize": "Small", "Distance": 30, "Offset": -1.5}],
@@ -13,7 +13,9 @@
 //     }
 //
 //     LevelsSettings levels = ...;
-//     LoadLevelFiles(assetsFolder / "levels", levels);   // fills the lists; throws qv::RecordError on a broken rule
+//     LevelRules rules;
+//     rules.Looks = LookNames(environmentSettings);      // the looks a level may name
+//     LoadLevelFiles(assetsFolder / "levels", levels, rules);   // fills the lists; throws qv::RecordError on a broken rule
 //
 // Distances are metres from the start along the track's centre line; offsets metres to its right. The
 // track is flat at y = 0, starts at the origin heading +z and must end in a straight run into the arena.
@@ -113,6 +115,8 @@ struct LevelRules {
     float ChestClearance = 10;
     /// Monsters owned from the start: every gate's MonsterIndex must be below it.
     int FreeAmount = 3;
+    /// The environment's looks that SkyLook and RoadLook may name; with none, a level may name no look.
+    std::vector<std::string> Looks;
 };
 
 struct LevelFile {
@@ -121,8 +125,9 @@ struct LevelFile {
     std::string Name;
     bool IsTutorial = false;
     int32_t MaxSquadSize = 3;
-    int32_t SkyLook = 0;
-    int32_t RoadLook = 0;
+    /// Names of environment looks; empty takes the look of the level's type and index.
+    std::string SkyLook;
+    std::string RoadLook;
     std::vector<Tracks::SegmentData> Track;
     std::vector<LevelGateRecord> Gates;
     std::vector<LevelEvoGateRecord> EvoGates;

@@ -8,6 +8,7 @@
 #include "game/gameplay/effects/ConfettiController.h"
 #include "game/gameplay/effects/EarthquakeController.h"
 #include "game/gameplay/effects/EnvironmentController.h"
+#include "game/gameplay/effects/EnvironmentLooks.h"
 #include "game/gameplay/effects/FeedbackController.h"
 #include "tests/game/gameplay/finale/FinaleFixture.h"
 
@@ -226,6 +227,40 @@ TEST_F(EnvironmentTest, RegularLooksChangeOncePerCycleAndOtherTypesHaveTheirOwn)
     EXPECT_EQ(Tint(roadStart->MeshRenderer()), ParseColor(settings.BossPreset.RoadColor));
     EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
     EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
+}
+
+TEST_F(EnvironmentTest, ALevelWearsTheLooksItNamesSkyAndRoadApart) {
+    const EnvironmentPreset& sunset = settings.Presets[1];
+    const EnvironmentPreset& gym = settings.GymPresets[0];
+    levels.data.SkyLook = sunset.Name;
+    levels.data.RoadLook = gym.Name;
+    LookOf(20, LevelType::Regular);  // by index this would be Presets[2]
+    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(sunset.SkyTop));
+    EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(gym.RoadColor));
+    EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(gym.ArenaColor));
+    EXPECT_EQ(applied.back(), sunset.Name + " + " + gym.Name);
+
+    // A boss level may name any look, and one it leaves unnamed is its type's.
+    levels.data.SkyLook.clear();
+    levels.data.RoadLook = settings.BonusPreset.Name;
+    LookOf(3, LevelType::Boss);
+    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(settings.BossPreset.SkyTop));
+    EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BonusPreset.ArenaColor));
+
+    levels.data.SkyLook = "Nowhere";
+    EXPECT_THAT([&] { LookOf(4, LevelType::Regular); },
+                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr(R"(SkyLook: no environment look is named "Nowhere")")));
+}
+
+TEST(EnvironmentLooksTest, EveryPresetIsNamedOnce) {
+    EnvironmentSettings settings = qv::ReadRecordFile<EnvironmentSettings>(QV_SOURCE_DIR "/content/settings/EnvironmentSettings.json");
+    const std::vector<std::string> names = LookNames(settings);
+    EXPECT_EQ(names.size(), settings.Presets.size() + settings.GymPresets.size() + 2);
+    EXPECT_EQ(FindLook(settings, "StormArena"), &settings.BossPreset);
+    EXPECT_EQ(FindLook(settings, "Nowhere"), nullptr);
+    settings.GymPresets[1].Name = settings.Presets[0].Name;
+    EXPECT_THAT([&] { LookNames(settings); },
+                ::testing::ThrowsMessage<qv::RecordError>(::testing::HasSubstr("GymPresets[1].Name: \"ClearMorning\" is taken by Presets[0]")));
 }
 
 TEST(ColorTextTest, ReadsSrgbTextAsLinearAndNamesBadText) {

@@ -1,5 +1,7 @@
 #include "game/gameplay/level/LevelFile.h"
 
+#include "game/gameplay/effects/EnvironmentLooks.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kLevels = fs::path(QV_SOURCE_DIR) / "content/levels";
+
+LevelRules ShippedRules() {
+    LevelRules rules;
+    rules.Looks = LookNames(qv::ReadRecordFile<EnvironmentSettings>(fs::path(QV_SOURCE_DIR) / "content/settings/EnvironmentSettings.json"));
+    return rules;
+}
 
 /// A small valid level; each case breaks one thing in it.
 const char* kValid = R"({
@@ -52,9 +60,9 @@ protected:
 
 TEST_F(LevelFileTest, TheShippedLevelsLoadAndLoopOverEveryLevel) {
     LevelsSettings settings;
-    LoadLevelFiles(kLevels, settings);
+    LoadLevelFiles(kLevels, settings, ShippedRules());
     ASSERT_GE(settings.RegularLevels.size(), 5u);
-    std::set<int> skies;
+    std::set<std::string> skies;
     for (const LevelData& level : settings.RegularLevels) {
         skies.insert(level.SkyLook);
         EXPECT_FALSE(level.Gates.empty()) << level.Name;
@@ -108,11 +116,14 @@ TEST_F(LevelFileTest, BrokenLevelsNameTheFileTheFieldAndTheRule) {
         {R"("Type": "Regular")", R"("Type": "Gym")", "Pickups: must place exactly two middle arenas on a gym level"},
         {R"("SkinPlaceholder": {"Distance": 25)", R"("SkinPlaceholder": {"Distance": 0)", "SkinPlaceholder.Distance: must lie off the origin"},
         {R"("ID": 9)", R"("ID": 9, "Colour": 1)", "Colour"},  // unknown keys are errors too
+        {R"("ID": 9)", R"("ID": 9, "SkyLook": "Dawn", "RoadLook": "Noon")", R"(RoadLook: names the look "Noon", which is none of Dawn, Dusk)"},
     };
+    LevelRules rules;
+    rules.Looks = {"Dawn", "Dusk"};
     for (const Case& c : cases) {
         const fs::path path = Write("Regular_09.json", Broken(c.from, c.to));
         try {
-            ReadLevelFile(path);
+            ReadLevelFile(path, rules);
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const qv::RecordError& e) {
             EXPECT_THAT(e.what(), ::testing::HasSubstr(path.string())) << c.message;

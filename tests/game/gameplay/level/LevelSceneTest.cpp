@@ -5,6 +5,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
 #include "game/foundation/settings/TemplatesSettings.h"
+#include "game/gameplay/effects/EnvironmentLooks.h"
 #include "game/gameplay/gates/ObjectsFactory.h"
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "game/gameplay/level/LevelController.h"
@@ -33,7 +34,9 @@ protected:
         catalog.Resolve(templates, "TemplatesSettings.json");
         factory = std::make_unique<ObjectsFactory>(views.Level, balls, energies, gems, keys, upgraders, downgraders, monsterGates,
                                                    evoGates, chestGates, healGates, obstacles, spheres, templates, *model);
-        levels.level = ReadLevelFile(fs::path(QV_SOURCE_DIR) / "content/levels/Regular_02.json").ToLevelData();
+        LevelRules rules;
+        rules.Looks = LookNames(qv::ReadRecordFile<EnvironmentSettings>(fs::path(QV_SOURCE_DIR) / "content/settings/EnvironmentSettings.json"));
+        levels.level = ReadLevelFile(fs::path(QV_SOURCE_DIR) / "content/levels/Regular_02.json", rules).ToLevelData();
         boundLevel = &views.Level;
         boundObjects = factory.get();
         context = &MakeContext([](Zelmo::ContextBase& c) {
