@@ -18,7 +18,9 @@ constexpr std::array<uint8_t, 10> kDigits = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D,
 void Bar(qv::MeshData& mesh, qv::Vec2 a, qv::Vec2 b, float thickness, qv::Vec4 color) {
     const qv::Vec2 d = b - a;
     const float length = glm::length(d);
-    auto bar = qv::MeshShapes::Capsule(thickness * 0.5f, length + thickness, color, 12, 3);
+    // The capsule's length is its straight part: its round ends reach half a thickness past `a` and `b`, so
+    // bars meeting at a corner join in one round corner instead of crossing like a grid.
+    auto bar = qv::MeshShapes::Capsule(thickness * 0.5f, length, color, 12, 3);
     // The capsule runs along y; turn it into the bar's direction within the x-y plane and flatten its depth.
     const float angle = std::atan2(d.x, d.y);
     qv::Mat4 pose = glm::translate(qv::Mat4(1), qv::Vec3((a + b) * 0.5f, 0));

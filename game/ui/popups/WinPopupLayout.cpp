@@ -70,7 +70,8 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
         rays.Owner().AddComponent<AutoRotationComponent>().RotationSpeed = speed;
     }
 
-    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_red", {1000, 240}, {0, 720});
+    // Low enough to clear the gems balance, which stands above the popups in the top right corner.
+    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_red", {1000, 240}, {0, 650});
     parts.LevelText = &Label(ribbon.Owner(), "Level", "LEVEL 1", 112, {660, 150}, {0, 14});
 
     parts.GemsImage = &Picture(content, "Gems", sprites, "reward_gems", {600, 430}, {0, 320}).Owner();
