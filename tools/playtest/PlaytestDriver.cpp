@@ -82,7 +82,11 @@ void PlaytestDriver::Step() {
     if (!_measuring) return;
     _tickMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     if (++_measuredTicks % kMeasureDrawEvery == 0 && _renderer) {
+        // A picture's time includes the rasteriser finishing it: GL only queues the work.
+        auto drawBegin = std::chrono::steady_clock::now();
         _renderer->Draw(_session);
+        _renderer->GetDisplay().Finish();
+        _frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawBegin).count());
         _drawCallsMax = std::max(_drawCallsMax, _renderer->Stats().drawCalls);
         _trianglesMax = std::max(_trianglesMax, _renderer->Stats().triangles);
     }
@@ -175,6 +179,9 @@ Json PlaytestDriver::Stats() const {
     stats["tickMsP50"] = Rounded(Percentile(_tickMs, 0.5));
     stats["tickMsP99"] = Rounded(Percentile(_tickMs, 0.99));
     stats["tickMsMax"] = Rounded(_tickMs.empty() ? 0 : *std::max_element(_tickMs.begin(), _tickMs.end()));
+    stats["frames"] = static_cast<int64_t>(_frameMs.size());
+    stats["frameMsP50"] = Rounded(Percentile(_frameMs, 0.5));
+    stats["frameMsP99"] = Rounded(Percentile(_frameMs, 0.99));
     stats["drawCallsMax"] = _drawCallsMax;
     stats["trianglesMax"] = _trianglesMax;
     stats["objects"] = static_cast<int64_t>(_session.GetWorld().ObjectCount());
@@ -269,6 +276,7 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
             _measuring = true;
             _measuredTicks = 0;
             _tickMs.clear();
+            _frameMs.clear();
             _drawCallsMax = 0;
             _trianglesMax = 0;
         } else if (c.name == "play" || c.name == "play-until") {

@@ -20,7 +20,8 @@
 //   expect KEY VALUE [SECONDS]   fails unless the state's KEY is VALUE (a list: contains it) within the time
 //   allow-error TEXT             logged errors containing TEXT no longer fail the run
 //   shot FILE                    draws this tick into a PNG
-//   measure, stats               starts timing ticks and drawing every 30th; prints the figures since
+//   measure, stats               starts timing ticks and drawing every 30th (timed to the finished picture);
+//                                prints the figures since
 //
 // A failed command, an error in the log (unless an `allow-error` text matches it) or an exception from the
 // game stops the run; the message names the script's line: `smoke.play:7: expect popup Shop: ...`.
@@ -76,6 +77,8 @@ private:
     bool _measuring = false;
     int _measuredTicks = 0;
     std::vector<double> _tickMs;
+    /// Drawing and finishing each measured picture.
+    std::vector<double> _frameMs;
     int _drawCallsMax = 0;
     int64_t _trianglesMax = 0;
 };

@@ -1,0 +1,84 @@
+// The shipped game playing its first level headless, as the playtest does it: the skilled bot plays from a
+// fresh save with a fixed seed at 540 x 960 on whatever GL the machine has (the software rasteriser under
+// SDL_VIDEODRIVER=offscreen), drawing every 30th tick. The counters are the playtest's `stats` over the whole
+// level: a drawn frame's and a tick's 50th and 99th percentiles in milliseconds, the most draw calls and
+// triangles of a picture, and the resident memory at the end.
+//
+// Targets on a phone-sized picture: frame under 25 ms at the 99th percentile, tick under 2 ms, fewer than 300
+// draw calls, under 200 MiB resident.
+#include "app/Application.h"
+#include "app/GameHost.h"
+#include "app/GameRenderer.h"
+#include "app/GameSession.h"
+#include "engine/core/ProcessState.h"
+#include "engine/render/Display.h"
+#include "engine/serialization/Json.h"
+#include "tools/playtest/PlaytestDriver.h"
+#include "tools/playtest/PlaytestScript.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr const char* kScript = "measure\nplay 1\nstats\n";
+
+/// The last line the driver printed: `stats`.
+qv::Json LastLine(const std::string& text) {
+    std::string line, last;
+    std::istringstream lines(text);
+    while (std::getline(lines, line))
+        if (!line.empty()) last = line;
+    return qv::Json::Parse(last, "stats");
+}
+
+void BM_PlayedLevel(benchmark::State& state) {
+    qv::AppOptions options;
+    options.width = 540;
+    options.height = 960;
+    options.seed = static_cast<uint64_t>(state.range(0));
+    options.clock = 1801216800.0;  // 2027-01-29T10:00 UTC: the same day every run
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    qv::Json stats;
+    for (auto _ : state) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillavex-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            state.SkipWithError("cannot create a temporary save folder");
+            return;
+        }
+        const std::filesystem::path save = pattern;
+        std::ostringstream out, errors;
+        int code = 0;
+        {
+            qv::GameEnvironment env = qv::MakeEnvironment(options, save, true);
+            qv::ProcessState::ResetAll(env.seed);
+            qv::Display display({.size = {options.width, options.height}, .vsync = false, .resizable = false});
+            qv::GameRenderer renderer(display);
+            qv::GameSession session(env, display.Size(), nullptr);
+            qv::GameHost host(session);
+            host.Start();
+            std::istringstream script(kScript);
+            qv::PlaytestDriver driver(session, &renderer, out, "bench.play");
+            code = driver.Run(qv::ParsePlaytestScript(script, "bench.play"), errors);
+            if (code == 0) stats = LastLine(out.str());
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(save, ignored);
+        if (code != 0) {
+            state.SkipWithError(errors.str().c_str());
+            return;
+        }
+    }
+    for (const char* key : {"frameMsP50", "frameMsP99", "tickMsP50", "tickMsP99", "tickMsMax", "drawCallsMax", "trianglesMax", "rssMiB", "frames"})
+        if (const qv::Json* value = stats.Find(key)) state.counters[key] = value->AsDouble();
+}
+BENCHMARK(BM_PlayedLevel)->Arg(7)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
