@@ -64,6 +64,7 @@ void BaseCharactersPopupController::FillButton(CharactersPopupButtonView& button
             picture->SetLoadableSprite(portrait);
         }
     }
+    button.SetName(data.Name());
     const CharacterSkinModel& record = _model.Skins()[static_cast<size_t>(skin)];
     switch (record.GetState()) {
         case CharacterSkinState::Unlocked: button.SetState(CharacterButtonState::Unlocked); return;

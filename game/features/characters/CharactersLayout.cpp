@@ -74,6 +74,8 @@ CharactersPopupButtonView& BuildCard(qv::GameObject& grid, qv::ui::SpriteLibrary
     parts.FeatureText = &featureText;
     parts.FeatureButtonColor = &feature;
 
+    parts.NameText = &Label(card, "Name", "", 46, {260, 64}, {0, -kCard.y / 2 + 52}, White);
+
     auto& view = card.AddComponent<CharactersPopupButtonView>();
     view.SetParts(parts);
     view.SetState(CharacterButtonState::Unlocked);

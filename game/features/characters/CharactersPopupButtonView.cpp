@@ -18,6 +18,7 @@ void CharactersPopupButtonView::SetParts(const Parts& parts) {
     _videoCounter = parts.VideoCounter;
     _featureText = parts.FeatureText;
     _featureButtonColor = parts.FeatureButtonColor;
+    _nameText = parts.NameText;
     _normalColor = parts.NormalColor;
     _selectedColor = parts.SelectedColor;
     if (parts.Button) parts.Button->Clicked().AddListener({this, &CharactersPopupButtonView::OnClicked});
@@ -27,6 +28,7 @@ void CharactersPopupButtonView::SetState(CharacterButtonState state) {
     _state = state;
     const bool owned = state == CharacterButtonState::Unlocked || state == CharacterButtonState::Applied;
     if (auto* check = _checkIcon.Get()) check->SetActive(owned);
+    if (auto* name = _nameText.Get()) name->Owner().SetActive(owned);
     if (auto* video = _videoButton.Get()) video->SetActive(state == CharacterButtonState::LockedForAds);
     if (auto* feature = _featureButton.Get()) feature->SetActive(state == CharacterButtonState::LockedForFeature);
     if (auto* border = _borderImage.Get()) border->SetColor(state == CharacterButtonState::Applied ? _selectedColor : _normalColor);
@@ -42,6 +44,10 @@ void CharactersPopupButtonView::SetFeatureName(const std::string& text) {
 
 void CharactersPopupButtonView::SetFeatureColor(qv::Vec4 color) {
     if (auto* image = _featureButtonColor.Get()) image->SetColor(color);
+}
+
+void CharactersPopupButtonView::SetName(const std::string& name) {
+    if (auto* label = _nameText.Get()) label->SetText(ToUpperText(name));
 }
 
 std::string CharactersPopupButtonView::VideoCounterText() const {

@@ -1,7 +1,8 @@
 #pragma once
 // One character's card in the characters popups: the portrait, a check mark on the owned ones, a video plate
 // with the videos watched ("1/3") on those that videos unlock, a coloured label naming the feature on those a
-// feature awards, and a border in the selected colour on the worn one. The whole card is the button.
+// feature awards, the name on the owned ones, and a border in the selected colour on the worn one. The whole
+// card is the button.
 //
 //     card.SetState(CharacterButtonState::LockedForAds);
 //     card.SetVideoCounter(1, 3);                         // "1/3"
@@ -33,6 +34,7 @@ public:
         qv::ui::Text* VideoCounter = nullptr;
         qv::ui::Text* FeatureText = nullptr;
         qv::ui::Image* FeatureButtonColor = nullptr;
+        qv::ui::Text* NameText = nullptr;
         qv::Vec4 NormalColor{1, 1, 1, 1};
         qv::Vec4 SelectedColor{1, 1, 1, 1};
     };
@@ -48,6 +50,8 @@ public:
     /// The feature's name, in capitals, on its label.
     void SetFeatureName(const std::string& text);
     void SetFeatureColor(qv::Vec4 color);
+    /// The character's name, in capitals; shown while the character is owned.
+    void SetName(const std::string& name);
 
     Game::LoadableSpriteView* LoadableSprite() const { return _loadableSpriteView.Get(); }
     SimpleButton* Button() const { return _button.Get(); }
@@ -66,6 +70,7 @@ private:
     qv::Handle<qv::ui::Text> _videoCounter;
     qv::Handle<qv::ui::Text> _featureText;
     qv::Handle<qv::ui::Image> _featureButtonColor;
+    qv::Handle<qv::ui::Text> _nameText;
     qv::Vec4 _normalColor{1, 1, 1, 1};
     qv::Vec4 _selectedColor{1, 1, 1, 1};
     CharacterButtonState _state = CharacterButtonState::Unlocked;

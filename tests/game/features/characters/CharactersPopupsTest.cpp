@@ -150,6 +150,10 @@ TEST_F(CharactersPopupsTest, TheGridPutsOwnedFirstThenVideosThenFeaturesAndEachC
     EXPECT_EQ(controller->SortedSkins(), (std::vector<int>{0, 3, 4, 1, 5, 2, 6}));
     EXPECT_EQ(States(*popup), (std::vector<B>{B::Applied, B::Unlocked, B::LockedForAds, B::LockedForAds, B::LockedForFeature,
                                               B::LockedForFeature, B::LockedForFeature}));
+    auto name = [&](int position) -> qv::GameObject& { return *Card(*popup, position).Owner().Find("Name"); };
+    EXPECT_EQ(name(1).GetComponent<qv::ui::Text>()->GetText(), "HERO3");
+    EXPECT_TRUE(name(1).ActiveSelf());
+    EXPECT_FALSE(name(2).ActiveSelf()) << "a locked card shows its price where owned ones show the name";
     EXPECT_EQ(Card(*popup, 2).VideoCounterText(), "0/2");
     EXPECT_EQ(Card(*popup, 3).VideoCounterText(), "0/3");
     EXPECT_EQ(Card(*popup, 4).FeatureText(), "WORD OF THE DAY");
