@@ -115,6 +115,7 @@
 #include "game/ui/popups/RevivePopupView.h"
 #include "game/ui/popups/WinPopupController.h"
 #include "game/ui/popups/WinPopupView.h"
+#include "game/ui/sprites/LoadableSpritesController.h"
 #include "engine/core/Log.h"
 #include "framework/popups/PopupsController.h"
 #include "framework/popups/PopupsControllerData.h"
@@ -305,6 +306,8 @@ void GameContext::BindCanvas() {
     BindController<RewardsAnimationController>();
     BindController<TransitionController>();
     BindController<CtaButtonController>().AsMultiply();
+    Bind<LoadableSpriteViewsList>();
+    BindController<LoadableSpritesController>();
 }
 
 void GameContext::BindGameplay() {

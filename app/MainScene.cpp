@@ -2,6 +2,8 @@
 
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/features/characters/CharactersLayout.h"
+#include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
@@ -52,6 +54,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildRevivePopupView(scene, popups, sprites);
     Game::BuildWinPopupView(scene, popups, sprites);
     Game::BuildNoInternetPopupView(scene, popups);
+    Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

@@ -1,12 +1,13 @@
 #pragma once
-// Binds the playable characters: the model, the service, the switching controller and the prize provider
-// (the real one while CharactersSettings::IsSuperHeroesEnabled, else one that awards nothing).
+// Binds the playable characters: the model, the service, the switching controller, the heads-up button, the
+// first level's "CharactersIntro" popup and the prize provider. While CharactersSettings::IsSuperHeroesEnabled
+// it also binds the "Characters" collection popup with its tooltip; otherwise the provider awards nothing.
 //
-//     context.BindFeature<CharactersFeature>();   // after the settings, the hero view, the popups and the
-//                                                 // assets loader; BaseFeatureService::List bound by the root
+//     context.BindFeature<CharactersFeature>();   // after the settings, the hero view, the popups, the
+//                                                 // assets loader and the loadable sprites; the feature
+//                                                 // services' list bound by the root
 //
-// The characters popups and the heads-up button are not part of this feature yet: without a registered
-// "CharactersIntro" popup the first-level introduction is skipped (see CharactersController).
+// The views come from the scene: BuildCharactersViews (CharactersLayout.h) makes them.
 #include "framework/core/FeatureBase.h"
 
 namespace Game {

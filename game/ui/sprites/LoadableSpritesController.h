@@ -1,0 +1,45 @@
+#pragma once
+// Loads the sprites that loadable sprite views ask for, strictly one at a time and in request order, so a
+// long list that opens queues its pictures instead of loading them all at once. A sprite already loaded is
+// set at once, even while others wait.
+//
+//     context.Bind<LoadableSpriteViewsList>();
+//     context.BindController<LoadableSpritesController>();
+//     list.AddItem(&view);                 // once per view, before its first request
+//     view.SetLoadableSprite(portrait);    // spinner until the picture is there
+//
+// Two requests for one view are both served in order: the later one wins. A load that fails logs (the
+// reference does) and leaves the view without a picture; the queue moves on. Loaded sprites are never
+// released here. Disposing the controller stops its routine: queued requests stay unserved.
+//
+// Lifetime: a singleton controller of the root context; views are followed by checked handles.
+#include "engine/routines/Routine.h"
+#include "framework/core/Controller.h"
+#include "game/foundation/datatypes/LoadableSpriteViewsList.h"
+#include "game/ui/sprites/LoadableSpriteView.h"
+
+#include <deque>
+
+namespace Game {
+
+class LoadableSpritesController : public Zelmo::Controller {
+public:
+    explicit LoadableSpritesController(LoadableSpriteViewsList& views);
+
+    /// Requests waiting, the one loading now first.
+    size_t QueuedCount() const { return _queue.size(); }
+
+private:
+    struct Request {
+        SpriteReference* Reference = nullptr;
+        qv::Handle<LoadableSpriteView> View;
+    };
+
+    void OnItemAdded(LoadableSpriteView* view);
+    void OnLoadableSpriteSet(const LoadableSpriteData& data);
+    static qv::Routine LoadHead(LoadableSpritesController* self, std::weak_ptr<const void> life);
+
+    std::deque<Request> _queue;
+};
+
+}  // namespace Game

@@ -1,0 +1,122 @@
+#include "engine/scene/GameObject.h"
+#include "game/foundation/assets/ResourceProvider.h"
+#include "game/ui/sprites/LoadableSpritesController.h"
+#include "tests/framework/core/ContextFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Game::test::sprites {
+namespace {
+
+/// Sprites by load path, answered when the test says; a path it fails comes back empty.
+struct HeldResources : ResourceProvider {
+    std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, std::type_index) override {
+        order.push_back(path);
+        auto request = std::make_shared<ResourceRequest>();
+        pending[path] = request;
+        return request;
+    }
+    void Unload(const std::shared_ptr<void>&) override {}
+    void Answer(const std::string& path, bool found = true) {
+        auto& request = pending.at("sprites/" + path);
+        if (found) request->Asset = std::make_shared<qv::Image>(2, 2, 0xffffffffu);
+        request->IsDone = true;
+    }
+    std::vector<std::string> order;
+    std::map<std::string, std::shared_ptr<ResourceRequest>> pending;
+};
+
+SpriteReference Portrait(const std::string& name) {
+    SpriteReference reference(name);
+    reference.m_AssetPath = "Assets/Resources/sprites/" + name + ".png";
+    return reference;
+}
+
+struct LoadableSpritesTest : Zelmo::testing::ContextFixture {
+    void SetUp() override {
+        ContextFixture::SetUp();
+        ResourceProvider::Install(&resources);
+        MakeContext([this](Zelmo::testing::TestContext& c) {
+            c.BindInstance(views);
+            c.BindController<LoadableSpritesController>();
+        });
+        world.Tick();
+    }
+    void TearDown() override {
+        ResourceProvider::Install(nullptr);
+        ContextFixture::TearDown();
+    }
+    LoadableSpriteView& MakeView(const std::string& name, bool listed = true) {
+        qv::GameObject& object = world.CreateObject(name);
+        auto& image = object.CreateChild("Image").AddComponent<qv::ui::Image>();
+        image.Owner().SetActive(false);
+        qv::GameObject& spinner = object.CreateChild("Spinner");
+        spinner.SetActive(false);
+        auto& view = object.AddComponent<LoadableSpriteView>();
+        view.SetParts(&image, &spinner);
+        if (listed) views.AddItem(&view);
+        return view;
+    }
+    static bool Shows(const LoadableSpriteView& view) { return view.Image()->Owner().ActiveSelf() && view.Image()->GetSprite().image; }
+    static bool Spins(const LoadableSpriteView& view) { return view.Spinner()->ActiveSelf(); }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) world.Tick();
+    }
+
+    HeldResources resources;
+    LoadableSpriteViewsList views;
+};
+
+TEST_F(LoadableSpritesTest, LoadsOneAtATimeInRequestOrderAndALoadedSpriteSkipsTheQueue) {
+    SpriteReference kiko = Portrait("kiko"), bram = Portrait("bram");
+    LoadableSpriteView& first = MakeView("First");
+    LoadableSpriteView& second = MakeView("Second");
+    first.SetLoadableSprite(kiko);
+    second.SetLoadableSprite(bram);
+    Ticks(2);
+    EXPECT_TRUE(Spins(first));
+    EXPECT_TRUE(Spins(second)) << "a queued request spins at once";
+    EXPECT_EQ(resources.order, (std::vector<std::string>{"sprites/kiko"})) << "the second load waits for the first";
+
+    resources.Answer("kiko");
+    Ticks(2);
+    EXPECT_TRUE(Shows(first));
+    EXPECT_FALSE(Spins(first));
+    EXPECT_EQ(resources.order, (std::vector<std::string>{"sprites/kiko", "sprites/bram"}));
+
+    // While bram loads, a third view asks for the loaded kiko: set at once, its spinner untouched.
+    LoadableSpriteView& third = MakeView("Third");
+    third.SetLoadableSprite(kiko);
+    EXPECT_TRUE(Shows(third));
+    EXPECT_FALSE(Spins(third));
+
+    resources.Answer("bram");
+    Ticks(2);
+    EXPECT_TRUE(Shows(second));
+    EXPECT_FALSE(Spins(second));
+}
+
+TEST_F(LoadableSpritesTest, AFailedLoadLeavesNoPictureAndTheQueueMovesOnWhileAnUnlistedViewIsIgnored) {
+    SpriteReference missing = Portrait("missing"), dax = Portrait("dax");
+    LoadableSpriteView& broken = MakeView("Broken");
+    LoadableSpriteView& next = MakeView("Next");
+    LoadableSpriteView& stray = MakeView("Stray", false);
+    broken.SetLoadableSprite(missing);
+    next.SetLoadableSprite(dax);
+    stray.SetLoadableSprite(dax);
+    Ticks(2);
+    resources.Answer("missing", false);
+    Ticks(2);
+    EXPECT_FALSE(broken.Image()->Owner().ActiveSelf()) << "no blank picture for a sprite that failed";
+    EXPECT_FALSE(Spins(broken));
+    resources.Answer("dax");
+    Ticks(2);
+    EXPECT_TRUE(Shows(next));
+    EXPECT_FALSE(Shows(stray));
+    EXPECT_FALSE(Spins(stray));
+}
+
+}  // namespace
+}  // namespace Game::test::sprites
