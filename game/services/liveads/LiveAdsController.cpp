@@ -137,7 +137,11 @@ void LiveAdsController::OnArenaReached() {
     const LiveAdsTransform* to = _model.LevelType == LevelType::Boss    ? &_settings.BossTransform
                                  : _model.LevelType == LevelType::Bonus ? &_settings.BonusTransform
                                                                         : &_settings.BattleTransform;
-    StartRoutine(ChangePose(this, &_settings.DefaultTransform, to));
+    // From where the board is: a gym level reaches several arenas, and a restart from the default pose would
+    // make the board jump back before it glides to the same place.
+    _poseStart = *_currentTransform;
+    if (_poseChange) StopRoutine(_poseChange);
+    _poseChange = StartRoutine(ChangePose(this, &_poseStart, to));
 }
 
 qv::Routine LiveAdsController::ChangePose(LiveAdsController* self, const LiveAdsTransform* from, const LiveAdsTransform* to) {

@@ -83,6 +83,8 @@ private:
     qv::Handle<LiveAdsBaseView> _view;
     const LiveAdsTransform* _currentTransform;
     LiveAdsTransform _transitionTransform;
+    LiveAdsTransform _poseStart;  // the pose a change glides from
+    std::shared_ptr<Zelmo::ZelmoRoutine> _poseChange;
     std::unique_ptr<CameraFollower> _follower;
     qv::World* _world = nullptr;
 };

@@ -130,6 +130,26 @@ TEST_F(LiveAdsTest, FollowsTheCameraAndMovesToTheArenaPose) {
     EXPECT_EQ(&Controller().CurrentTransform(), &settings.BossTransform);
 }
 
+TEST_F(LiveAdsTest, AnotherArenaGlidesOnFromWhereTheBoardIs) {
+    auto& c = Start();
+    c.DispatchEvent(GameEvents::PlayerStateLoaded);
+    Load();
+    model->CameraPosition = {0, 5, -5};
+    camera.Owner().SetPosition(model->CameraPosition);
+    model->LevelType = LevelType::Gym;
+    c.DispatchEvent(GameEvents::ArenaReached);
+    Ticks(30);
+    const float halfWay = Board()->Owner().Position().z;
+    c.DispatchEvent(GameEvents::ArenaReached);  // the next arena while the first move runs
+    Ticks(1);
+    EXPECT_NEAR(Board()->Owner().Position().z, halfWay, 0.05f) << "no jump back to the default pose";
+    Ticks(70);
+    EXPECT_EQ(&Controller().CurrentTransform(), &settings.BattleTransform);
+    c.DispatchEvent(GameEvents::ArenaReached);
+    Ticks(30);
+    EXPECT_NEAR(Board()->Owner().Position().z, 5, 1e-3f) << "already there, it stays";
+}
+
 TEST_F(LiveAdsTest, EachModeBuildsItsNetworksBoardAndStartsThatNetwork) {
     struct Case {
         LiveAdsMode mode;
