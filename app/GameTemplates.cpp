@@ -4,6 +4,7 @@
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "game/gameplay/monsters/MonsterLayout.h"
 #include "game/gameplay/track/LevelTemplates.h"
+#include "game/services/liveads/LiveAdsBaseView.h"
 #include "game/ui/hud/HudLayout.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterMonsterTemplates(catalog);
     AddFinaleTemplates(catalog);
     RegisterHudTemplates(catalog);
+    RegisterLiveAdsTemplates(catalog);
 }
 
 void FillThrowableTemplates(ThrowingSettings& throwing, const TemplateCatalog& catalog) {

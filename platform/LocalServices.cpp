@@ -27,9 +27,12 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
       _push(world, _log, _config.push, env.seed),
       _consent(world, _overlay, _log, _config.consent),
       _remote(_log, env.services, _config.remote),
-      _boards(world, _log, _config.boards),
+      _adverty(world, _log, _config.boards, "adverty"),
+      _anzu(world, _log, _config.boards, "anzu"),
+      _gadsme(world, _log, _config.boards, "gadsme"),
+      _networks(_adverty, _anzu, _gadsme),
       _store(world, _overlay, _log, _config.store),
-      _review(world, _overlay, _log),
+      _review(world, _overlay, _log, _config.review),
       _network(_config.network),
       _haptics(world, _log, _config.haptics) {
     RegisterSection("ads", _config.ads);
@@ -39,6 +42,7 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
     RegisterSection("boards", _config.boards);
     RegisterSection("push", _config.push);
     RegisterSection("consent", _config.consent);
+    RegisterSection("review", _config.review);
 }
 
 LocalServices::~LocalServices() {

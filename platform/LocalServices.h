@@ -1,7 +1,8 @@
 #pragma once
 // Every outside service the game calls, provided on this machine: nothing leaves it. Each provider answers
 // on a later tick, exactly once, and shows the player a plainly labelled placeholder where a real service
-// would show something (video cards, the banner strip, the store's confirm sheet, in-world boards).
+// would show something (video cards, the banner strip, the store's confirm sheet, in-world boards of each of
+// the three in-world networks).
 //
 //     qv::platform::LocalServices services{world, env};        // reads env.saveFolder/services.json
 //     services.Ads().ShowRewarded("FreeUpgrade", [](bool earned) { ... });
@@ -53,7 +54,7 @@ public:
     PushMessaging& Push() { return _push; }
     Consent& GetConsent() { return _consent; }
     RemoteConfig& Remote() { return _remote; }
-    InWorldAds& Boards() { return _boards; }
+    InWorldAdNetworks& Boards() { return _networks; }
     Store& GetStore() { return _store; }
     StoreReview& Review() { return _review; }
     Network& GetNetwork() { return _network; }
@@ -80,7 +81,10 @@ private:
     LocalPushMessaging _push;
     LocalConsent _consent;
     LocalRemoteConfig _remote;
-    LocalInWorldAds _boards;
+    LocalInWorldAds _adverty;
+    LocalInWorldAds _anzu;
+    LocalInWorldAds _gadsme;
+    InWorldAdNetworks _networks;
     LocalStore _store;
     LocalStoreReview _review;
     LocalNetwork _network;

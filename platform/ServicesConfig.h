@@ -1,7 +1,8 @@
 #pragma once
 // How the local providers of outside services behave, read from `services.json` in the save folder.
-// Every key is optional; a missing file means the defaults. An unreadable file or a bad value is logged as
-// an error naming the file, the key and what is wrong, and the defaults are used in full.
+// Every key is optional; a missing file means the defaults. A file that does not parse is logged as an error
+// and gives the defaults. Otherwise each bad value (wrong type, unknown key or name, broken rule) is logged as
+// an error of its own naming the file, the key and what is wrong, and keeps its default; the good values count.
 //
 //     { "ads": { "rewardedReady": false, "videoSeconds": 3 },
 //       "store": { "outcome": "pending" },
@@ -10,6 +11,7 @@
 //
 // The playtest's `service KEY VALUE` uses the same names with a dot: `service ads.rewardedReady false`.
 #include "engine/serialization/Record.h"
+#include "platform/StoreReview.h"
 
 #include <filesystem>
 #include <map>
@@ -73,6 +75,12 @@ struct BoardsConfig {
     QV_FIELDS(BoardsConfig, deliverSeconds);
 };
 
+struct ReviewConfig {
+    /// What every request for the review prompt answers: NoError lets it show; any other fails with it.
+    ReviewError error = ReviewError::NoError;
+    QV_FIELDS(ReviewConfig, error);
+};
+
 struct PushConfig {
     /// Whether the messaging dependency resolves as available, so that a token arrives.
     bool available = true;
@@ -94,12 +102,13 @@ struct ServicesConfig {
     BoardsConfig boards;
     PushConfig push;
     ConsentConfig consent;
+    ReviewConfig review;
     /// Remote values (A/B variables) by name; a name not listed reads as its registered default.
     std::map<std::string, int> remote;
-    QV_FIELDS(ServicesConfig, ads, store, network, haptics, boards, push, consent, remote);
+    QV_FIELDS(ServicesConfig, ads, store, network, haptics, boards, push, consent, review, remote);
 
     static constexpr const char* kFileName = "services.json";
-    /// Reads `folder/services.json`. Never throws: a broken file is logged as an error and gives the defaults.
+    /// Reads `folder/services.json`. Never throws: what is broken is logged, and defaults stand in for it.
     static ServicesConfig Load(const std::filesystem::path& folder);
 };
 

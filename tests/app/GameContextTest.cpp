@@ -9,6 +9,7 @@
 #include "game/gameplay/gates/ObjectsFactory.h"
 #include "game/gameplay/level/ArenaViews.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
+#include "game/services/liveads/LiveAdsController.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -69,15 +70,31 @@ TEST_F(GameContextTest, TheLevelsLoopSettingChoosesTheLevelsService) {
     EXPECT_NE(dynamic_cast<Game::AdvancedLevelsService*>(&context.GetInstance<Game::ILevelsService>()), nullptr);
 }
 
-TEST_F(GameContextTest, TheRemoteInWorldAdsValueSetsTheMode) {
+TEST_F(GameContextTest, TheRemoteInWorldAdsValueSetsTheModeAndBuildsThatNetworksBoard) {
     // A production build reads the remote values before it composes the game.
     env.mode = BuildMode::Production;
-    host.reset();
-    session.reset();
-    SetUp();
-    env.services.Set("remote.InGameAds", "2");
-    Start();
-    EXPECT_EQ(host->Settings().Get<Game::LiveAdsSettings>().Mode, Game::LiveAdsMode::Anzu);
+    struct Case {
+        const char* remote;
+        Game::LiveAdsMode mode;
+        const char* board;
+    };
+    for (Case c : {Case{"1", Game::LiveAdsMode::Adverty, "LiveAdsAdvertyBoard"},
+                   Case{"2", Game::LiveAdsMode::Anzu, "LiveAdsAnzuBoard"},
+                   Case{"3", Game::LiveAdsMode::Gadsme, "LiveAdsGadsmeBoard"}}) {
+        SCOPED_TRACE(c.remote);
+        TearDown();
+        SetUp();
+        env.services.Set("remote.InGameAds", c.remote);
+        auto& context = Start();
+        EXPECT_EQ(host->Settings().Get<Game::LiveAdsSettings>().Mode, c.mode);
+        for (int i = 0; i < 10; ++i) session->Tick();  // the saved state loads, and the board is made
+        Game::LiveAdsController* boards = nullptr;
+        for (auto& child : context.RootController().Children())
+            if (auto* found = dynamic_cast<Game::LiveAdsController*>(child.get())) boards = found;
+        ASSERT_NE(boards, nullptr);
+        ASSERT_NE(boards->View(), nullptr);
+        EXPECT_EQ(boards->View()->Owner().Name(), c.board);
+    }
 }
 
 TEST_F(GameContextTest, AnUnknownRemoteInWorldAdsValueLeavesThemOff) {

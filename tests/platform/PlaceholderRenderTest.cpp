@@ -33,7 +33,7 @@ TEST_F(PlaceholderRenderTest, VideoCardBannerAndBoardAreDrawnAndLabelled) {
 
     auto& s = Start(R"({"ads": {"initializeDelaySeconds": 0}, "boards": {"deliverSeconds": 0}})");
     auto& level = world.CreateObject("Level");
-    s.Boards().CreateBoard(level, 1.6f, 0.9f, {}).SetPosition({0, 0.6f, 0});
+    s.Boards().Gadsme().CreateBoard(level, 1.6f, 0.9f, {}).SetPosition({0, 0.6f, 0});
     s.Ads().ShowBanner("default");
     Ticks(3);
 

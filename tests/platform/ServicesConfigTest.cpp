@@ -43,6 +43,26 @@ TEST_F(ServicesTest, BadServicesFileNamesWhatIsWrongAndKeepsTheDefaults) {
     }
 }
 
+TEST_F(ServicesTest, EveryBadValueIsReportedAndOnlyItKeepsItsDefault) {
+    LogCapture errors(LogLevel::Error);
+    auto& s = Start(R"({"ads": {"videoSeconds": "long", "rewardedReady": false, "interstitialSeconds": -2},
+                        "store": {"outcome": "maybe", "currency": "EUR", "colour": 1},
+                        "network": {"reachable": false}, "weather": {"rain": true},
+                        "remote": {"InGameAds": 1.5, "TournamentNoCooldown": 1}})");
+    for (const char* named : {"ads.videoSeconds", "interstitialSeconds: must be 0 to 3600", "store.outcome",
+                              "store.colour: unknown key", "weather: unknown key", "remote.InGameAds"})
+        EXPECT_TRUE(errors.Contains(named)) << named;
+    EXPECT_EQ(errors.Messages().size(), 6u);
+    const ServicesConfig defaults;
+    EXPECT_EQ(s.Config().ads.videoSeconds, defaults.ads.videoSeconds);
+    EXPECT_EQ(s.Config().ads.interstitialSeconds, defaults.ads.interstitialSeconds);
+    EXPECT_EQ(s.Config().store.outcome, defaults.store.outcome);
+    EXPECT_FALSE(s.Config().ads.rewardedReady) << "the good values beside the bad ones count";
+    EXPECT_EQ(s.Config().store.currency, "EUR");
+    EXPECT_FALSE(s.GetNetwork().IsReachable());
+    EXPECT_EQ(s.Config().remote, (std::map<std::string, int>{{"TournamentNoCooldown", 1}}));
+}
+
 TEST_F(ServicesTest, ServiceKeysChangeBehaviourAndRefuseBadValues) {
     auto& s = Start();
     EXPECT_TRUE(s.GetNetwork().IsReachable());

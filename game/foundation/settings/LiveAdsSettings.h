@@ -3,8 +3,13 @@
 // poses on the track and at the arenas. The board is built in code; these are its numbers.
 #include "engine/math/Math.h"
 #include "engine/serialization/Record.h"
+#include "framework/core/Template.h"
 
 namespace Game {
+
+class LiveAdsAdvertyView;
+class LiveAdsAnzuView;
+class LiveAdsGadsmeView;
 
 /// Which in-world provider fills the board; `Disabled` shows none. Stored by number (A/B value "InGameAds").
 QV_ENUM(LiveAdsMode, Disabled, Adverty, Anzu, Gadsme);
@@ -26,6 +31,10 @@ struct LiveAdsTransform {
 
 struct LiveAdsSettings {
     LiveAdsMode Mode = LiveAdsMode::Disabled;
+    /// The board of each network, by template name; `Mode` picks the one that is built.
+    Zelmo::Template<LiveAdsGadsmeView> GadsmeTemplate;
+    Zelmo::Template<LiveAdsAnzuView> AnzuTemplate;
+    Zelmo::Template<LiveAdsAdvertyView> AdvertyTemplate;
     /// Degrees each propeller turns per camera update (60 a second). Above ~40 the blades strobe.
     float PropellersSpeed = 18;
     /// Radians per second of game time, and metres, of the sideways and vertical sway.
@@ -44,11 +53,15 @@ struct LiveAdsSettings {
     LiveAdsTransform BattleTransform;
     LiveAdsTransform BossTransform;
     LiveAdsTransform BonusTransform;
-    QV_FIELDS(LiveAdsSettings, Mode, PropellersSpeed, MovingSpeedX, MovingSpeedY, MovingAmplitudeX, MovingAmplitudeY,
+    QV_FIELDS(LiveAdsSettings, Mode, GadsmeTemplate, AnzuTemplate, AdvertyTemplate, PropellersSpeed, MovingSpeedX, MovingSpeedY, MovingAmplitudeX, MovingAmplitudeY,
               RotationSpeed, RotationAmplitude, Scale, ChangeTransformDuration, DefaultTransform, BattleTransform,
               BossTransform, BonusTransform);
 
     void Check(qv::RecordReader& reader) const {
+        // The mode comes from a remote value at start, so every network's board must be at hand.
+        reader.Require(!GadsmeTemplate.Name.empty(), "GadsmeTemplate", "must name a board template");
+        reader.Require(!AnzuTemplate.Name.empty(), "AnzuTemplate", "must name a board template");
+        reader.Require(!AdvertyTemplate.Name.empty(), "AdvertyTemplate", "must name a board template");
         reader.Require(Scale > 0, "Scale", "must be above 0");
         reader.Require(ChangeTransformDuration >= 0, "ChangeTransformDuration", "must not be negative");
     }

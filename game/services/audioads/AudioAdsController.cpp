@@ -5,8 +5,10 @@
 
 namespace Game {
 
-AudioAdsController::AudioAdsController(GameModel& gameModel, qv::platform::AudioAds& audioAds)
+AudioAdsController::AudioAdsController(GameModel& gameModel, qv::Camera& camera, qv::platform::AudioAds& audioAds,
+                                       qv::platform::InWorldAdNetworks& networks)
     : _gameModel(gameModel), _audioAds(audioAds) {
+    networks.Gadsme().SetCamera(&camera);
     AddListener(LevelEvents::Started, {this, &AudioAdsController::OnLevelStarted});
     AddListener(LevelEvents::Restart, {this, &AudioAdsController::Reset});
     AddListener(LevelEvents::Loaded, {this, &AudioAdsController::Reset});

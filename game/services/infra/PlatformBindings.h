@@ -8,7 +8,7 @@
 //         ...
 //     }
 //
-// Bound: Advertising, AudioAds, Analytics, Attribution, PushMessaging, Consent, RemoteConfig, InWorldAds,
+// Bound: Advertising, AudioAds, Analytics, Attribution, PushMessaging, Consent, RemoteConfig, InWorldAdNetworks,
 // Store, StoreReview, Network and Haptics. Lifetime: `services` must outlive the context.
 namespace Zelmo {
 class ContextBase;

@@ -58,18 +58,46 @@ qv::Routine LiveAdsBaseView::HideRoutine() {
     if (self) self->Owner().SetActive(false);
 }
 
-void LiveAdsBoardView::RequestContent() {
-    if (!_provider) return;
+void LiveAdsBaseView::CreatePlacement(std::function<void()> delivered) {
+    if (!_network) return;
     if (auto* face = _face.Get()) face->Destroy();
     qv::GameObject* border = Border();
     qv::GameObject& parent = border ? *border : Owner();
-    const uint64_t request = ++_request;
-    qv::Handle<LiveAdsBoardView> self(this);
-    qv::GameObject& face = _provider->CreateBoard(parent, FaceWidth, FaceHeight, [self, request] {
-        if (self && self->_request == request) self->Activate();
-    });
+    const uint64_t placement = ++_placement;
+    qv::Handle<LiveAdsBaseView> self(this);
+    qv::GameObject& face =
+        _network->CreateBoard(parent, FaceWidth, FaceHeight, [self, placement, delivered = std::move(delivered)] {
+            if (self && self->_placement == placement && delivered) delivered();
+        });
     face.SetLocalPosition({0, 0, -0.06f});  // just before the frame, towards the camera
     _face = &face;
+}
+
+void LiveAdsAdvertyView::OnInitialize() {
+    // The network tells of content for any of its boards at once; there is one board, so any delivery is ours.
+    if (!_isSubscribed && Network()) {
+        qv::Handle<LiveAdsAdvertyView> self(this);
+        Network()->onDelivered.Subscribe(*this, [self] {
+            if (self) self->Activate();
+        });
+        _isSubscribed = true;
+    }
+    CreatePlacement(nullptr);
+}
+
+void LiveAdsAnzuView::StartPlacement() {
+    // Playback starts once the placement has its content; that is the board's cue.
+    qv::Handle<LiveAdsAnzuView> self(this);
+    CreatePlacement([self] {
+        if (self) self->Activate();
+    });
+}
+
+void LiveAdsGadsmeView::StartPlacement() {
+    qv::Handle<LiveAdsGadsmeView> self(this);
+    CreatePlacement([self] {
+        if (self) self->Activate();
+    });
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/animation/Easing.h"
 #include "framework/animation/TweenScale.h"
+#include "game/foundation/settings/TemplateCatalog.h"
 #include "game/services/liveads/LiveAdsBaseView.h"
 
 #include <memory>
@@ -12,8 +13,11 @@ namespace Game {
 
 namespace {
 
-// A glossy vinyl drone carrying the board: violet frame, white hub and mast, candy blades.
-const qv::Vec4 kFrame{0.36f, 0.20f, 0.78f, 1};
+// A glossy vinyl drone carrying the board: a frame in the network's colour, white hub and mast, candy blades.
+// The colours tell an operator at a glance which network the in-world mode picked.
+const qv::Vec4 kAdvertyFrame{0.36f, 0.20f, 0.78f, 1};
+const qv::Vec4 kAnzuFrame{0.10f, 0.58f, 0.62f, 1};
+const qv::Vec4 kGadsmeFrame{0.92f, 0.42f, 0.24f, 1};
 const qv::Vec4 kHub{0.97f, 0.96f, 1.0f, 1};
 const qv::Vec4 kBlade{1.0f, 0.42f, 0.62f, 1};
 
@@ -36,7 +40,7 @@ qv::GameObject& Part(qv::GameObject& parent, const char* name, qv::MeshData mesh
 }
 
 qv::GameObject& Propeller(qv::GameObject& parent, const char* name, const qv::MaterialPtr& material, float x) {
-    const float top = LiveAdsBoardView::FaceHeight * 0.5f + 0.08f;
+    const float top = LiveAdsBaseView::FaceHeight * 0.5f + 0.08f;
     Part(parent, "Mast", qv::MeshShapes::Cylinder(0.025f, 0.16f, kHub, 12), material, {x, top + 0.08f, 0});
     qv::GameObject& rotor = parent.CreateChild(name);
     rotor.SetLocalPosition({x, top + 0.17f, 0});
@@ -48,23 +52,22 @@ qv::GameObject& Propeller(qv::GameObject& parent, const char* name, const qv::Ma
     return rotor;
 }
 
-}  // namespace
-
-LiveAdsBoardView& BuildLiveAdsBoardView(qv::Scene& scene, qv::GameObject* parent, qv::platform::InWorldAds& provider) {
-    qv::GameObject& root = parent ? parent->CreateChild("LiveAdsBoard") : scene.CreateObject("LiveAdsBoard");
+template <class View>
+View& BuildBoard(qv::Scene& scene, qv::GameObject* parent, const char* name, qv::Vec4 frame) {
+    qv::GameObject& root = parent ? parent->CreateChild(name) : scene.CreateObject(name);
     root.SetActive(false);
     const auto material = Vinyl();
-    const float w = LiveAdsBoardView::FaceWidth, h = LiveAdsBoardView::FaceHeight, rim = 0.09f;
+    const float w = LiveAdsBaseView::FaceWidth, h = LiveAdsBaseView::FaceHeight, rim = 0.09f;
 
     // Shown only once content has arrived: an empty frame in the sky would read as a bug.
     // The pop tweens scale the body, so the board's own scale stays the controller's.
     qv::GameObject& body = root.CreateChild("Body");
     qv::GameObject& border = body.CreateChild("Border");
-    Part(border, "Top", qv::MeshShapes::Box({w * 0.5f + rim, rim * 0.5f, 0.05f}, kFrame), material, {0, h * 0.5f + rim * 0.5f, 0});
-    Part(border, "Bottom", qv::MeshShapes::Box({w * 0.5f + rim, rim * 0.5f, 0.05f}, kFrame), material, {0, -h * 0.5f - rim * 0.5f, 0});
-    Part(border, "Left", qv::MeshShapes::Box({rim * 0.5f, h * 0.5f, 0.05f}, kFrame), material, {-w * 0.5f - rim * 0.5f, 0, 0});
-    Part(border, "Right", qv::MeshShapes::Box({rim * 0.5f, h * 0.5f, 0.05f}, kFrame), material, {w * 0.5f + rim * 0.5f, 0, 0});
-    Part(border, "Back", qv::MeshShapes::Box({w * 0.5f, h * 0.5f, 0.02f}, kFrame), material, {0, 0, 0.03f});
+    Part(border, "Top", qv::MeshShapes::Box({w * 0.5f + rim, rim * 0.5f, 0.05f}, frame), material, {0, h * 0.5f + rim * 0.5f, 0});
+    Part(border, "Bottom", qv::MeshShapes::Box({w * 0.5f + rim, rim * 0.5f, 0.05f}, frame), material, {0, -h * 0.5f - rim * 0.5f, 0});
+    Part(border, "Left", qv::MeshShapes::Box({rim * 0.5f, h * 0.5f, 0.05f}, frame), material, {-w * 0.5f - rim * 0.5f, 0, 0});
+    Part(border, "Right", qv::MeshShapes::Box({rim * 0.5f, h * 0.5f, 0.05f}, frame), material, {w * 0.5f + rim * 0.5f, 0, 0});
+    Part(border, "Back", qv::MeshShapes::Box({w * 0.5f, h * 0.5f, 0.02f}, frame), material, {0, 0, 0.03f});
     // Round studs at the corners soften the frame into a toy.
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f})
@@ -84,10 +87,29 @@ LiveAdsBoardView& BuildLiveAdsBoardView(qv::Scene& scene, qv::GameObject* parent
     hide.SetTimings({0.3f, 0});
     hide.SetEasing(Zelmo::EasingType::QuadIn);
 
-    auto& view = root.AddComponent<LiveAdsBoardView>();
+    auto& view = root.AddComponent<View>();
     view.SetParts(&border, &left, &right, &show, &hide);
-    view.SetProvider(&provider);
     return view;
+}
+
+}  // namespace
+
+LiveAdsAdvertyView& BuildLiveAdsAdvertyView(qv::Scene& scene, qv::GameObject* parent) {
+    return BuildBoard<LiveAdsAdvertyView>(scene, parent, "LiveAdsAdvertyBoard", kAdvertyFrame);
+}
+
+LiveAdsAnzuView& BuildLiveAdsAnzuView(qv::Scene& scene, qv::GameObject* parent) {
+    return BuildBoard<LiveAdsAnzuView>(scene, parent, "LiveAdsAnzuBoard", kAnzuFrame);
+}
+
+LiveAdsGadsmeView& BuildLiveAdsGadsmeView(qv::Scene& scene, qv::GameObject* parent) {
+    return BuildBoard<LiveAdsGadsmeView>(scene, parent, "LiveAdsGadsmeBoard", kGadsmeFrame);
+}
+
+void RegisterLiveAdsTemplates(TemplateCatalog& catalog) {
+    catalog.Add<LiveAdsAdvertyView>("LiveAdsAdvertyBoard", &BuildLiveAdsAdvertyView);
+    catalog.Add<LiveAdsAnzuView>("LiveAdsAnzuBoard", &BuildLiveAdsAnzuView);
+    catalog.Add<LiveAdsGadsmeView>("LiveAdsGadsmeBoard", &BuildLiveAdsGadsmeView);
 }
 
 }  // namespace Game

@@ -3,16 +3,19 @@
 #include "engine/time/Clock.h"
 #include "framework/animation/Tweener.h"
 #include "framework/extensions/ZelmoMath.h"
+#include "framework/popups/PopupsEvents.h"
 #include "game/foundation/events/BattleEvents.h"
 #include "game/foundation/events/BigBossEvents.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 
+#include <fmt/format.h>
+
 namespace Game {
 
 LiveAdsController::LiveAdsController(LiveAdsSettings& settings, GameModel& model, qv::Camera& camera,
-                                     qv::platform::InWorldAds& boards)
-    : _settings(settings), _model(model), _camera(&camera), _boards(boards), _currentTransform(&settings.DefaultTransform) {
+                                     qv::platform::InWorldAdNetworks& networks)
+    : _settings(settings), _model(model), _camera(&camera), _networks(networks), _currentTransform(&settings.DefaultTransform) {
     AddListener(GameEvents::PlayerStateLoaded, {this, &LiveAdsController::OnPlayerStateLoaded});
 }
 
@@ -28,6 +31,7 @@ void LiveAdsController::OnPlayerStateLoaded() {
     _isInitialized = true;
     _currentTransform = &_settings.DefaultTransform;
     CreateBoard();
+    if (!_view) return;
     UpdatePose();
     _view->ContentLoaded.AddListener({this, &LiveAdsController::OnContentLoaded});
     AddListener(LevelEvents::Restart, {this, &LiveAdsController::Reset});
@@ -45,11 +49,61 @@ void LiveAdsController::OnPlayerStateLoaded() {
     _world->AddSystem(*_follower);
 }
 
+template <class View>
+LiveAdsBaseView* LiveAdsController::Build(const Zelmo::Template<View>& board, qv::platform::InWorldAds& network) {
+    if (!board) {
+        LogError(fmt::format("no board template for the in-world mode {}: no board is shown", qv::EnumName(_settings.Mode)));
+        return nullptr;
+    }
+    // At the top of the camera's scene: the board is posed in world space after the camera every tick.
+    View& view = board.Build(_camera->Owner().GetScene(), nullptr);
+    view.SetNetwork(network);
+    return &view;
+}
+
 void LiveAdsController::CreateBoard() {
-    LiveAdsBoardView& view = BuildLiveAdsBoardView(_camera->Owner().GetScene(), nullptr, _boards);
-    view.Owner().SetActive(true);
-    view.Initialize();
-    _view = &view;
+    LiveAdsBaseView* view = nullptr;
+    switch (_settings.Mode) {
+        case LiveAdsMode::Adverty:
+            view = Build(_settings.AdvertyTemplate, _networks.Adverty());
+            _network = &_networks.Adverty();
+            break;
+        case LiveAdsMode::Anzu:
+            view = Build(_settings.AnzuTemplate, _networks.Anzu());
+            _network = &_networks.Anzu();
+            break;
+        case LiveAdsMode::Gadsme:
+            view = Build(_settings.GadsmeTemplate, _networks.Gadsme());
+            _network = &_networks.Gadsme();
+            break;
+        case LiveAdsMode::Disabled: break;
+    }
+    if (!view) return;
+    view->Owner().SetActive(true);
+    view->Initialize();
+    _view = view;
+    switch (_settings.Mode) {
+        case LiveAdsMode::Adverty: _network->SetCamera(_camera.Get()); break;
+        case LiveAdsMode::Anzu:
+            _network->SetCamera(_camera.Get());  // the network reads this camera, not the scene's main one
+            AddListener(Zelmo::PopupsEvents::Show, {this, &LiveAdsController::OnPopupShow});
+            AddListener(Zelmo::PopupsEvents::Hide, {this, &LiveAdsController::OnPopupHide});
+            break;
+        case LiveAdsMode::Gadsme:
+            _network->AllowConsentDialog(false);  // consent is asked by the game, once
+            _network->SetCamera(_camera.Get());
+            break;
+        case LiveAdsMode::Disabled: break;
+    }
+}
+
+void LiveAdsController::OnPopupShow(const std::string& popup) {
+    // The win popup leaves the board in view; every other popup covers the scene.
+    if (popup != "Win" && _network) _network->SetMenuMode(true);
+}
+
+void LiveAdsController::OnPopupHide(const std::string&) {
+    if (_network && _network->IsMenuMode()) _network->SetMenuMode(false);
 }
 
 void LiveAdsController::Reset() {
@@ -83,7 +137,11 @@ void LiveAdsController::OnArenaReached() {
     const LiveAdsTransform* to = _model.LevelType == LevelType::Boss    ? &_settings.BossTransform
                                  : _model.LevelType == LevelType::Bonus ? &_settings.BonusTransform
                                                                         : &_settings.BattleTransform;
-    StartRoutine(ChangePose(this, &_settings.DefaultTransform, to));
+    // From where the board is: a gym level reaches several arenas, and a restart from the default pose would
+    // make the board jump back before it glides to the same place.
+    _poseStart = *_currentTransform;
+    if (_poseChange) StopRoutine(_poseChange);
+    _poseChange = StartRoutine(ChangePose(this, &_poseStart, to));
 }
 
 qv::Routine LiveAdsController::ChangePose(LiveAdsController* self, const LiveAdsTransform* from, const LiveAdsTransform* to) {

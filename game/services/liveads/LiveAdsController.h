@@ -8,7 +8,11 @@
 // visible or not. Each level load or restart switches it off and on, which asks the provider for fresh
 // content; it shows as soon as that arrives if the level is being played, else at the next start.
 //
-// Needs the LiveAdsSettings, GameModel, the game camera and qv::platform::InWorldAds bound.
+// `LiveAdsSettings.Mode` picks the network and its board template: each network is given the game camera
+// (and told not to ask for consent itself, where it would); with one network, popups other than "Win" put it
+// in menu mode while they are open.
+//
+// Needs the LiveAdsSettings, GameModel, the game camera and qv::platform::InWorldAdNetworks bound.
 // Lifetime: the board lives in the camera's scene and is destroyed with the controller.
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -19,12 +23,14 @@
 #include "platform/InWorldAds.h"
 
 #include <memory>
+#include <string>
 
 namespace Game {
 
 class LiveAdsController final : public Zelmo::Controller {
 public:
-    LiveAdsController(LiveAdsSettings& settings, GameModel& model, qv::Camera& camera, qv::platform::InWorldAds& boards);
+    LiveAdsController(LiveAdsSettings& settings, GameModel& model, qv::Camera& camera,
+                      qv::platform::InWorldAdNetworks& networks);
     ~LiveAdsController() override;
 
     LiveAdsBaseView* View() const { return _view.Get(); }
@@ -50,6 +56,10 @@ private:
 
     void OnPlayerStateLoaded();
     void CreateBoard();
+    template <class View>
+    LiveAdsBaseView* Build(const Zelmo::Template<View>& board, qv::platform::InWorldAds& network);
+    void OnPopupShow(const std::string& popup);
+    void OnPopupHide(const std::string& popup);
     void Reset();
     void OnContentLoaded();
     void Show();
@@ -64,7 +74,8 @@ private:
     LiveAdsSettings& _settings;
     GameModel& _model;
     qv::Handle<qv::Camera> _camera;
-    qv::platform::InWorldAds& _boards;
+    qv::platform::InWorldAdNetworks& _networks;
+    qv::platform::InWorldAds* _network = nullptr;  // the mode's
     bool _isInitialized = false;
     bool _isAvailable = false;
     bool _isVisible = false;
@@ -72,6 +83,8 @@ private:
     qv::Handle<LiveAdsBaseView> _view;
     const LiveAdsTransform* _currentTransform;
     LiveAdsTransform _transitionTransform;
+    LiveAdsTransform _poseStart;  // the pose a change glides from
+    std::shared_ptr<Zelmo::ZelmoRoutine> _poseChange;
     std::unique_ptr<CameraFollower> _follower;
     qv::World* _world = nullptr;
 };

@@ -6,13 +6,6 @@
 
 namespace Game {
 
-std::string ToUpperText(std::string text) {
-    // Bytes of multi-byte UTF-8 sequences are all above 0x7F, so only ASCII letters change.
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 void LocalizedTextViewBase::SetText(std::string text, bool shouldDisableBold) {
     if (!_isInitialized) {
         auto* component = Owner().GetComponent<qv::ui::Text>();

@@ -58,7 +58,8 @@ public:
     LegacyLocalizedTextView() : LocalizedTextViewBase(false) {}
 };
 
-/// Upper case for the Latin letters; other scripts have no case and pass through unchanged.
+/// Upper case of UTF-8 text: Latin letters (Latin-1 and the Extended blocks), Greek and Cyrillic; "ß" becomes
+/// "SS". Scripts without case (kana, kanji, hangul) and bytes that are not valid UTF-8 pass through unchanged.
 std::string ToUpperText(std::string text);
 
 }  // namespace Game

@@ -24,7 +24,8 @@ private:
     qv::platform::Network& _network;
 };
 
-/// Through the store's in-game review, in release builds only.
+/// Through the store's in-game review, in release builds only: asks the store whether it will prompt, then
+/// lets it. A refusal is logged as an error naming why (its ReviewError) and nothing else happens.
 class RateUsAndroidController final : public BaseRateUsController {
 public:
     RateUsAndroidController(GameModel& model, RateUsSettings& settings, qv::platform::Network& network,
@@ -36,6 +37,8 @@ protected:
     void OnRateUsRequested() override;
 
 private:
+    static qv::Routine Review(RateUsAndroidController* self);
+
     qv::platform::StoreReview& _reviewManager;
     int _requests = 0;
 };

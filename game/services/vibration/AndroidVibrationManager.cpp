@@ -16,8 +16,8 @@ AndroidVibrationManager::AndroidVibrationManager(qv::platform::Haptics& haptics)
 }
 
 void AndroidVibrationManager::PlayVibration(VibrationType type) {
-    // Without a vibrator there is nothing to drive; callers (cues, camera shakes) must not fail for it.
-    if (!_vibrator.HasVibrator()) return;
+    // A device without a vibrator still gets the request: the platform plays nothing and records the call,
+    // and nothing here fails for it, so cues and camera shakes go on as on any phone.
     const double now = qv::Time::UnscaledNow();
     if (_lastTimeStamp && now - *_lastTimeStamp < MinIntervalSec) return;
     _lastTimeStamp = now;

@@ -6,8 +6,8 @@
 //
 // Requests closer than MinIntervalSec (unscaled time, so slow motion and pauses do not matter) to the last
 // one played are dropped: a burst of cues feels like one buzz, not a stutter. One-shots last ShotLength ms at
-// their type's amplitude; waveforms alternate buzz and near-still segments (see the .cpp table). A device with
-// no vibrator plays nothing, and that is no error.
+// their type's amplitude; waveforms alternate buzz and near-still segments (see the .cpp table). On a device
+// with no vibrator the platform plays nothing (and still records each call); that is no error.
 //
 // Lifetime: holds the haptics by reference; they must outlive it.
 #include "game/services/vibration/IVibrationManager.h"

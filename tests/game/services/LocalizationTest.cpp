@@ -184,6 +184,20 @@ TEST_F(LocalizationServiceTest, ButtonsTakeTheirCaptionAndALabelNeedsItsTextComp
     EXPECT_THROW(bare.SetText("x", false), std::logic_error);
 }
 
+TEST(UpperText, CapitalisesEveryCasedScriptAndPassesTheRestThrough) {
+    struct Case {
+        const char* text;
+        const char* upper;
+    };
+    for (Case c : {Case{"Play again!", "PLAY AGAIN!"}, Case{"crème brûlée à l'œuf", "CRÈME BRÛLÉE À L'ŒUF"},
+                   Case{"ÿ ñ ø þ ÷", "Ÿ Ñ Ø Þ ÷"}, Case{"straße", "STRASSE"}, Case{"łódź żółw ğış", "ŁÓDŹ ŻÓŁW ĞIŞ"},
+                   Case{"ĺ ľ ň ǆ ǉ ș ț", "Ĺ Ľ Ň Ǆ Ǉ Ș Ț"}, Case{"tiếng việt", "TIẾNG VIỆT"},
+                   Case{"привет ёж", "ПРИВЕТ ЁЖ"}, Case{"αβγ ς", "ΑΒΓ Σ"},
+                   Case{"プレイ 遊ぶ", "プレイ 遊ぶ"}, Case{"플레이 다시", "플레이 다시"},
+                   Case{"ok\xff\xc3(é\xe3\x81", "OK\xff\xc3(É\xe3\x81"}, Case{"", ""}})
+        EXPECT_EQ(ToUpperText(c.text), c.upper) << c.text;
+}
+
 TEST(ShippedTable, HasEveryColumnFilledAndOneLinePerId) {
     const auto table = qv::ReadRecordFile<LocalizationTable>(QV_SOURCE_DIR "/content/settings/Localization.json");
     ASSERT_FALSE(table.Lines.empty());

@@ -11,6 +11,7 @@
 #include "game/services/audioads/AudioAdsController.h"
 #include "game/services/rateus/BaseRateUsController.h"
 #include "game/services/nointernet/NoInternetController.h"
+#include "engine/render/Camera.h"
 #include "tests/framework/core/ContextFixture.h"
 #include "tests/game/services/ServicesFakes.h"
 
@@ -22,6 +23,8 @@ struct ControllersTest : ServicesFixture {
     FakeAnalytics analytics;
     FakeAttribution attribution;
     FakeAudioAds audioAds;
+    FakeInWorldNetworks inWorld;
+    qv::Camera& camera = world.CreateObject("Camera").AddComponent<qv::Camera>();
     FakeNetwork network;
     FakeReview review;
     FakePush push;
@@ -49,6 +52,8 @@ struct ControllersTest : ServicesFixture {
             c.BindInstance<qv::platform::Analytics, FakeAnalytics>(analytics);
             c.BindInstance<qv::platform::Attribution, FakeAttribution>(attribution);
             c.BindInstance<qv::platform::AudioAds, FakeAudioAds>(audioAds);
+            c.BindInstance(inWorld.networks);
+            c.BindInstance(camera);
             c.BindInstance<qv::platform::Network, FakeNetwork>(network);
             c.BindInstance<qv::platform::StoreReview, FakeReview>(review);
             c.BindInstance<qv::platform::PushMessaging, FakePush>(push);
@@ -172,6 +177,7 @@ TEST_F(ControllersTest, AttributionTracksTheMilestonesAndThePushToken) {
 
 TEST_F(ControllersTest, AudioAdvertsPlayEveryOtherStartAndStopWhenTheLevelIsLeft) {
     auto& context = Start([](Zelmo::ContextBase& c) { c.BindController<AudioAdsController>(); });
+    EXPECT_EQ(inWorld.gadsme.camera, &camera) << "given whatever the in-world mode";
     context.DispatchEvent(LevelEvents::Restart);  // nothing to stop
     EXPECT_TRUE(audioAds.calls.empty());
     context.DispatchEvent(LevelEvents::Started);
@@ -207,6 +213,35 @@ TEST_F(ControllersTest, TheReviewIsAskedOnTheChosenLevelOnlineInReleaseBuilds) {
         context.DispatchEvent(LevelEvents::Loaded);
         EXPECT_EQ(review.requests, c.requests) << static_cast<int>(c.mode) << " " << c.level << " " << c.online;
     }
+}
+
+TEST_F(ControllersTest, AReviewTheStoreRefusesIsLoggedByItsReasonAndNotLaunched) {
+    using qv::platform::ReviewError;
+    App::SetMode(App::Mode::Production);
+    rateUs.RequestOnLevel = 0;
+    auto& context = Start([](Zelmo::ContextBase& ctx) { ctx.BindController<RateUsAndroidController>(); });
+    struct Case {
+        ReviewError error;
+        int launches;
+    };
+    for (Case c : {Case{ReviewError::NoError, 1}, Case{ReviewError::ServiceUnavailable, 0},
+                   Case{ReviewError::NetworkError, 0}, Case{ReviewError::InternalError, 0}}) {
+        SCOPED_TRACE(qv::EnumName(c.error));
+        review.error = c.error;
+        review.launches = 0;
+        errors.clear();
+        context.DispatchEvent(LevelEvents::Loaded);
+        Ticks(3);
+        EXPECT_EQ(review.launches, c.launches);
+        if (c.launches) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("[RateUsAndroidController]"), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(qv::EnumName(c.error)), std::string::npos) << errors[0];
+        }
+    }
+    EXPECT_EQ(review.requests, 4) << "a refusal does not stop the next load from asking";
 }
 
 TEST_F(ControllersTest, OfflinePlayersWhoSeeAdvertsGetTheNoConnectionPopup) {

@@ -13,6 +13,7 @@
 #include "platform/Attribution.h"
 #include "platform/AudioAds.h"
 #include "platform/Haptics.h"
+#include "platform/InWorldAds.h"
 #include "platform/Network.h"
 #include "platform/PushMessaging.h"
 #include "platform/Store.h"
@@ -124,10 +125,48 @@ struct FakePush : qv::platform::PushMessaging {
     void Start() override { ++starts; }
 };
 
+/// An in-world network whose content the test delivers.
+struct FakeInWorldAds : qv::platform::InWorldAds {
+    std::vector<std::function<void()>> deliveries;
+    std::vector<std::string> calls;
+    qv::Camera* camera = nullptr;
+    bool menuMode = false;
+    qv::GameObject& CreateBoard(qv::GameObject& parent, float, float, std::function<void()> delivered) override {
+        deliveries.push_back(std::move(delivered));
+        return parent.CreateChild("Face");
+    }
+    void SetCamera(qv::Camera* c) override {
+        camera = c;
+        calls.push_back("camera");
+    }
+    void SetMenuMode(bool on) override {
+        menuMode = on;
+        calls.push_back(on ? "menu on" : "menu off");
+    }
+    bool IsMenuMode() const override { return menuMode; }
+    void AllowConsentDialog(bool allow) override { calls.push_back(allow ? "consent dialog" : "no consent dialog"); }
+    /// The latest face's content arrives, as the network tells of it.
+    void DeliverLast() {
+        if (deliveries.back()) deliveries.back()();
+        onDelivered.Emit();
+    }
+};
+
+struct FakeInWorldNetworks {
+    FakeInWorldAds adverty, anzu, gadsme;
+    qv::platform::InWorldAdNetworks networks{adverty, anzu, gadsme};
+};
+
+/// A store that answers review requests at once with `error`.
 struct FakeReview : qv::platform::StoreReview {
-    int requests = 0;
-    void RequestReview(std::function<void()> done) override {
+    int requests = 0, launches = 0;
+    qv::platform::ReviewError error = qv::platform::ReviewError::NoError;
+    void RequestReviewFlow(std::function<void(qv::platform::ReviewError, qv::platform::ReviewInfo)> done) override {
         ++requests;
+        done(error, {error == qv::platform::ReviewError::NoError ? 1u : 0u});
+    }
+    void LaunchReviewFlow(qv::platform::ReviewInfo info, std::function<void()> done) override {
+        launches += info.id == 1;
         done();
     }
 };

@@ -2,6 +2,7 @@
 #include "game/services/vibration/AndroidVibrationManager.h"
 #include "game/services/vibration/VibrationFeature.h"
 #include "tests/framework/core/ContextFixture.h"
+#include "platform/SdlHaptics.h"
 #include "tests/game/services/ServicesFakes.h"
 
 namespace Game::test::services {
@@ -45,12 +46,22 @@ TEST_F(VibrationTest, RequestsCloserThanTheIntervalAreDroppedInUnscaledTime) {
     EXPECT_EQ(haptics.calls.size(), 2u);
 }
 
-TEST_F(VibrationTest, ADeviceWithoutAVibratorPlaysNothingAndNothingFails) {
-    haptics.vibrator = false;
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(Play(static_cast<VibrationType>(i)), "nothing");
+TEST_F(VibrationTest, ADeviceWithoutAVibratorPlaysNothingButEveryCallIsLogged) {
+    qv::platform::ServiceLog log({});
+    qv::platform::HapticsConfig config;
+    config.vibrator = false;
+    qv::platform::SdlHaptics device(world, log, config);
+    AndroidVibrationManager silent(device);
+    ASSERT_FALSE(device.HasVibrator());
+    for (int i = 0; i < 7; ++i) {
+        silent.PlayVibration(static_cast<VibrationType>(i));
+        Ticks(6);
+    }
     EXPECT_TRUE(errors.empty());
-    haptics.vibrator = true;  // a controller plugged in later
-    EXPECT_EQ(Play(VibrationType::Heavy), "one-shot 25 at 128");
+    ASSERT_EQ(log.Lines().size(), 7u) << "one line a call, vibrator or not";
+    EXPECT_NE(log.Lines()[3].find(R"("call":"OneShot","milliseconds":25,"amplitude":128)"), std::string::npos);
+    EXPECT_NE(log.Lines()[4].find(R"("call":"Waveform","timings":[50,50],"amplitudes":[64,64])"), std::string::npos);
+
     vibration.StopAllVibrations();
     EXPECT_EQ(haptics.calls.back(), "cancel");
 }
