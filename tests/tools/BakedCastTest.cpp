@@ -1,8 +1,15 @@
 #include "tools/bake/models/NameTable.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkinPose.h"
+#include "engine/assets/ModelInstance.h"
+#include "engine/assets/ModelLoader.h"
+#include "engine/scene/World.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +77,84 @@ TEST(BakedCast, EveryCharacterHasItsHairStylesHatAnchorAndFootsteps) {
             EXPECT_TRUE(clips.count(clip)) << e.path() << " has no " << clip;
     }
     EXPECT_GE(characters, 6);
+}
+
+// Each clip of each creature and character moves its skin in the engine: a clip whose tracks missed their
+// bones (a renamed bone, a plan that lost a track) would load and play and leave the model standing still.
+TEST(BakedCast, EveryClipMovesItsModelInTheEngine) {
+    if (!fs::exists(Models() / "creatures")) GTEST_SKIP() << "nothing baked";
+    int skinned = 0;
+    qv::World world;
+    for (const char* kind : {"creatures", "characters"})
+        for (auto& e : fs::directory_iterator(Models() / kind)) {
+            SCOPED_TRACE(e.path().string());
+            qv::ModelPtr model = qv::ModelLoader::LoadFile(e.path());
+            ASSERT_TRUE(model->skeleton);
+            ++skinned;
+            qv::GameObject& object = qv::InstantiateModel(model, world.ActiveScene());
+            auto* animator = object.GetComponent<qv::Animator>();
+            auto* pose = object.GetComponent<qv::SkinPose>();
+            ASSERT_TRUE(animator && pose);
+            for (const auto& clip : model->clips) {
+                float moved = 0;
+                for (float t : {0.25f, 0.5f, 0.75f}) {
+                    animator->Play(clip->name);
+                    animator->Advance(clip->duration * t);
+                    for (const qv::Mat4& m : pose->matrices)
+                        for (int c = 0; c < 4; ++c)
+                            for (int r = 0; r < 4; ++r) moved = std::max(moved, std::abs(m[c][r] - (c == r ? 1.0f : 0.0f)));
+                }
+                EXPECT_GT(moved, 0.01f) << clip->name << " leaves the model at rest";
+            }
+            object.Destroy();
+        }
+    EXPECT_GE(skinned, 117);
+}
+
+/// Rest-pose position of a model's node: its own and its ancestors' translations (baked bones do not turn at rest).
+qv::Vec3 RestPosition(const qv::ModelData& model, int node) {
+    qv::Vec3 p(0);
+    for (; node >= 0; node = model.nodes[node].parent) p = model.nodes[node].rotation * p * model.nodes[node].scale + model.nodes[node].position;
+    return p;
+}
+
+// Every hat of the shop goes on every character: the heads share one hat line, so a hat authored on that
+// line neither sinks into a face nor floats off a head.
+TEST(BakedCast, EveryHatFitsEveryCharactersHead) {
+    if (!fs::exists(Models() / "hats") || !fs::exists(Models() / "characters")) GTEST_SKIP() << "nothing baked";
+    float lowestTop = 1e9f;
+    for (auto& e : fs::directory_iterator(Models() / "characters")) {
+        SCOPED_TRACE(e.path().string());
+        qv::ModelPtr model = qv::ModelLoader::LoadFile(e.path());
+        int anchor = model->FindNode("HatAnchor"), body = model->FindNode("Body");
+        ASSERT_GE(anchor, 0);
+        ASSERT_GE(body, 0);
+        qv::Vec3 line = RestPosition(*model, anchor);
+        // The head above the line, and its girth at the line, where a hat's band sits.
+        float top = -1e9f, left = 1e9f, right = -1e9f;
+        for (auto& prim : model->meshes[model->nodes[body].mesh].primitives)
+            for (auto& v : prim.mesh->positions) {
+                if (std::abs(v.x - line.x) < 0.35f && std::abs(v.z - line.z) < 0.35f) top = std::max(top, v.y);
+                if (std::abs(v.y - line.y) < 0.01f) left = std::min(left, v.x), right = std::max(right, v.x);
+            }
+        EXPECT_NEAR(top - line.y, 0.12f, 0.03f) << "the hat line lies 0.12 m below the top of the head";
+        EXPECT_NEAR(right - left, 0.42f, 0.05f) << "a head narrower or wider than the others wears every hat badly";
+        EXPECT_LT(std::abs(line.x), 0.01f) << "the anchor is off the head's middle";
+        lowestTop = std::min(lowestTop, top - line.y);
+    }
+    int hats = 0;
+    for (auto& e : fs::directory_iterator(Models() / "hats")) {
+        SCOPED_TRACE(e.path().string());
+        ++hats;
+        qv::ModelPtr model = qv::ModelLoader::LoadFile(e.path());
+        float bottom = 1e9f;
+        for (auto& mesh : model->meshes)
+            for (auto& prim : mesh.primitives) bottom = std::min(bottom, prim.mesh->boundsMin.y);
+        EXPECT_GE(bottom, -0.005f) << "a hat below its line cuts into the face";
+        // Touching the crown, or hovering just above it as a halo does.
+        EXPECT_LE(bottom, lowestTop + 0.12f) << "the hat floats off the head";
+    }
+    EXPECT_GE(hats, 16) << "the shop shows two pages of eight";
 }
 
 TEST(BakedCast, NameTableRejectsAMissingLanguageOrType) {

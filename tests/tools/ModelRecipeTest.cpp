@@ -162,10 +162,44 @@ TEST_F(ModelRecipeTest, MeshesClosedOutwardSkinnedTrianglesWithinBudget) {
         // A foot moves with its own leg; the top of the body with the body.
         if (p.y < 0.02f && p.x < -0.05f) EXPECT_EQ(mesh.joints[i][0], legR) << p.x << " " << p.y;
         if (p.y > 0.45f && std::abs(p.z) < 0.1f) EXPECT_EQ(mesh.joints[i][0], body);
-        // Colours carry occlusion: never brighter than the group's colour, never black.
+        // Colours carry occlusion: never brighter than the group's colour, never black (the dark default
+        // iris, at the occlusion floor, is the darkest).
         EXPECT_LE(mesh.colors[i].r, 1.0f);
-        EXPECT_GT(mesh.colors[i].r + mesh.colors[i].g + mesh.colors[i].b, 0.1f);
+        EXPECT_GT(mesh.colors[i].r + mesh.colors[i].g + mesh.colors[i].b, 0.07f);
     }
+}
+
+TEST_F(ModelRecipeTest, EyesShadeTheBodyAndAreShadedWhereItCoversThem) {
+    ModelLibrary library(dir);
+    // One eye sunk halfway into the body's front, and the same body without it.
+    std::string body = R"({ "name": "body", "color": "#ffffff", "shapes": [ { "sphere": 0.2, "at": [0, 0.3, 0], "bone": "Body" } ] })";
+    auto withEye = library.LoadText(Creature(R"({ "groups": [ )" + body + R"( ],
+        "eyes": [ { "at": [0, 0.3, 0.2], "radius": 0.06, "bone": "Body" } ] })"), "content/models/creatures/Eyed.json");
+    auto without = library.LoadText(Creature(R"({ "groups": [ )" + body + R"( ] })"), "content/models/creatures/Plain.json");
+    BakedModel eyed = MeshModel(withEye[0]), plain = MeshModel(without[0]);
+    const BakedMesh &a = eyed.meshes[0], &b = plain.meshes[0];
+
+    // The body round the eye's rim darkens; without the eye the same place is open.
+    auto darkestNearRim = [](const BakedMesh& m, size_t count) {
+        float darkest = 1;
+        for (size_t i = 0; i < count; ++i)
+            if (std::abs(glm::distance(m.positions[i], glm::vec3(0, 0.3f, 0.2f)) - 0.07f) < 0.015f) darkest = std::min(darkest, m.colors[i].r);
+        return darkest;
+    };
+    size_t eyeVertices = 162 + 42 + 12;  // white, iris and glint spheres
+    ASSERT_GT(a.positions.size(), eyeVertices);
+    size_t bodyVertices = a.positions.size() - eyeVertices;
+    EXPECT_LT(darkestNearRim(a, bodyVertices), darkestNearRim(b, b.positions.size()) - 0.1f);
+
+    // The white is shaded where it meets the body, and open at its front.
+    float front = 0, rim = 1;
+    for (size_t i = bodyVertices; i < bodyVertices + 162; ++i) {
+        glm::vec3 n = a.normals[i];
+        if (n.z > 0.95f) front = std::max(front, a.colors[i].r);
+        if (std::abs(n.z) < 0.3f) rim = std::min(rim, a.colors[i].r);
+    }
+    EXPECT_GT(front, 0.85f);
+    EXPECT_LT(rim, front - 0.15f);
 }
 
 TEST_F(ModelRecipeTest, RejectsAModelThatCannotKeepItsBudget) {

@@ -1,4 +1,4 @@
-// contact-sheet OUT.png [--assets DIR] [--only TEXT] [--clip NAME --time SECONDS] [--cell PIXELS]
+// contact-sheet OUT.png [--assets DIR] [--only TEXT,...] [--clip NAME --time SECONDS] [--cell PIXELS]
 // Every baked model drawn by the game's own renderer: one row a creature (its three sizes, front and back,
 // to one scale), a character with each hair style, front and back, and the hats in rows; labelled with the
 // name and the triangles drawn.
@@ -145,9 +145,19 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "the baked assets folder");
     app.add_option("--clip", clip, "pose every model in this clip (Idle, Running...)");
     app.add_option("--time", time, "seconds into the clip");
-    app.add_option("--only", only, "only models whose name contains this");
+    app.add_option("--only", only, "only models whose name contains one of these, separated by commas");
     app.add_option("--cell", cell, "pixels a picture")->check(CLI::Range(32, 1024));
     CLI11_PARSE(app, argc, argv);
+
+    std::vector<std::string> wanted;
+    for (size_t from = 0; from <= only.size();) {
+        size_t comma = std::min(only.find(',', from), only.size());
+        wanted.push_back(only.substr(from, comma - from));
+        from = comma + 1;
+    }
+    auto isWanted = [&](const std::string& stem) {
+        return std::any_of(wanted.begin(), wanted.end(), [&](const std::string& w) { return stem.find(w) != std::string::npos; });
+    };
 
     fs::path root = fs::path(assets) / "models";
     std::vector<fs::path> hats;
@@ -160,7 +170,7 @@ int main(int argc, char** argv) {
         if (!fs::is_directory(root / kind)) continue;
         std::vector<fs::path> files;
         for (auto& e : fs::directory_iterator(root / kind))
-            if (e.path().extension() == ".glb" && e.path().stem().string().find(only) != std::string::npos) files.push_back(e.path());
+            if (e.path().extension() == ".glb" && isWanted(e.path().stem().string())) files.push_back(e.path());
         std::sort(files.begin(), files.end());
         std::string k = kind;
         if (k == "creatures") {
@@ -207,7 +217,10 @@ int main(int argc, char** argv) {
     qv::Renderer renderer(display);
     if (TTF_Init() != 0) std::fprintf(stderr, "contact-sheet: no labels: %s\n", TTF_GetError());
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/opentype/mplus/Mplus2-Black.otf", 15);
-    int width = cell * kPerRow;
+    // As wide as the widest row, so that a sheet of creatures alone has no empty margin.
+    size_t columns = 1;
+    for (auto& row : rows) columns = std::max(columns, row.items.size() * (row.frontAndBack ? 2 : 1));
+    int width = cell * static_cast<int>(columns);
     int height = static_cast<int>(rows.size()) * (cell + kLabel);
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 246, 244, 255, 255));

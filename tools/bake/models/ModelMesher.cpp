@@ -196,10 +196,24 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
     }
     double available = double(recipe.triangleBudget - eyeTriangles) * 0.97;
 
+    // Eyes shade what lies around them, and are shaded by the lids and brows they sit under.
     auto modelField = [&](glm::vec3 p) {
         float d = 1e9f;
         for (auto& f : fields) d = std::min(d, f(p));
+        for (auto& e : recipe.eyes) d = std::min(d, glm::distance(p, e.at) - e.radius);
         return d;
+    };
+    auto occlusionAt = [&](glm::vec3 p, glm::vec3 n) {
+        // How much nearer other surfaces are than open space would be.
+        float occlusion = 0, weightSum = 0;
+        for (int k = 1; k <= 5; ++k) {
+            float h = extent * 0.025f * k;
+            float w = 1.0f / k;
+            occlusion += w * std::clamp((h - modelField(p + n * h)) / h, 0.0f, 1.0f);
+            weightSum += w;
+        }
+        float ao = 1.0f - occlusion / weightSum;
+        return kOcclusionFloor + (1 - kOcclusionFloor) * std::clamp(ao * 1.15f, 0.0f, 1.0f);
     };
 
     for (size_t gi = 0; gi < recipe.groups.size(); ++gi) {
@@ -236,16 +250,7 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
         float sigma = std::max(g.blend * 0.6f, cell * 1.5f);
         for (auto& p : positions) {
             glm::vec3 n = FieldNormal(fields[gi], p, cell * 0.5f);
-            // Occlusion from the whole model: how much nearer other surfaces are than open space would be.
-            float occlusion = 0, weightSum = 0;
-            for (int k = 1; k <= 5; ++k) {
-                float h = extent * 0.025f * k;
-                float w = 1.0f / k;
-                occlusion += w * std::clamp((h - modelField(p + n * h)) / h, 0.0f, 1.0f);
-                weightSum += w;
-            }
-            float ao = 1.0f - occlusion / weightSum;
-            ao = kOcclusionFloor + (1 - kOcclusionFloor) * std::clamp(ao * 1.15f, 0.0f, 1.0f);
+            float ao = occlusionAt(p, n);
             float t = yhi > ylo ? (p.y - ylo) / (yhi - ylo) : 1.0f;
             glm::vec3 color = glm::mix(g.colorBottom, g.colorTop, t) * ao;
             out.positions.push_back(p);
@@ -285,10 +290,16 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
         uint16_t bone = skinned ? static_cast<uint16_t>(recipe.FindBone(e.bone)) : 0;
         glm::mat3 frame = FrameFor(e.look);
         float r = e.radius;
+        size_t first = out.positions.size();
         AddEllipsoid(out, white, e.at, frame * r, glm::vec3(0.92f, 0.92f, 0.95f), bone, skinned);
         // A flattened iris proud of the white, and a glint up and to the side, as on a painted toy.
         glm::mat3 irisAxes(frame[0] * r * 0.62f, frame[1] * r * 0.66f, frame[2] * r * 0.32f);
         AddEllipsoid(out, iris, e.at + e.look * (r * 0.78f), irisAxes, e.iris, bone, skinned);
+        // The white and iris darken where a lid or brow covers them; the glint stays a highlight.
+        for (size_t v = first; v < out.positions.size(); ++v) {
+            float ao = occlusionAt(out.positions[v], out.normals[v]);
+            out.colors[v] = glm::vec4(glm::vec3(out.colors[v]) * ao, 1);
+        }
         glm::vec3 glintDir = glm::normalize(e.look * 0.9f + frame[1] * 0.38f + frame[0] * 0.22f);
         AddEllipsoid(out, glint, e.at + glintDir * (r * 1.07f), glm::mat3(r * 0.2f), glm::vec3(1), bone, skinned);
     }

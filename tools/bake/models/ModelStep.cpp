@@ -19,7 +19,7 @@ namespace bake::models {
 namespace {
 
 // Raise when the mesher or the writer changes what they make from the same recipe.
-constexpr const char* kModelFormat = "models/4";
+constexpr const char* kModelFormat = "models/5";
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     fs::create_directories(path.parent_path());
