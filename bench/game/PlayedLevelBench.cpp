@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr const char* kScript = "measure\nplay 1\nstats\n";
+// The first pictures compile the rasteriser's shaders and upload the opening's meshes, under the start-up
+// cover in the game: they are drawn, then the figures start again.
+constexpr const char* kScript = "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
 
 /// The last line the driver printed: `stats`.
 qv::Json LastLine(const std::string& text) {
@@ -59,7 +61,7 @@ void BM_PlayedLevel(benchmark::State& state) {
         {
             qv::GameEnvironment env = qv::MakeEnvironment(options, save, true);
             qv::ProcessState::ResetAll(env.seed);
-            qv::Display display({.size = {options.width, options.height}, .vsync = false, .resizable = false});
+            qv::Display display({.size = {options.width, options.height}, .samples = static_cast<int>(state.range(1)), .vsync = false, .resizable = false});
             qv::GameRenderer renderer(display);
             qv::GameSession session(env, display.Size(), nullptr);
             qv::GameHost host(session);
@@ -79,6 +81,7 @@ void BM_PlayedLevel(benchmark::State& state) {
     for (const char* key : {"frameMsP50", "frameMsP99", "tickMsP50", "tickMsP99", "tickMsMax", "drawCallsMax", "trianglesMax", "rssMiB", "frames"})
         if (const qv::Json* value = stats.Find(key)) state.counters[key] = value->AsDouble();
 }
-BENCHMARK(BM_PlayedLevel)->Arg(7)->Iterations(1)->Unit(benchmark::kSecond);
+// Seed, then multisamples: the game's 4, and none, which shows what smooth edges cost a software rasteriser.
+BENCHMARK(BM_PlayedLevel)->Args({7, 4})->Args({7, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

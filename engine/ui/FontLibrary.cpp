@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -28,31 +29,75 @@ std::unique_ptr<FontLibrary> gShared;
 }  // namespace
 
 struct FontLibrary::Impl {
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;  // face, px, outline
+    /// One open font a face, switched to the size and outline asked for. A font opened for every size and
+    /// outline holds its own copy of the face's tables: for these large faces that was over a megabyte each.
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        int px = 0, outline = 0;
+    };
+    std::array<OpenFace, kFaceCount> faces{};
+    // Metrics by size: laying out a text asks for them glyph by glyph, and switching the font's size is not free.
+    std::map<std::tuple<int, int>, std::array<int, 3>> lines;  // face, px -> ascent, descent, line skip
+    std::map<std::tuple<int, char32_t, int>, std::array<int, 5>> metrics;  // face, c, px -> min x, max x, min y, max y, advance
+    std::map<std::tuple<int, char32_t, char32_t, int>, int> kerning;
+    std::map<std::tuple<char32_t, int>, int> faceFor;
     std::map<std::tuple<char32_t, int, int>, AtlasGlyph> glyphs;
     std::vector<std::shared_ptr<Image>> pages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 
     ~Impl() {
-        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        for (auto& face : faces)
+            if (face.font) TTF_CloseFont(face.font);
     }
 
     TTF_Font* Font(int face, int px, int outline) {
         px = std::clamp(px, 1, kMaxPx);
-        auto key = std::make_tuple(face, px, outline);
-        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(kFacePaths[face], px);
-        if (!font) throw std::runtime_error(fmt::format("font {}: {}", kFacePaths[face], TTF_GetError()));
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(font, outline);
-        fonts[key] = font;
-        return font;
+        OpenFace& open = faces[static_cast<size_t>(face)];
+        if (!open.font) {
+            open.font = TTF_OpenFont(kFacePaths[face], px);
+            if (!open.font) throw std::runtime_error(fmt::format("font {}: {}", kFacePaths[face], TTF_GetError()));
+            TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+            open.px = px;
+        }
+        if (open.px != px) {
+            if (TTF_SetFontSize(open.font, px) != 0)
+                throw std::runtime_error(fmt::format("font {} at {} px: {}", kFacePaths[face], px, TTF_GetError()));
+            open.px = px;
+        }
+        if (open.outline != outline) {
+            TTF_SetFontOutline(open.font, outline);
+            open.outline = outline;
+        }
+        return open.font;
+    }
+
+    const std::array<int, 3>& Lines(int face, int px) {
+        px = std::clamp(px, 1, kMaxPx);
+        auto key = std::make_tuple(face, px);
+        if (auto it = lines.find(key); it != lines.end()) return it->second;
+        TTF_Font* font = Font(face, px, 0);
+        return lines[key] = {TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)};
+    }
+
+    const std::array<int, 5>& Metrics(int face, char32_t c, int px) {
+        px = std::clamp(px, 1, kMaxPx);
+        auto key = std::make_tuple(face, c, px);
+        if (auto it = metrics.find(key); it != metrics.end()) return it->second;
+        std::array<int, 5> m{};
+        TTF_GlyphMetrics32(Font(face, px, 0), c, &m[0], &m[1], &m[2], &m[3], &m[4]);
+        return metrics[key] = m;
     }
 
     int FaceFor(char32_t c, int px) {
+        auto key = std::make_tuple(c, std::clamp(px, 1, kMaxPx));
+        if (auto it = faceFor.find(key); it != faceFor.end()) return it->second;
+        int found = 0;
         for (int face = 0; face < kFaceCount; ++face)
-            if (TTF_GlyphIsProvided32(Font(face, px, 0), c)) return face;
-        return 0;
+            if (TTF_GlyphIsProvided32(Font(face, px, 0), c)) {
+                found = face;
+                break;
+            }
+        return faceFor[key] = found;
     }
 
     /// Finds room for a w x h bitmap; returns the page and the top-left pixel.
@@ -109,10 +154,9 @@ struct FontLibrary::Impl {
             g.size = {w, h};
             // The surface's top row is the face's ascent line (raised by the outline), its left column the pen
             // (moved left by the outline, and by any overhang to the left).
-            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-            TTF_GlyphMetrics32(Font(face, px, 0), c, &minx, &maxx, &miny, &maxy, &advance);
+            const int minx = Metrics(face, c, px)[0];
             float left = static_cast<float>(std::min(minx, 0) - outline);
-            float top = static_cast<float>(TTF_FontAscent(Font(face, px, 0)) + outline);
+            float top = static_cast<float>(Lines(face, px)[0] + outline);
             g.offset = {left + static_cast<float>(x0), top - static_cast<float>(y1 + 1)};
         }
         SDL_FreeSurface(surface);
@@ -133,21 +177,23 @@ FontLibrary& FontLibrary::Shared() {
 
 void FontLibrary::Reset() { gShared.reset(); }
 
-float FontLibrary::Ascent(int px) { return static_cast<float>(TTF_FontAscent(_impl->Font(0, px, 0))); }
-float FontLibrary::Descent(int px) { return static_cast<float>(-TTF_FontDescent(_impl->Font(0, px, 0))); }
-float FontLibrary::LineHeight(int px) { return static_cast<float>(TTF_FontLineSkip(_impl->Font(0, px, 0))); }
+float FontLibrary::Ascent(int px) { return static_cast<float>(_impl->Lines(0, px)[0]); }
+float FontLibrary::Descent(int px) { return static_cast<float>(-_impl->Lines(0, px)[1]); }
+float FontLibrary::LineHeight(int px) { return static_cast<float>(_impl->Lines(0, px)[2]); }
 
 GlyphInfo FontLibrary::Glyph(char32_t c, int px) {
     int face = _impl->FaceFor(c, px);
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(_impl->Font(face, px, 0), c, &minx, &maxx, &miny, &maxy, &advance);
-    return {static_cast<float>(advance), face};
+    return {static_cast<float>(_impl->Metrics(face, c, px)[4]), face};
 }
 
 float FontLibrary::Kerning(char32_t a, char32_t b, int px) {
     int fa = _impl->FaceFor(a, px);
     if (fa != _impl->FaceFor(b, px)) return 0;
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_impl->Font(fa, px, 0), a, b));
+    px = std::clamp(px, 1, kMaxPx);
+    auto key = std::make_tuple(fa, a, b, px);
+    if (auto it = _impl->kerning.find(key); it != _impl->kerning.end()) return static_cast<float>(it->second);
+    const int k = TTF_GetFontKerningSizeGlyphs32(_impl->Font(fa, px, 0), a, b);
+    return static_cast<float>(_impl->kerning[key] = k);
 }
 
 const AtlasGlyph& FontLibrary::Raster(char32_t c, int px, int outlinePx) {
