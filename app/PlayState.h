@@ -8,8 +8,10 @@
 //
 // The driver fills `buttons` and `texts` itself from the visible interface before asking the provider,
 // so a provider sets only what it knows. Unknown fields stay empty and are reported as null.
+#include "engine/math/Math.h"
 #include "engine/serialization/Json.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,10 +33,10 @@ struct PlayState {
     Json ToJson() const;
 };
 
-/// What a playing bot may see of the run beyond `state`: where the hero is on the road and what lies ahead.
-/// Lateral positions are metres from the road's middle, positive to the right as the player sees it.
+/// What a playing bot may see of the run beyond `state`: where the hero and its squad are on the road and what
+/// lies ahead. Lateral positions are metres from the road's middle, positive to the right as the player sees it.
 struct PlaySense {
-    enum class Kind { Good, Bad };  // something to run into (a gate, a gem), something to avoid (an obstacle)
+    enum class Kind { Good, Bad };  // something to run into (a gate, a gem), something to avoid (a downgrade)
     struct Thing {
         Kind kind = Kind::Good;
         float lateral = 0;    // its middle
@@ -42,14 +44,43 @@ struct PlaySense {
         float ahead = 0;      // metres along the road before the hero reaches it
         int value = 1;        // how much a good thing is worth to the bot, higher first
     };
+    /// A part that hurts, as it stands now, in its danger's road frame: x across the road from the road's
+    /// middle, y up from the deck, z along the road from the danger's own place. A part that spins on its
+    /// own axis faster than the eye follows is given as the ground it sweeps.
+    struct Box {
+        Vec3 center{0};
+        std::array<Vec3, 3> half{};  // half the box along each of its own axes, in that frame
+    };
+    /// An obstacle or a spike strip, seen this tick.
+    struct Danger {
+        uint64_t id = 0;  // the same danger keeps its id while its level is played
+        float ahead = 0;  // metres along the road before the hero reaches its place
+        /// Metres of the hero's running over which its motion repeats (it swings, slides or turns as the hero
+        /// closes in, the same way on every pass); 0 when it stands still.
+        float cycle = 0;
+        std::vector<Box> boxes;
+    };
+    /// Something that gets hurt: the hero, or a monster of its squad, an upright capsule.
+    struct Body {
+        float behind = 0;  // metres behind the hero along the road
+        /// Where it runs across the road relative to the hero: anywhere from min to max (a monster on its own
+        /// drifts to the middle as the hero steers out).
+        float lateralMin = 0;
+        float lateralMax = 0;
+        float radius = 0;
+        float height = 0;
+    };
     bool steerable = false;     // the hero is running and follows the finger
     float heroLateral = 0;
     float roadHalfWidth = 0;    // how far the hero may go either side
+    float squadHalfWidth = 0;   // how far the squad's monsters may go either side
     /// Metres the hero moves for a drag across the whole screen width; 0 when it cannot be steered.
     float metresPerScreenWidth = 0;
     bool wantsTaps = false;     // a tap-to-charge phase (the power bar) is on
     double multiplier = 0;      // the wall multiplier reached in this run, 0 before the finale
     std::vector<Thing> ahead;   // in order of distance
+    std::vector<Danger> dangers;  // in order of distance
+    std::vector<Body> bodies;     // the hero first, then its squad
 };
 
 class PlayStateProvider {

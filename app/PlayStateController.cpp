@@ -1,5 +1,6 @@
 #include "app/PlayStateController.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
 #include "framework/popups/PopupsEvents.h"
 #include "game/foundation/events/GameEvents.h"
@@ -9,17 +10,26 @@
 #include "game/gameplay/gates/EvoGateView.h"
 #include "game/gameplay/gates/HealGateView.h"
 #include "game/gameplay/gates/MonsterGateView.h"
+#include "game/gameplay/monsters/MonsterView.h"
 #include "game/gameplay/obstacles/DamageBaseView.h"
 #include "game/gameplay/obstacles/ObstacleKinds.h"
-#include "game/gameplay/obstacles/ObstaclesController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game {
 
 PlayStateController::PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero,
-                                         const ObstaclesSettings& obstacles, LevelView& level, PowerBarView& powerBar)
-    : _model(model), _road(road), _hero(hero), _obstacles(obstacles), _level(&level), _powerBar(&powerBar) {
+                                         const ObstaclesSettings& obstacles, const MonstersSettings& monsters,
+                                         HeroView& heroView, LevelView& level, PowerBarView& powerBar)
+    : _model(model),
+      _road(road),
+      _hero(hero),
+      _obstacles(obstacles),
+      _monsters(monsters),
+      _heroView(&heroView),
+      _level(&level),
+      _powerBar(&powerBar) {
     AddListener(Zelmo::PopupsEvents::Show, {this, &PlayStateController::OnShow});
     AddListener(Zelmo::PopupsEvents::Hidden, {this, &PlayStateController::OnHidden});
     AddListener(GameEvents::MultiplierReached, {this, &PlayStateController::OnMultiplierReached});
@@ -49,16 +59,57 @@ void PlayStateController::Fill(qv::PlayState& state) const {
 
 namespace {
 
-/// Half the width across the road that hurts, metres, as the templates' colliders make it; moving parts count
-/// with the ground they sweep.
-float HalfWidthOf(const DamageBaseView& danger) {
-    if (auto* spikes = dynamic_cast<const SpikesBaseView*>(&danger)) return spikes->Size() == SpikesSize::Small ? 0.85f : 1.3f;
-    if (dynamic_cast<const ObstacleRotatorView*>(&danger) || dynamic_cast<const ObstacleRotatorDoubleView*>(&danger))
-        return 3.0f;
-    if (dynamic_cast<const ObstacleHammerView*>(&danger)) return 1.4f;
-    if (dynamic_cast<const ObstacleSawView*>(&danger)) return 1.0f;
-    if (dynamic_cast<const ObstacleAxeView*>(&danger)) return 0.9f;
-    return 0.6f;  // columns
+/// The frame a danger is seen in: its place on the road, the road's axes there.
+struct RoadFrame {
+    qv::Vec3 origin{0}, right = qv::kRight, up = qv::kUp, forward = qv::kForward;
+    qv::Vec3 Point(qv::Vec3 world) const { return Vector(world - origin); }
+    qv::Vec3 Vector(qv::Vec3 v) const { return {glm::dot(v, right), glm::dot(v, up), glm::dot(v, forward)}; }
+};
+
+/// The axis a kind spins on by the clock, faster than a player tracks it: 1 (y) or 2 (z); -1 for none.
+int SpinAxis(const DamageBaseView& danger) {
+    if (dynamic_cast<const ObstacleColumnView*>(&danger) || dynamic_cast<const ObstacleRailColumnView*>(&danger)) return 1;
+    if (dynamic_cast<const ObstacleSawView*>(&danger)) return 2;
+    return -1;
+}
+
+/// The hurting box of `collider` in world space, as a centre and three half-axis vectors. A spinning part is
+/// replaced by the box around all the ground it sweeps about its moving part's axis.
+qv::PlaySense::Box WorldBox(const qv::BoxCollider& collider, const qv::GameObject* spinning, int axis) {
+    const qv::Mat4& holder = collider.Owner().LocalToWorld();
+    const qv::Vec3 half = collider.Size() * 0.5f;
+    qv::PlaySense::Box box;
+    box.center = qv::Vec3(holder * qv::Vec4(collider.Center(), 1));
+    for (int i = 0; i < 3; ++i) {
+        qv::Vec3 local(0);
+        local[i] = half[i];
+        box.half[static_cast<size_t>(i)] = qv::Mat3(holder) * local;
+    }
+    if (!spinning || axis < 0) return box;
+
+    // In the moving part's own frame: the farthest corner from the axis gives the radius swept.
+    const qv::Mat4& part = spinning->LocalToWorld();
+    const qv::Mat4 toPart = glm::inverse(part);
+    float radius = 0, low = 1e9f, high = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+        qv::Vec3 world = box.center;
+        for (size_t i = 0; i < 3; ++i) world += box.half[i] * ((corner >> i) & 1 ? 1.0f : -1.0f);
+        const qv::Vec3 p = qv::Vec3(toPart * qv::Vec4(world, 1));
+        const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+        radius = std::max(radius, std::sqrt(p[a] * p[a] + p[b] * p[b]));
+        low = std::min(low, p[axis]);
+        high = std::max(high, p[axis]);
+    }
+    qv::Vec3 center(0);
+    center[axis] = (low + high) * 0.5f;
+    qv::PlaySense::Box swept;
+    swept.center = qv::Vec3(part * qv::Vec4(center, 1));
+    for (int i = 0; i < 3; ++i) {
+        qv::Vec3 local(0);
+        local[i] = i == axis ? (high - low) * 0.5f : radius;
+        swept.half[static_cast<size_t>(i)] = qv::Mat3(part) * local;
+    }
+    return swept;
 }
 
 }  // namespace
@@ -69,6 +120,7 @@ qv::PlaySense PlayStateController::Sense() const {
     sense.steerable = _model.HeroState == HeroState::Running;
     sense.heroLateral = _model.HeroOffsetX;
     sense.roadHalfWidth = _hero.MaxMoveOffsetX;
+    sense.squadHalfWidth = _monsters.MaxMoveOffsetX;
     sense.metresPerScreenWidth = _hero.SwipeSpeedX;
     sense.wantsTaps = _powerBar && _powerBar->IsVisible();
     sense.multiplier = _multiplier;
@@ -76,8 +128,9 @@ qv::PlaySense PlayStateController::Sense() const {
     if (!level || _road.Length() <= 0) return sense;
 
     // What a player sees on the road ahead, by where it stands on the track.
-    auto addAt = [&](const qv::Component& view, qv::Vec3 at, Kind kind, float halfWidth, int value) {
+    auto add = [&](const qv::Component& view, Kind kind, float halfWidth, int value) {
         if (!view.Owner().ActiveInHierarchy()) return;
+        const qv::Vec3 at = view.Owner().Position();
         const float ahead = _road.GetDistance(at) - _model.HeroDistance;
         if (ahead < -1 || ahead > 40) return;
         // The road measures how far off the centre line; which side is the sample's right.
@@ -85,9 +138,6 @@ qv::PlaySense PlayStateController::Sense() const {
         const SplineSample& where = _road.Result();
         const float lateral = glm::dot(at - where.Position, where.Right);
         sense.ahead.push_back({kind, lateral, halfWidth, ahead, value});
-    };
-    auto add = [&](const qv::Component& view, Kind kind, float halfWidth, int value) {
-        addAt(view, view.Owner().Position(), kind, halfWidth, value);
     };
     const qv::GameObject& root = level->Owner();
     // Gates matter most: the hero throws only while running in the lane before one, so a player lines up early.
@@ -100,25 +150,76 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* gem : root.GetComponentsInChildren<GemView>()) add(*gem, Kind::Good, 0.3f, 1);
     for (auto* energy : root.GetComponentsInChildren<EnergyView>()) add(*energy, Kind::Good, 0.3f, 2);
     for (auto* key : root.GetComponentsInChildren<KeyView>()) add(*key, Kind::Good, 0.3f, 2);
-    for (auto* danger : root.GetComponentsInChildren<DamageBaseView>()) {
-        // A swinging blade moves with the hero's distance to it and stands in the pose of phase 0 when the hero
-        // gets there: look at it in that pose, as a player who has watched it swing knows where it will be.
-        auto* swinging = dynamic_cast<ObstacleView*>(danger);
-        const bool hammer = dynamic_cast<ObstacleHammerView*>(danger) != nullptr;
-        if (swinging && (hammer || dynamic_cast<ObstacleAxeView*>(danger))) {
-            const float step = _obstacles.GetObstacleStep(swinging->Type());
-            const float now = ObstaclesController::Phase(_road.GetDistance(danger->Owner().Position()) - _model.HeroDistance, step);
-            swinging->UpdatePosition(0);
-            const qv::Vec3 head = swinging->MovingPart().TransformPoint({0, hammer ? -2.6f : -2.4f, 0});
-            swinging->UpdatePosition(now);
-            addAt(*danger, head, Kind::Bad, hammer ? 1.4f : 0.7f, 1);
-        } else {
-            add(*danger, Kind::Bad, HalfWidthOf(*danger), 1);
-        }
-    }
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
+    SenseDangers(sense, root);
+    SenseSquad(sense);
     return sense;
+}
+
+void PlayStateController::SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const {
+    for (auto* danger : root.GetComponentsInChildren<DamageBaseView>()) {
+        const qv::GameObject& owner = danger->Owner();
+        const float distance = _road.GetDistance(owner.Position());
+        const float ahead = distance - _model.HeroDistance;
+        // Dangers just passed still matter to the squad behind the hero.
+        if (ahead < -8 || ahead > 40) continue;
+        const SplineSample& where = _road.Evaluate(distance);
+        const RoadFrame frame{where.Position, where.Right, where.Up, where.Forward};
+
+        qv::PlaySense::Danger seen;
+        seen.id = reinterpret_cast<uintptr_t>(danger);
+        seen.ahead = ahead;
+        const int axis = SpinAxis(*danger);
+        const qv::GameObject* moving = nullptr;
+        if (auto* obstacle = dynamic_cast<const ObstacleView*>(danger)) {
+            moving = &obstacle->MovingPart();
+            // A column only spins; a saw only spins its blade: neither changes with the hero's running.
+            const bool clockOnly = obstacle->Type() == ObstacleType::Column || obstacle->Type() == ObstacleType::Saw;
+            if (!clockOnly) seen.cycle = _obstacles.GetObstacleStep(obstacle->Type());
+        }
+        for (auto* collider : owner.GetComponentsInChildren<qv::BoxCollider>()) {
+            if (collider->Owner().Tag() != "Obstacle" || !collider->Enabled()) continue;
+            qv::PlaySense::Box box = WorldBox(*collider, moving, axis);
+            box.center = frame.Point(box.center);
+            for (auto& half : box.half) half = frame.Vector(half);
+            seen.boxes.push_back(box);
+        }
+        if (!seen.boxes.empty()) sense.dangers.push_back(std::move(seen));
+    }
+    std::stable_sort(sense.dangers.begin(), sense.dangers.end(),
+                     [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
+}
+
+void PlayStateController::SenseSquad(qv::PlaySense& sense) const {
+    // A capsule standing on the deck: its radius and its top, as the object's scale makes them.
+    auto body = [](const qv::CapsuleCollider& capsule, float behind, float lateralMin, float lateralMax) {
+        const qv::Vec3 scale = glm::abs(capsule.Owner().LossyScale());
+        return qv::PlaySense::Body{behind, lateralMin, lateralMax, capsule.Radius() * std::max(scale.x, scale.z),
+                                   (capsule.Center().y + capsule.Height() * 0.5f) * scale.y};
+    };
+    if (HeroView* hero = _heroView.Get())
+        if (auto* capsule = hero->Owner().GetComponent<qv::CapsuleCollider>()) sense.bodies.push_back(body(*capsule, 0, 0, 0));
+
+    // Each monster runs in its slot behind the hero; one on its own drifts to the middle slot as the hero
+    // steers out.
+    const auto& squad = _model.SquadMonsters;
+    for (size_t i = 0; i < squad.size(); ++i) {
+        auto* view = squad[i] ? dynamic_cast<MonsterView*>(squad[i]->View) : nullptr;
+        if (!view || !squad[i]->IsActive()) continue;
+        auto* capsule = view->Owner().GetComponent<qv::CapsuleCollider>();
+        if (!capsule) continue;
+        SplinePosition slot = _monsters.GetSquadPosition(static_cast<int>(i), _model.MonsterMaxIndex);
+        float lateralMin = slot.Offset, lateralMax = slot.Offset;
+        if (squad.size() == 1) {
+            const SplinePosition centre = _monsters.GetCenterSquadPosition();
+            lateralMin = std::min(lateralMin, centre.Offset);
+            lateralMax = std::max(lateralMax, centre.Offset);
+        }
+        // A monster grown by scaling keeps proportionally farther back.
+        const float behind = -slot.Distance * std::fabs(view->Owner().LocalScale().x);
+        sense.bodies.push_back(body(*capsule, behind, lateralMin, lateralMax));
+    }
 }
 
 }  // namespace Game

@@ -8,7 +8,9 @@
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/RoadService.h"
 #include "game/foundation/settings/HeroSettings.h"
+#include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/settings/ObstaclesSettings.h"
+#include "game/gameplay/hero/HeroView.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/ui/hud/PowerBarView.h"
 
@@ -20,7 +22,7 @@ namespace Game {
 class PlayStateController : public Zelmo::Controller, public qv::PlayStateProvider {
 public:
     PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero, const ObstaclesSettings& obstacles,
-                        LevelView& level, PowerBarView& powerBar);
+                        const MonstersSettings& monsters, HeroView& heroView, LevelView& level, PowerBarView& powerBar);
 
     void Fill(qv::PlayState& state) const override;
     qv::PlaySense Sense() const override;
@@ -29,6 +31,8 @@ public:
     const std::vector<std::string>& ShownPopups() const { return _shown; }
 
 private:
+    void SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const;
+    void SenseSquad(qv::PlaySense& sense) const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
 
@@ -39,6 +43,8 @@ private:
     RoadService& _road;
     const HeroSettings& _hero;
     const ObstaclesSettings& _obstacles;
+    const MonstersSettings& _monsters;
+    qv::Handle<HeroView> _heroView;
     qv::Handle<LevelView> _level;
     qv::Handle<PowerBarView> _powerBar;
     float _multiplier = 0;

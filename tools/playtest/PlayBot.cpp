@@ -72,10 +72,22 @@ void PlayBot::Tick(std::ostream& out) {
     PlayState state = _session.State();
     PlaySense sense = _session.Sense();
     Track(state, sense, out);
+    // What was watched belongs to one go at one level: a restart may build the level from other pooled objects.
+    const int watchedLevel = IsFailPhase(state.levelState.value_or("")) ? -2 : state.level.value_or(-1);
+    if (watchedLevel != _watchedLevel) {
+        _watched.clear();
+        _watchedLevel = watchedLevel;
+    }
 
-    if (state.popup) {
+    // An outside service's placeholder (a store's rating prompt) covers the game without being one of its
+    // popups: a player closes it first.
+    const bool covered = std::any_of(state.buttons.begin(), state.buttons.end(),
+                                     [](const std::string& name) { return Contains(name, "close"); });
+    if (state.popup || covered) {
         Release();
-        HandlePopup(state);
+        PlayState shown = state;
+        if (!shown.popup) shown.popup = "outside service";
+        HandlePopup(shown);
     } else {
         _lastPopup.clear();
         const std::string phase = state.levelState.value_or("");
@@ -126,7 +138,10 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
     if (_run.level < 0) {
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     }
-    if (level > _run.level) {
+    if (level != _run.level && !_run.started) {
+        // A saved game shows its level only once it is loaded: nothing was played before.
+        _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
+    } else if (level > _run.level) {
         // The level number rises when the won level is left: report it.
         Json line = Json::Object();
         line["level"] = _run.level;
@@ -187,36 +202,211 @@ void PlayBot::HandlePopup(const PlayState& state) {
     _step();
 }
 
+namespace {
+
+/// Metres of the cycle one remembered pose stands for: about a tick of running.
+constexpr float kPlaceBin = 0.15f;
+/// Candidate laterals across the road, and the planned path's slices along it.
+constexpr int kLanes = 25;
+constexpr float kSliceMetres = 1.0f;
+/// Sideways metres the squad follows the hero over a metre of running, with its lag.
+constexpr float kLateralPerMetre = 0.8f;
+/// Clearance kept beyond a body's own radius.
+constexpr float kClearance = 0.15f;
+
+float DistanceToBox(const PlaySense::Box& box, Vec3 point) {
+    const Vec3 d = point - box.center;
+    float squared = 0;
+    for (const Vec3& half : box.half) {
+        const float length = glm::length(half);
+        if (length < 1e-6f) continue;
+        const float excess = std::fabs(glm::dot(d, half) / length) - length;
+        if (excess > 0) squared += excess * excess;
+    }
+    return std::sqrt(squared);
+}
+
+/// The distance from an upright segment to a box; a convex function along the segment, so a ternary search finds it.
+float DistanceToBox(const PlaySense::Box& box, Vec3 bottom, float length) {
+    float low = 0, high = length;
+    for (int i = 0; i < 14; ++i) {
+        const float a = low + (high - low) / 3, b = high - (high - low) / 3;
+        if (DistanceToBox(box, bottom + Vec3(0, a, 0)) <= DistanceToBox(box, bottom + Vec3(0, b, 0)))
+            high = b;
+        else
+            low = a;
+    }
+    return DistanceToBox(box, bottom + Vec3(0, (low + high) * 0.5f, 0));
+}
+
+float Reach(const std::vector<PlaySense::Box>& boxes) {
+    float reach = 0;
+    for (const auto& box : boxes) {
+        float along = std::fabs(box.center.z);
+        for (const Vec3& half : box.half) along += std::fabs(half.z);
+        reach = std::max(reach, along);
+    }
+    return reach;
+}
+
+}  // namespace
+
+void PlayBot::Watch(const PlaySense& sense) {
+    for (const auto& danger : sense.dangers) {
+        Watched& watched = _watched[danger.id];
+        watched.cycle = danger.cycle;
+        watched.latest = danger.boxes;
+        watched.reach = std::max(watched.reach, Reach(danger.boxes));
+        if (danger.cycle <= 0) continue;
+        const size_t bins = static_cast<size_t>(std::ceil(danger.cycle / kPlaceBin));
+        if (watched.byPlace.size() != bins) watched.byPlace.assign(bins, {});
+        const float place = std::fmod(std::fmod(danger.ahead, danger.cycle) + danger.cycle, danger.cycle);
+        auto& slot = watched.byPlace[std::min(bins - 1, static_cast<size_t>(place / kPlaceBin))];
+        if (slot.empty()) watched.all.insert(watched.all.end(), danger.boxes.begin(), danger.boxes.end());
+        slot = danger.boxes;
+    }
+}
+
+const std::vector<PlaySense::Box>& PlayBot::PoseAt(const Watched& watched, float ahead) const {
+    if (watched.cycle <= 0 || watched.byPlace.empty()) return watched.latest;
+    const int bins = static_cast<int>(watched.byPlace.size());
+    const float place = std::fmod(std::fmod(ahead, watched.cycle) + watched.cycle, watched.cycle);
+    const int bin = std::min(bins - 1, static_cast<int>(place / kPlaceBin));
+    // A place not seen exactly is read from its nearest neighbour seen; failing that, every pose seen.
+    for (int step = 0; step <= 3; ++step)
+        for (int sign : {1, -1}) {
+            const auto& pose = watched.byPlace[static_cast<size_t>(((bin + sign * step) % bins + bins) % bins)];
+            if (!pose.empty()) return pose;
+        }
+    return watched.all.empty() ? watched.latest : watched.all;
+}
+
+bool PlayBot::Touches(const Watched& watched, const PlaySense::Body& body, float lateral, float squadHalfWidth,
+                      bool strict) const {
+    const bool hero = body.behind == 0 && body.lateralMin == 0 && body.lateralMax == 0;
+    auto place = [&](float offset) {
+        const float x = lateral + offset;
+        return hero ? x : std::clamp(x, -squadHalfWidth, squadHalfWidth);
+    };
+    float across[3] = {place(body.lateralMin), place(body.lateralMax), place((body.lateralMin + body.lateralMax) * 0.5f)};
+    const int acrossCount = body.lateralMax - body.lateralMin > 0.3f ? 3 : (body.lateralMax > body.lateralMin ? 2 : 1);
+    const float radius = body.radius + (strict ? kClearance : 0.0f);
+    const float bottom = body.radius, length = std::max(0.0f, body.height - 2 * body.radius);
+    const float span = watched.reach + radius;
+    // The body passes the danger's place from one side of its reach to the other; the danger stands in the pose
+    // of where the hero then is.
+    // Contacts are found before the obstacles are posed anew: a body meets the pose of a tick earlier too.
+    for (float z = -span; z <= span; z += kPlaceBin)
+        for (float late : {0.0f, strict ? kPlaceBin : 0.0f})
+            for (const auto& box : PoseAt(watched, -z - body.behind + late))
+                for (int a = 0; a < acrossCount; ++a)
+                    if (DistanceToBox(box, {across[a], bottom, z}, length) < radius) return true;
+    return false;
+}
+
 float PlayBot::ChooseLateral(const PlaySense& sense) {
-    const float reach = std::max(0.5f, sense.roadHalfWidth - 0.3f);
+    const float reach = std::max(0.5f, sense.roadHalfWidth - 0.05f);
     const float lookAhead = _skill == BotSkill::Skilled ? 30.0f : 16.0f;
-    // The hero itself must run through what it wants; the squad beside it must keep clear of dangers too.
+    const int slices = static_cast<int>(lookAhead / kSliceMetres) + 1;
+    auto lane = [&](int i) { return -reach + 2 * reach * static_cast<float>(i) / (kLanes - 1); };
+    // cost[slice][lane]: what holding that lateral at that slice of the road ahead gains or risks.
+    std::vector<std::array<double, kLanes>> cost(static_cast<size_t>(slices));
+    for (auto& row : cost) row.fill(0);
+    auto sliceOf = [&](float ahead) { return static_cast<int>(std::lround(ahead / kSliceMetres)); };
+    auto addOver = [&](float from, float to, int laneIndex, double value) {
+        for (int k = std::max(0, sliceOf(from)); k <= std::min(slices - 1, sliceOf(to)); ++k)
+            cost[static_cast<size_t>(k)][static_cast<size_t>(laneIndex)] += value;
+    };
+
+    // The hero itself must run through what it wants; a gate is charged while the hero runs in its lane.
     constexpr float reachRadius = 0.3f;
     constexpr float clearRadius = 1.0f;
-    constexpr int kSamples = 25;
-    float best = sense.heroLateral;
-    double bestScore = -1e18;
-    for (int i = 0; i < kSamples; ++i) {
-        float candidate = -reach + 2 * reach * static_cast<float>(i) / (kSamples - 1);
-        double score = -0.15 * std::abs(candidate - sense.heroLateral);
-        for (const auto& thing : sense.ahead) {
-            if (thing.ahead < -0.5f || thing.ahead > lookAhead) continue;
-            const bool bad = thing.kind == PlaySense::Kind::Bad;
-            bool hit = std::abs(candidate - thing.lateral) < thing.halfWidth + (bad ? clearRadius : reachRadius);
-            if (!hit) continue;
-            // Near things matter most: there is less time left to reach or dodge them.
-            double nearness = 1.0 / (1.0 + std::max(0.0f, thing.ahead) / 8.0);
-            score += bad ? -100.0 * nearness : 4.0 * thing.value * nearness;
-        }
-        if (score > bestScore) {
-            bestScore = score;
-            best = candidate;
+    for (const auto& thing : sense.ahead) {
+        if (thing.ahead < -0.5f || thing.ahead > lookAhead) continue;
+        const bool bad = thing.kind == PlaySense::Kind::Bad;
+        const double nearness = 1.0 / (1.0 + std::max(0.0f, thing.ahead) / 8.0);
+        const float lane0 = thing.value >= 15 ? thing.ahead - 6 : thing.ahead;
+        for (int i = 0; i < kLanes; ++i) {
+            if (std::abs(lane(i) - thing.lateral) >= thing.halfWidth + (bad ? clearRadius : reachRadius)) continue;
+            if (bad)
+                addOver(thing.ahead - 1, thing.ahead + 1, i, 200.0);
+            else
+                addOver(lane0, thing.ahead, i, -4.0 * thing.value * nearness);
         }
     }
-    return best;
+
+    // Every danger blocks the laterals where it would touch the hero or a monster, over the stretch of road
+    // where the squad passes it.
+    std::string formation;
+    float behindMost = 0;
+    for (const auto& body : sense.bodies) {
+        formation += fmt::format("{:.1f},{:.1f},{:.1f},{:.2f};", body.behind, body.lateralMin, body.lateralMax, body.radius);
+        behindMost = std::max(behindMost, body.behind);
+    }
+    for (const auto& danger : sense.dangers) {
+        auto found = _watched.find(danger.id);
+        if (found == _watched.end()) continue;
+        Watched& watched = found->second;
+        if (danger.ahead - watched.reach > lookAhead) continue;
+        if (watched.formation != formation || watched.harm.size() != kLanes || ++watched.harmAge > 10) {
+            watched.formation = formation;
+            watched.harmAge = 0;
+            watched.harm.assign(kLanes, 0);
+            // A hit on the hero hurts the whole squad; one on a monster hurts that monster only. A lane clear
+            // only by less than the margin is a risk, still better than a sure hit.
+            for (int i = 0; i < kLanes; ++i)
+                for (size_t b = 0; b < sense.bodies.size(); ++b)
+                    if (Touches(watched, sense.bodies[b], lane(i), sense.squadHalfWidth, true)) {
+                        const double hit = b == 0 ? 1000.0 : 400.0;
+                        const bool sure = Touches(watched, sense.bodies[b], lane(i), sense.squadHalfWidth, false);
+                        watched.harm[static_cast<size_t>(i)] += sure ? hit : hit * 0.25;
+                    }
+        }
+        const float from = danger.ahead - watched.reach - 1.2f;
+        const float to = danger.ahead + watched.reach + behindMost + 1.0f;
+        // A lane beside a harmful one is clear only by a hand's breadth: keep to the middle of a gap.
+        auto harmAt = [&](int j) { return j >= 0 && j < kLanes ? watched.harm[static_cast<size_t>(j)] : 0.0; };
+        for (int i = 0; i < kLanes; ++i) {
+            const double edge = std::max(harmAt(i - 1), harmAt(i + 1)) * 0.02 + std::max(harmAt(i - 2), harmAt(i + 2)) * 0.005;
+            addOver(from, to, i, harmAt(i) + edge);
+        }
+    }
+
+    // The cheapest path through the slices, the lateral changing no faster than the squad can follow.
+    const int maxShift = std::max(1, static_cast<int>(kLateralPerMetre * kSliceMetres / (2 * reach / (kLanes - 1))));
+    std::vector<std::array<double, kLanes>> total(cost.size());
+    std::vector<std::array<int, kLanes>> from(cost.size());
+    for (int i = 0; i < kLanes; ++i) {
+        const float shift = std::abs(lane(i) - sense.heroLateral);
+        total[0][static_cast<size_t>(i)] = cost[0][static_cast<size_t>(i)] + (shift > kLateralPerMetre ? 1e6 : 0.15 * shift);
+    }
+    for (size_t k = 1; k < cost.size(); ++k)
+        for (int i = 0; i < kLanes; ++i) {
+            double best = 1e18;
+            int bestFrom = i;
+            for (int j = std::max(0, i - maxShift); j <= std::min(kLanes - 1, i + maxShift); ++j) {
+                const double value = total[k - 1][static_cast<size_t>(j)] + 0.05 * std::abs(lane(i) - lane(j));
+                if (value < best) {
+                    best = value;
+                    bestFrom = j;
+                }
+            }
+            total[k][static_cast<size_t>(i)] = best + cost[k][static_cast<size_t>(i)];
+            from[k][static_cast<size_t>(i)] = bestFrom;
+        }
+    int end = 0;
+    for (int i = 1; i < kLanes; ++i)
+        if (total.back()[static_cast<size_t>(i)] < total.back()[static_cast<size_t>(end)]) end = i;
+    std::vector<int> path(cost.size());
+    path.back() = end;
+    for (size_t k = cost.size() - 1; k > 0; --k) path[k - 1] = from[k][static_cast<size_t>(path[k])];
+    // Aim a little ahead on the path: the hero and its squad take a moment to get there.
+    constexpr size_t kLead = 1;
+    return lane(path[std::min(kLead, path.size() - 1)]);
 }
 
 void PlayBot::Steer(const PlaySense& now) {
+
     // The casual player sees the road a moment late and overlooks some of it.
     PlaySense sense = now;
     if (_skill == BotSkill::Casual) {
@@ -224,7 +414,12 @@ void PlayBot::Steer(const PlaySense& now) {
         while (_seen.size() > 21) _seen.pop_front();
         sense = _seen.front();
         sense.heroLateral = now.heroLateral;
+        sense.bodies = now.bodies;
+    }
+    Watch(sense);
+    if (_skill == BotSkill::Casual) {
         std::erase_if(sense.ahead, [&](const PlaySense::Thing&) { return _random.NextDouble() < 0.25; });
+        std::erase_if(sense.dangers, [&](const PlaySense::Danger&) { return _random.NextDouble() < 0.25; });
     }
     if ((_retargetIn -= kTick) <= 0) {
         _target = ChooseLateral(sense);

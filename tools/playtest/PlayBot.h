@@ -9,6 +9,11 @@
 // It reads the run through GameSession::State and Sense (what a player sees on screen) and acts only
 // through the session's input. `step` advances one tick and may throw (an error in the log).
 //
+// Steering: the bot watches every danger as it closes in and remembers its pose by how far away it stood
+// (a swing, slide or turn repeats with the hero's running, the same on every pass), so it knows where a blade
+// will be when the hero and each monster behind it get there. It then plans a lateral path over the road
+// ahead that keeps the whole squad clear of every danger and runs through gates and pick-ups.
+//
 // Skill: `Skilled` looks far ahead and steers at once; `Casual` sees late (0.35 s behind), overlooks a
 // quarter of what lies ahead and wanders; `Idle` never steers. Neither watches videos.
 #include "app/GameSession.h"
@@ -17,6 +22,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -70,6 +76,24 @@ private:
     void TapAt(Vec2 point);
     std::optional<std::string> ChooseButton(const std::vector<std::string>& buttons) const;
     float ChooseLateral(const PlaySense& sense);
+
+    /// What the bot has seen of one danger: its boxes by where in its cycle it stood.
+    struct Watched {
+        float cycle = 0;
+        std::vector<std::vector<PlaySense::Box>> byPlace;  // one entry a bin of the cycle; empty: not seen there
+        std::vector<PlaySense::Box> latest;
+        std::vector<PlaySense::Box> all;  // one pose of every place seen: the guess for a place not yet seen
+        float reach = 0;  // the farthest a box reaches along the road from the danger's place
+        std::vector<double> harm;  // by candidate lateral, for the formation it was worked out for
+        std::string formation;
+        int harmAge = 0;
+    };
+    void Watch(const PlaySense& sense);
+    /// The danger's boxes when the hero is `ahead` metres before its place.
+    const std::vector<PlaySense::Box>& PoseAt(const Watched& watched, float ahead) const;
+    /// Whether a body of the squad, with the hero holding `lateral`, touches the danger as it passes; `strict`
+    /// keeps a margin and allows for the pose a tick late.
+    bool Touches(const Watched& watched, const PlaySense::Body& body, float lateral, float squadHalfWidth, bool strict) const;
     void Track(const PlayState& state, const PlaySense& sense, std::ostream& out);
 
     GameSession& _session;
@@ -88,6 +112,8 @@ private:
     int _tapCooldown = 0;
 
     std::deque<PlaySense> _seen;  // what the casual bot still reacts to
+    std::map<uint64_t, Watched> _watched;
+    int _watchedLevel = -1;
     float _target = 0;
     double _retargetIn = 0;
     bool _touching = false;
