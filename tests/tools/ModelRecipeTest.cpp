@@ -2,6 +2,7 @@
 #include "tools/bake/models/GlbWriter.h"
 #include "tools/bake/models/ModelMesher.h"
 #include "tools/bake/models/ModelRecipe.h"
+#include "tools/bake/models/Portrait.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -200,6 +201,37 @@ TEST_F(ModelRecipeTest, EyesShadeTheBodyAndAreShadedWhereItCoversThem) {
     }
     EXPECT_GT(front, 0.85f);
     EXPECT_LT(rim, front - 0.15f);
+}
+
+// The picture of a model for lists: the model filling a transparent square, in its own colours, lit on the
+// side the sun comes from, ringed by the kit's dark-violet outline; props get none.
+TEST_F(ModelRecipeTest, PortraitShowsTheModelOutlinedOnATransparentSquare) {
+    ModelLibrary library(dir);
+    auto sizes = library.LoadText(Creature(Body()), "content/models/creatures/Blob.json");
+    qv::Image picture = RenderPortrait(MeshModel(sizes[0]), 128);
+    ASSERT_EQ(picture.Width(), 128);
+    ASSERT_EQ(picture.Height(), 128);
+    EXPECT_EQ(picture.PixelAt(0, 0)[3], 0);
+    EXPECT_EQ(picture.PixelAt(127, 127)[3], 0);
+    // Across a row through the body: transparent, the outline, then the orange fur, brighter on the left
+    // (the lit side) than low on the right.
+    int firstOpaque = -1;
+    for (int x = 0; x < 128 && firstOpaque < 0; ++x)
+        if (picture.PixelAt(x, 48)[3] == 255) firstOpaque = x;
+    ASSERT_GT(firstOpaque, 0);
+    const uint8_t* edge = picture.PixelAt(firstOpaque, 48);
+    EXPECT_LT(edge[0], 80) << "the outline is dark violet";
+    EXPECT_GT(edge[2], edge[1]);
+    const uint8_t *lit = picture.PixelAt(48, 48), *shaded = picture.PixelAt(84, 72);
+    EXPECT_GT(lit[0], 200) << "fur #ff8800 where the sun falls";
+    EXPECT_GT(lit[0], lit[2] + 80);
+    EXPECT_GT(lit[0] + lit[1], shaded[0] + shaded[1]);
+
+    EXPECT_TRUE(HasPortrait(sizes[0]));
+    auto prop = library.LoadText(R"({ "model": { "groups": [ { "color": "#ffffff", "shapes": [ { "sphere": 0.2 } ] } ] } })",
+                                 "content/models/props/Ball.json");
+    EXPECT_FALSE(HasPortrait(prop[0]));
+    EXPECT_THROW(RenderPortrait(MeshModel(prop[0]), 8), BakeError);
 }
 
 TEST_F(ModelRecipeTest, RejectsAModelThatCannotKeepItsBudget) {

@@ -49,10 +49,14 @@ TEST_F(ModelStepTest, BakesOnlyWhatChanged) {
     Hat("Crown", 0.18);
     Run();
     EXPECT_EQ(context.baked, 1);
-    // A lost output is baked again even though its recipe is unchanged.
+    // A lost output is baked again even though its recipe is unchanged: the model, or its picture.
     fs::remove(root / "assets/models/hats/Cap.glb");
     Run();
     EXPECT_EQ(context.baked, 1);
+    fs::remove(root / "assets/sprites/portraits/hats/Cap.png");
+    Run();
+    EXPECT_EQ(context.baked, 1);
+    EXPECT_TRUE(fs::exists(root / "assets/sprites/portraits/hats/Cap.png"));
 
     std::ifstream glb(root / "assets/models/hats/Cap.glb", std::ios::binary);
     char magic[4] = {};

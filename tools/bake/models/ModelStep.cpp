@@ -1,10 +1,13 @@
-// The "models" bake step: every recipe under content/models/ becomes .glb files under assets/models/,
-// baked in parallel, skipping models whose recipe, plans and parts are unchanged.
+// The "models" bake step: every recipe under content/models/ becomes .glb files under assets/models/, and
+// each creature, character and hat also a picture under assets/sprites/portraits/; baked in parallel,
+// skipping models whose recipe, plans and parts are unchanged.
+#include "engine/render/Display.h"
 #include "tools/bake/Baker.h"
 #include "tools/bake/models/GlbWriter.h"
 #include "tools/bake/models/ModelMesher.h"
 #include "tools/bake/models/ModelRecipe.h"
 #include "tools/bake/models/NameTable.h"
+#include "tools/bake/models/Portrait.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +22,11 @@ namespace bake::models {
 namespace {
 
 // Raise when the mesher or the writer changes what they make from the same recipe.
-constexpr const char* kModelFormat = "models/5";
+constexpr const char* kModelFormat = "models/6";
+// Pixels a side of a model's picture: sharp in the collection's grid and on the avatars at 1080 x 1920.
+constexpr int kPortraitSize = 256;
+
+std::string PortraitOutput(const ModelRecipe& recipe) { return "sprites/portraits/" + recipe.name + ".png"; }
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     fs::create_directories(path.parent_path());
@@ -50,7 +57,7 @@ void BakeModels(BakeContext& context) {
         uint64_t hash = HashFile(file, shared);
         for (auto& recipe : library.Load(file)) {
             std::string output = "models/" + recipe.name + ".glb";
-            if (cache.UpToDate(output, hash)) {
+            if (cache.UpToDate(output, hash) && (!HasPortrait(recipe) || cache.UpToDate(PortraitOutput(recipe), hash))) {
                 ++context.skipped;
                 continue;
             }
@@ -66,6 +73,11 @@ void BakeModels(BakeContext& context) {
             try {
                 BakedModel model = MeshModel(jobs[i].recipe);
                 WriteFile(context.out / "models" / (jobs[i].recipe.name + ".glb"), WriteGlb(model));
+                if (HasPortrait(jobs[i].recipe)) {
+                    fs::path picture = context.out / PortraitOutput(jobs[i].recipe);
+                    fs::create_directories(picture.parent_path());
+                    qv::WritePng(RenderPortrait(model, kPortraitSize), picture);
+                }
             } catch (...) {
                 std::lock_guard lock(failed);
                 if (!error) error = std::current_exception();
@@ -78,7 +90,10 @@ void BakeModels(BakeContext& context) {
     for (int t = 0; t < count; ++t) threads.emplace_back(work);
     for (auto& t : threads) t.join();
     if (error) std::rethrow_exception(error);
-    for (auto& job : jobs) cache.Record("models/" + job.recipe.name + ".glb", job.hash);
+    for (auto& job : jobs) {
+        cache.Record("models/" + job.recipe.name + ".glb", job.hash);
+        if (HasPortrait(job.recipe)) cache.Record(PortraitOutput(job.recipe), job.hash);
+    }
     context.baked += static_cast<int>(jobs.size());
 
     fs::path names = dir / "names.json";
