@@ -108,7 +108,8 @@ struct FontLibrary::Impl {
             shelfHeight = 0;
         }
         if (pages.empty() || shelfY + h + kPadding > kPageSize) {
-            auto page = std::make_shared<Image>(kPageSize, kPageSize, 0x00FFFFFFu);
+            // White and clear (RGBA): filtering at a glyph's edge reads its padding, which must add nothing.
+            auto page = std::make_shared<Image>(kPageSize, kPageSize, 0xFFFFFF00u);
             page->name = fmt::format("ui/glyphs{}", pages.size());
             pages.push_back(page);
             shelfX = shelfY = kPadding;

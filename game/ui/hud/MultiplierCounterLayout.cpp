@@ -6,12 +6,13 @@ namespace Game {
 
 MultiplierCounterView& BuildMultiplierCounterView(qv::GameObject& parent) {
     using namespace UiKit;
-    auto& root = Element(parent, "MultiplierCounter", {0.5f, 1}, {0.5f, 0.5f}, {560, 360}, {0, -520});
+    // A little right of the middle: centred, the value ran into the counters down the left side.
+    auto& root = Element(parent, "MultiplierCounter", {0.5f, 1}, {0.5f, 0.5f}, {560, 360}, {70, -520});
     auto& badge = Element(root.Owner(), "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 360}, {0, 0});
     auto& rays = Picture(badge.Owner(), "Rays", "burst", {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 620}, {0, 0});
     rays.SetColor(UiColor(0xFFE680, 0.75f));
     Picture(badge.Owner(), "Glow", "glow", {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 380}, {0, 0}).SetColor(UiColor(0xFFF3B0, 0.9f));
-    auto& text = Label(badge.Owner(), "Value", "X1.0", 210, {620, 260}, {0, 0});
+    auto& text = Label(badge.Owner(), "Value", "X1.0", 190, {620, 260}, {0, 0});
     text.SetColor(UiColor(0xFFD23F));
     text.SetOutline(kOutline, 28);
 

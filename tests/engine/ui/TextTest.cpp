@@ -136,3 +136,19 @@ TEST_F(TextTest, KoreanFallsBackToItsOwnFaceAndDrawsOutlinedGlyphs) {
     Text::Layout layout = text.LayOut(60, -1);
     EXPECT_NEAR(layout.placed.back().advance, layout.ascent * 2, 1e-3f);
 }
+
+TEST_F(TextTest, AGlyphsAtlasBoxIsRingedByClearTexels) {
+    // Filtering at a quad's edge reads the texels around its box: anything but clear draws a line round the glyph.
+    for (int outline : {0, 8}) {
+        const AtlasGlyph& g = FontLibrary::Shared().Raster(U'4', 75, outline);
+        ASSERT_TRUE(g.page);
+        const int x0 = static_cast<int>(g.uvMin.x * g.page->Width() + 0.5f), y0 = static_cast<int>(g.uvMin.y * g.page->Height() + 0.5f);
+        const int x1 = x0 + static_cast<int>(g.size.x), y1 = y0 + static_cast<int>(g.size.y);
+        ASSERT_GT(x0, 0);
+        ASSERT_GT(y0, 0);
+        for (int x = x0 - 1; x <= x1; ++x)
+            for (int y : {y0 - 1, y1}) ASSERT_EQ(g.page->PixelAt(x, y)[3], 0) << "outline " << outline << " at " << x << "," << y;
+        for (int y = y0 - 1; y <= y1; ++y)
+            for (int x : {x0 - 1, x1}) ASSERT_EQ(g.page->PixelAt(x, y)[3], 0) << "outline " << outline << " at " << x << "," << y;
+    }
+}

@@ -40,8 +40,9 @@ TEST_F(HudPicturesTest, TheFinaleShowsEveryRunWidgetApartFromTheOthers) {
     Ticks(2);
 
     const qv::Image shot = Shoot("hud_finale.png");
-    // The badge's gold type in the upper middle, and the bar's yellow fill low on the right.
-    const qv::Vec3 badge = Pixel(shot, kScreen.x / 2, static_cast<int>(520.0f / 1920 * kScreen.y));
+    // The badge's gold type in the upper middle (a little right, clear of the counters), and the bar's yellow fill low on the right.
+    const float badgeX = 540 + hud.Multiplier->Owner().GetComponent<qv::ui::RectTransform>()->AnchoredPosition().x;
+    const qv::Vec3 badge = Pixel(shot, static_cast<int>(badgeX / 1080 * kScreen.x), static_cast<int>(520.0f / 1920 * kScreen.y));
     EXPECT_GT(badge.r, badge.b + 60);
     // Every widget's rectangle stays clear of the others'.
     std::vector<qv::UiRect> rects;
