@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Game {
 
@@ -60,6 +61,17 @@ void BattleController::StopEverything() {
 }
 
 void BattleController::Reset() { StopEverything(); }
+
+void BattleController::LandShotsInFlight() {
+    std::vector<Pending> pending;
+    for (auto& [model, shots] : std::exchange(_pending, {})) pending.push_back(std::move(shots));
+    std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.Order < b.Order; });
+    for (const Pending& shots : pending) {
+        MonsterModel& target = *shots.Target->Model;
+        target.SetHealth(std::min(target.Health(), shots.Health));
+        if (shots.Health < MinHealth) DispatchEvent(MonsterEvents::Dying, shots.Target);
+    }
+}
 
 void BattleController::OnArenaReached() { StartRoutine(WaitForBattle(this)); }
 
@@ -149,7 +161,7 @@ qv::Routine BattleController::Attack(BattleController* self, std::shared_ptr<Mon
     const float damage = self->_settings.GetDamage(self->_model.LevelNumber(), self->_model.LevelType, attacker->Size());
     MonsterModel& target = *opponent->Model;
     Pending& pending = self->_pending[&target];
-    if (pending.InFlight == 0) pending.Health = target.Health();
+    if (pending.InFlight == 0) pending = Pending{opponent, target.Health(), 0, ++self->_shotsFired};
     pending.Health -= damage;
     ++pending.InFlight;
     const float health = pending.Health;
@@ -236,7 +248,8 @@ qv::Routine BattleController::Win(BattleController* self) {
         self->DispatchEvent(BattleEvents::Win);
         co_return;
     }
-    self->StopEverything();  // shots still in flight never land
+    self->LandShotsInFlight();
+    self->StopEverything();
     self->DispatchEvent(BattleEvents::GymArenaPreWin);
     self->DelayedCall(self->_gymSettings.DelayAfterWin, [self] { self->DispatchEvent(BattleEvents::GymArenaWin); });
 }

@@ -11,7 +11,8 @@
 // decided when fired: the target is marked dead at once when it will not survive, so later shots of the
 // volley pick another. Its health falls when the projectile lands. Shots still in flight at one target all
 // count: each takes its damage from what the shots before it will leave, and a landing never raises health.
-// Lifetime: lives as long as the scene; a restart, a clear or a gym arena's pre-win stops every shot in flight.
+// Lifetime: lives as long as the scene; a restart or a clear stops every shot in flight. A gym arena's pre-win
+// lands them first, so a monster they kill dies with its arena instead of standing there for the rest of the level.
 #include "framework/core/Controller.h"
 #include "framework/popups/IPopupsManager.h"
 #include "game/foundation/models/GameModel.h"
@@ -46,8 +47,10 @@ public:
 
 private:
     struct Pending {
+        std::shared_ptr<MonsterData> Target;
         float Health = 0;
         int InFlight = 0;
+        uint64_t Order = 0;  // of the first shot in flight: landing them all at once keeps firing order
     };
 
     static qv::Routine WaitForBattle(BattleController* self);
@@ -65,6 +68,8 @@ private:
     void TurnTowards(MonsterView& view, qv::Vec3 point);
     static bool AllDead(const MonsterList& monsters);
     void StopEverything();
+    /// Lands every shot still in flight at once: health lowered, `Dying` for the killed.
+    void LandShotsInFlight();
 
     GameModel& _model;
     BattleSettings& _settings;
@@ -74,6 +79,7 @@ private:
     std::map<const MonsterModel*, Pending> _pending;
     /// Rises whenever everything in flight is stopped; a battle that sees it change ends.
     uint64_t _serial = 0;
+    uint64_t _shotsFired = 0;
 };
 
 }  // namespace Game

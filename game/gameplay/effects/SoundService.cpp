@@ -74,8 +74,9 @@ void SoundService::SoundPlayer::PlayInternal(float volume) {
     } else {
         int i = _randomizer.RangeInt(0, n);
         if (i == _previousRandomIndex) ++i;
-        _previousRandomIndex = i;
         index = i % n;
+        // The clip that played, after the wrap: remembering the unwrapped index would let the first clip repeat.
+        _previousRandomIndex = index;
     }
     auto& source = _sources[static_cast<size_t>(index)];
     // A source plays one clip at a time: choosing it again restarts it.

@@ -66,8 +66,10 @@ void OrbsController::OnPowerCharged() {
         DispatchEvent(GameEvents::PowerShot);
         if (auto* orb = FindOrb(*monster)) StartRoutine(Shot(this, orb, static_cast<int>(place)));
     }
-    DelayedCall(_settings.ShotDuration, [this] { DispatchEvent(GameEvents::FinalKick); });
+    DelayedCall(_settings.ShotDuration, [this] { DispatchFinalKick(); });
 }
+
+void OrbsController::DispatchFinalKick() { DispatchEvent(GameEvents::FinalKick); }
 
 qv::Routine OrbsController::Shrink(qv::Handle<OrbView> orb, qv::ParticleEmitter* effect, float from, float duration) {
     // From the effect's own scale, so a large charge does not jump to the base size before it shrinks.

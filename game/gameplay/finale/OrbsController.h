@@ -31,6 +31,8 @@ private:
     void Reset();
     void StartCharging();
     void OnPowerCharged();
+    /// The boss flies (or the chest opens): the end of the shot, whether or not any orb flew.
+    void DispatchFinalKick();
     static bool IsAlive(const MonsterData& monster);
     static qv::Routine Charge(OrbsController* self, qv::Handle<OrbView> orb);
     static qv::Routine Shot(OrbsController* self, qv::Handle<OrbView> orb, int place);

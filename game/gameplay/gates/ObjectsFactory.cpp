@@ -161,16 +161,13 @@ std::vector<MonsterGateLevelData> ObjectsFactory::PrepareSceneLevel(
     }
     for (EvoGateView* gate : root.GetComponentsInChildren<EvoGateView>(true)) gate->Redraw();
     for (ChestGateView* gate : root.GetComponentsInChildren<ChestGateView>(true)) gate->Redraw();
-    auto collect = [&]<class T>(T*) {
-        for (T* obstacle : root.GetComponentsInChildren<T>(true)) _obstacles.push_back(obstacle);
-    };
-    collect(static_cast<ObstacleAxeView*>(nullptr));
-    collect(static_cast<ObstacleColumnView*>(nullptr));
-    collect(static_cast<ObstacleHammerView*>(nullptr));
-    collect(static_cast<ObstacleRailColumnView*>(nullptr));
-    collect(static_cast<ObstacleRotatorView*>(nullptr));
-    collect(static_cast<ObstacleRotatorDoubleView*>(nullptr));
-    collect(static_cast<ObstacleSawView*>(nullptr));
+    LoadObstacles<ObstacleAxeView>(root);
+    LoadObstacles<ObstacleColumnView>(root);
+    LoadObstacles<ObstacleHammerView>(root);
+    LoadObstacles<ObstacleRailColumnView>(root);
+    LoadObstacles<ObstacleRotatorView>(root);
+    LoadObstacles<ObstacleRotatorDoubleView>(root);
+    LoadObstacles<ObstacleSawView>(root);
     for (ObstacleView* obstacle : _obstacles)
         if (obstacle) obstacle->Redraw();
     return gates;

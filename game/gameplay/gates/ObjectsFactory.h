@@ -93,6 +93,11 @@ public:
                                                         const std::function<int(const MonsterGateLevelData&)>& capacityOf) override;
 
 private:
+    /// Lists every obstacle of type T laid out under `root`, inactive ones too, for the level's obstacle list.
+    template <class T>
+    void LoadObstacles(qv::GameObject& root) {
+        for (T* obstacle : root.GetComponentsInChildren<T>(true)) _obstacles.push_back(obstacle);
+    }
     template <class T>
     ZelmoFactory<T>& Pool() {
         auto found = _factories.find(std::type_index(typeid(T)));

@@ -11,6 +11,11 @@ bool AnimationPlayState::IsRunning() const {
     return animator && animator->IsActiveAndEnabled() && animator->PlaySerial() == _serial && !animator->IsDone();
 }
 
+bool AnimationPlayState::IsReplaced() const {
+    qv::Animator* animator = _animator.Get();
+    return !animator || animator->PlaySerial() != _serial;
+}
+
 float AnimationPlayState::RemainingTime() const {
     if (!IsRunning()) return 0;
     qv::Animator* animator = _animator.Get();
@@ -114,6 +119,7 @@ qv::Routine AnimationPlayerController::Sequence(std::weak_ptr<AnimationPlayerCon
     alive.reset();
     while (true) {
         if (!withFade) {
+            if (state.IsReplaced()) co_return;
             if (!state.IsRunning()) break;
         } else {
             if (!state.IsRunning()) co_return;

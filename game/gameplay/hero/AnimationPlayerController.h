@@ -31,6 +31,8 @@ public:
     AnimationPlayState() = default;
     AnimationPlayState(qv::Handle<qv::Animator> animator, uint64_t serial) : _animator(animator), _serial(serial) {}
     bool IsRunning() const;
+    /// True once another play took the animator over (or the animator is gone): the clip did not end, it was cut.
+    bool IsReplaced() const;
     /// Seconds of the clip left at authored speed; 0 once it no longer runs.
     float RemainingTime() const;
 
@@ -70,7 +72,8 @@ public:
     AnimationPlayState Play(AnimationTrigger trigger, float normalizedTime = 0);
     /// The same with no fade, keeping the playback speed the animator had.
     AnimationPlayState PlayImmediately(AnimationTrigger trigger, float normalizedTime = 0);
-    /// Plays `first`, waits until its clip has ended, then plays `second`.
+    /// Plays `first`, waits until its clip has ended, then plays `second`. Ends without `second` when another
+    /// play replaced `first`: a monster killed while taking damage must not go back to running.
     qv::Routine PlaySequence(AnimationTrigger first, AnimationTrigger second);
     /// Plays `first`, and `second` once the clip left of `first` is no longer than the pair's fade, so the
     /// fade ends as `first` ends. Ends without `second` when `first` stops running on its own (replaced).

@@ -53,7 +53,7 @@ void LevelController::OnPlayerStateLoaded() {
 
 qv::Routine LevelController::LoadRoutine(LevelController* self) {
     if (self->_levelView.IsEditorMode()) {
-        self->BuildFromScene();
+        self->LoadLevelFromEditor();
     } else {
         self->ClearLevel();
         self->BuildFromData();
@@ -95,7 +95,7 @@ void LevelController::BuildFromData() {
     _letterPlaceholder.SetTransform(data.LetterPlaceholder.Position, data.LetterPlaceholder.Rotation);
 }
 
-void LevelController::BuildFromScene() {
+void LevelController::LoadLevelFromEditor() {
     _road.SetSpline(_levelView.Spline());
     _model.SetDebugLevel(_levelView.LevelID());
     _model.LevelType = _levelView.LevelType();

@@ -48,7 +48,7 @@ private:
     void OnPlayerStateLoaded();
     void ClearLevel();
     void BuildFromData();
-    void BuildFromScene();
+    void LoadLevelFromEditor();
     static qv::Routine LoadRoutine(LevelController* self);
     static qv::Routine SpawnMonsters(LevelController* self);
     /// The assets of these types that are not loaded yet; Unknown has none.

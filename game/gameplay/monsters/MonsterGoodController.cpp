@@ -100,8 +100,7 @@ void MonsterGoodController::OnMonsterTriggered(qv::Collider* collider) {
 void MonsterGoodController::CollideWithBall() {
     _view.Owner().StopAllRoutines();
     _view.StartRoutine(Pulse(&_view, _settings.PulseDuration, &_settings.PulseCurve));
-    if (--_ballsCounter != 0) return;
-    AddToSquad();
+    if (--_ballsCounter != 0 || !AddToSquad()) return;
     DispatchEvent(MonsterEvents::Activated);
     DispatchEvent(MonsterEvents::Collected);
 }
@@ -112,7 +111,10 @@ qv::Routine MonsterGoodController::Pulse(qv::Handle<MonsterView> view, float dur
     });
 }
 
-void MonsterGoodController::AddToSquad() {
+bool MonsterGoodController::AddToSquad() {
+    // Checked before the counter and the slot move: a counted monster that never joins would skew the
+    // formation and the fight line for the rest of the run.
+    if (_gameModel.SquadHashSet.count(_type) != 0) return false;
     if (_model.State != MonsterState::Battle) Activate();
     _monsterIndex = _gameModel.MonstersCounter;
     ++_gameModel.MonstersCounter;
@@ -120,6 +122,7 @@ void MonsterGoodController::AddToSquad() {
     DispatchEvent(MonsterEvents::AddToSquad, _data);
     _model.TotalHealth = _settings.GetHealthPoints(_model.Size);
     _model.SetHealth(_model.TotalHealth);
+    return true;
 }
 
 void MonsterGoodController::Activate() {

@@ -29,7 +29,9 @@ public:
     void Spawn(const MonsterSpawnData& data);
     void Reset();
     void SetSize(MonsterSize size);
-    void AddToSquad();
+    /// Gives the monster the next slot and counts it, unless a monster of its type is already in the squad:
+    /// then nothing changes and it returns false (the squad holds one of each type).
+    bool AddToSquad();
     void Activate();
     void CollideWithBall();
     /// The slot the monster heads for, relative to the hero.

@@ -29,6 +29,7 @@ void BaseCounterController::UpdateVisibility() { _view.Owner().SetActive(_model.
 void BaseCounterController::ShowModelValue() { _view.SetValue(_model.GetCollectableValue(_type)); }
 
 void BaseCounterController::Reset() {
+    StopAllRoutines();  // a count-up running on would write the old level's numbers over the reset one
     _model.SetCollectableValue(_type, _type == CollectableType::Egg ? _model.BallLevel : 0);
     ShowModelValue();
     UpdateVisibility();
@@ -72,7 +73,9 @@ qv::Routine BaseCounterController::CountUp(BaseCounterController* self, int star
     const float duration = self->_settings.ClaimDuration;
     for (float elapsed = 0;;) {
         const float ratio = duration > 0 ? qv::Clamp01(elapsed / duration) : 1;
-        self->_view.SetValue(static_cast<int>(std::floor(static_cast<float>(start) + ratio * static_cast<float>(end - start))));
+        // A pickup during the count-up raises the model past `end`: it shows at once and stays shown.
+        const int picked = self->_model.GetCollectableValue(self->_type) - end;
+        self->_view.SetValue(static_cast<int>(std::floor(static_cast<float>(start) + ratio * static_cast<float>(end - start))) + picked);
         if (ratio >= 1) break;
         co_await qv::NextTick();
         const float dt = qv::Time::Delta();
@@ -83,7 +86,7 @@ qv::Routine BaseCounterController::CountUp(BaseCounterController* self, int star
             self->PulseIcon();
         }
     }
-    self->_view.SetValue(end);
+    self->ShowModelValue();
 }
 
 BallsCounterController::BallsCounterController(BallsCounterView& view, GameModel& model, const CountersSettings& settings,

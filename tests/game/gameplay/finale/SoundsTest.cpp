@@ -57,7 +57,7 @@ TEST_F(SoundsTest, VariantsPlayInTurnOrAtRandomWithoutRepeats) {
                         {.Id = SoundID::Confetti, .Sounds = {"confetti"}, .Randomize = true}};
     SoundService service(settings, audio);
     EXPECT_THAT(Sequence(service, SoundID::WallBreaking, 5), ElementsAre(0, 1, 2, 0, 1));
-    // Two clips at random: the second is never followed by itself; the first may repeat once the draw wrapped.
+    // Two clips at random alternate: a draw of the clip just played moves on to the other, also after a wrap.
     SoundService::SoundPlayer two(audio, {{}, {}}, {.Id = SoundID::CollectGem, .Sounds = {}, .MinInterval = 0, .Randomize = true});
     std::vector<int> random;
     for (int i = 0; i < 200; ++i) {
@@ -66,8 +66,7 @@ TEST_F(SoundsTest, VariantsPlayInTurnOrAtRandomWithoutRepeats) {
     }
     EXPECT_NE(std::count(random.begin(), random.end(), 0), 0);
     EXPECT_NE(std::count(random.begin(), random.end(), 1), 0);
-    for (size_t i = 1; i < random.size(); ++i)
-        if (random[i - 1] == 1) EXPECT_EQ(random[i], 0) << "play " << i;
+    for (size_t i = 1; i < random.size(); ++i) EXPECT_NE(random[i], random[i - 1]) << "play " << i;
     EXPECT_THAT(Sequence(service, SoundID::Confetti, 3), ElementsAre(0, 0, 0)) << "one clip always plays";
 }
 

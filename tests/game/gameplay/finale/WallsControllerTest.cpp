@@ -130,8 +130,15 @@ TEST_F(WallsTest, ARestartDuringTheRiseHidesTheWallsAndPutsEveryBrickBack) {
     for (size_t i = 0; i < rest.size(); ++i) {
         EXPECT_NEAR(glm::distance(wall.Owner().InverseTransformPoint(wall.Bricks()[i]->Owner().Position()), rest[i]), 0, 1e-4f);
         EXPECT_TRUE(wall.Bricks()[i]->IsKinematic());
+        // The arena is turned 90 degrees: a brick put back straight would stick out of the wall.
+        EXPECT_GT(std::fabs(glm::dot(wall.Bricks()[i]->Owner().Rotation(), arena.Rotation)), 0.99999f) << "brick " << i;
     }
     EXPECT_EQ(wall.Label()->Owner().LocalScale(), qv::Vec3(1));
+    // The bodies came back with their objects: the next steps leave them where they were put.
+    wall.Owner().SetActive(true);
+    Run(0.2);
+    for (size_t i = 0; i < rest.size(); ++i)
+        EXPECT_GT(std::fabs(glm::dot(wall.Bricks()[i]->Owner().Rotation(), arena.Rotation)), 0.99999f) << "brick " << i;
 }
 
 }  // namespace

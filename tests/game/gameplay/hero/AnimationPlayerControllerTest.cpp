@@ -85,10 +85,16 @@ TEST_F(AnimationPlayerTest, SequencesEndWhenTheFirstIsReplacedOrThePlayerGoes) {
     Ticks(40);
     EXPECT_EQ(animator.CurrentClip(), "Idle");
 
-    // Without a fade the second follows the end of the first, however it ended.
+    // Without a fade the second follows the end of the first...
     body.StartRoutine(player.PlaySequence(T::Damage, T::Running));
     Ticks(26);
     EXPECT_EQ(animator.CurrentClip(), "Running");
+    // ...but not a first that was cut: a monster killed while taking damage stays dying.
+    body.StartRoutine(player.PlaySequence(T::Damage, T::Running));
+    Ticks(5);
+    player.Play(T::Dying);
+    Ticks(40);
+    EXPECT_EQ(animator.CurrentClip(), "Dying");
 
     auto gone = std::make_unique<AnimationPlayerController>(animator);
     gone->RegisterAnimation(T::Damage, "Damage", 1);

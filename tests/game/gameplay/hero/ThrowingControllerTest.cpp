@@ -1,3 +1,5 @@
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/foundation/events/CollectablesEvents.h"
 #include "game/foundation/events/GatesEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -143,6 +145,27 @@ TEST_F(ThrowingControllerTest, ARestartHidesThrowsInFlightAndNoLandingFollows) {
     Ticks(400);
     EXPECT_EQ(gate.Counter(), 3);
     EXPECT_EQ(Count("Charged"), 0);
+}
+
+TEST_F(ThrowingControllerTest, ATrailFollowsAThrowUntilItStopsAndAThrowableWithoutOneSkipsIt) {
+    // The data allows a throwable with no trail, like this fixture's eggs: both calls do nothing.
+    auto& bare = world.CreateObject("Bare").AddComponent<BallView>();
+    EXPECT_NO_THROW(bare.PlayTrail());
+    EXPECT_NO_THROW(bare.StopTrail());
+
+    qv::ParticleSystem particles(world);
+    qv::GameObject& egg = world.CreateObject("Trailed");
+    auto& view = egg.AddComponent<BallView>();
+    auto& trail = egg.CreateChild("Trail").AddComponent<qv::ParticleEmitter>(qv::ParticleEmitter::Sparkles());
+    view.SetTrail(&trail);
+    view.PlayTrail();
+    EXPECT_TRUE(trail.IsEmitting());
+    trail.Burst(5);
+    Ticks(1);
+    ASSERT_FALSE(trail.Particles().empty());
+    view.StopTrail();
+    EXPECT_FALSE(trail.IsEmitting());
+    EXPECT_TRUE(trail.Particles().empty()) << "the drawn trail vanishes at once";
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include "engine/math/Random.h"
 #include "game/gameplay/battle/BattleController.h"
 #include "game/gameplay/level/LevelStateController.h"
 #include "tests/game/gameplay/monsters/MonstersFixture.h"
 
 namespace Game::test::monsters {
 namespace {
+
+/// A seed under which the second of two shots at one target lands before the first.
+constexpr uint64_t kLateFirstShotSeed = 1;
 
 class BattleControllerTest : public MonstersFixture {
 protected:
@@ -85,10 +89,20 @@ TEST_F(BattleControllerTest, AttackersTakeTheirOwnIndexElseTheWeakestOrTheStrong
 TEST_F(BattleControllerTest, EveryShotOfAVolleyAtOneTargetCounts) {
     auto& context = StartBattleContext();
     Teams(context, {T::Cat, T::Dog, T::Bat}, {T::Mole, T::Worm});
+    battle.MaxShotDelay = 0.1f;
+    qv::SharedRandom().Seed(kLateFirstShotSeed);
     Battle(context).StartBattle();
     EXPECT_EQ(model->LevelState, LevelState::Battle);
-    Seconds(0.7);  // the squad's volley has landed, the enemies' not yet fired
     const float full = settings.GetHealthPoints(MonsterSize::Small);
+    // The seed makes Bat's shot, fired second, land first: the mole drops straight to its final health, and
+    // Cat's shot landing later (it would leave more) never raises it again.
+    std::vector<float> moleHealth;
+    for (int tick = 0; tick < 42; ++tick) {  // 0.7 s: the squad's volley has landed, the enemies' not yet fired
+        world.Tick();
+        const float health = model->BattleBadMonsters[0]->Model->Health();
+        if (moleHealth.empty() || health != moleHealth.back()) moleHealth.push_back(health);
+    }
+    EXPECT_EQ(moleHealth, (std::vector<float>{full, full - 50}));
     // Cat and Bat both shot the mole (Bat has no enemy of its own index and takes the weaker, the earliest).
     EXPECT_FLOAT_EQ(model->BattleBadMonsters[0]->Model->Health(), full - 50);
     EXPECT_FLOAT_EQ(model->BattleBadMonsters[1]->Model->Health(), full - 25);
@@ -186,24 +200,36 @@ TEST_F(BattleControllerTest, TheLastArenaOffersTheUpgradeAndWaitsForIt) {
     EXPECT_EQ(Count("Started"), 1);
 }
 
-TEST_F(BattleControllerTest, AWonMiddleArenaStopsItsShotsAndReportsTheGymWinLater) {
+TEST_F(BattleControllerTest, AWonMiddleArenaLandsItsShotsInFlightThenStopsAndReportsTheGymWinLater) {
     auto& context = StartBattleContext();
     model->LevelType = LevelType::Gym;
+    model->IsAggressiveEnemies = true;  // the mole fires first, so its shot is still in flight at the win
+    battle.PauseDelay = 0.05f;          // the win comes before any shot lands
     Teams(context, {T::Cat, T::Dog}, {T::Mole});
     model->BattleBadMonsters = model->BadMonsters;
-    model->BattleBadMonsters[0]->Model->SetHealth(10);
+    auto mole = model->BattleBadMonsters[0];
+    auto cat = model->SquadMonsters[0];
+    mole->Model->SetHealth(10);
+    const float full = cat->Model->Health();
     model->ActiveArenasData.insert(model->ActiveArenasData.begin(), ArenaTransformData{{0, 0, 90}, qv::IdentityQuat()});
     Battle(context).StartBattle();
-    Seconds(2.6);
-    EXPECT_EQ(Count("GymArenaPreWin"), 1);
+    Seconds(0.3);
+    ASSERT_EQ(Count("GymArenaPreWin"), 1);
+    EXPECT_EQ(Count("Attack"), 0) << "no shot had landed yet";
+    // The shots in flight count before the arena is left: the mole dies, the cat is hurt.
+    const Journal tail(journal.end() - 2, journal.end());
+    EXPECT_EQ(tail, (Journal{"Dying Mole", "GymArenaPreWin"}));
+    EXPECT_FLOAT_EQ(mole->Model->Health(), 10 - 25);
+    EXPECT_FLOAT_EQ(cat->Model->Health(), full - 25);
     EXPECT_EQ(Count("GymArenaWin"), 0);
     Seconds(gym.DelayAfterWin);
     EXPECT_EQ(Count("GymArenaWin"), 1);
     EXPECT_EQ(Count("Win"), 0);
     EXPECT_EQ(model->LevelState, LevelState::Gameplay);
-    const int attacks = Count("Attack");
     Seconds(3);
-    EXPECT_EQ(Count("Attack"), attacks) << "the battle of the won arena is over";
+    EXPECT_EQ(Count("Attack"), 0) << "the battle of the won arena is over";
+    EXPECT_EQ(Count("Dying Mole"), 1);
+    EXPECT_FLOAT_EQ(cat->Model->Health(), full - 25);
 }
 
 }  // namespace

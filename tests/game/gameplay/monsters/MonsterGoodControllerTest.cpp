@@ -49,6 +49,23 @@ TEST_F(MonsterGoodControllerTest, ALoneMonsterDriftsToTheCentreSlotAsTheHeroStee
     EXPECT_FLOAT_EQ(cat.GetSquadPosition().Offset, settings.GetSquadPosition(0, 2).Offset) << "two: each keeps its slot";
 }
 
+TEST_F(MonsterGoodControllerTest, ASecondMonsterOfASquadTypeIsTurnedAwayWithoutTakingASlot) {
+    auto& context = Start();
+    SpawnGood(context, T::Cat, 10);
+    SpawnGood(context, T::Cat, 12);
+    SpawnGood(context, T::Dog, 14);
+    Hit(T::Cat);  // both cats
+    EXPECT_EQ(journal, (Journal{"AddToSquad Cat", "Activated", "Collected"}));
+    EXPECT_EQ(model->MonstersCounter, 1);
+    EXPECT_EQ(model->MonsterMaxIndex, 1);
+    EXPECT_EQ(model->GoodMonsters[1]->State(), MonsterState::Idle) << "the second cat stays at its gate";
+    Hit(T::Dog);
+    EXPECT_EQ(SquadTypes(), (std::vector<T>{T::Cat, T::Dog}));
+    EXPECT_EQ(Controller(context, T::Dog).MonsterIndex(), 1) << "the next joiner takes the next slot";
+    EXPECT_EQ(model->MonstersCounter, 2);
+    EXPECT_EQ(model->MonsterMaxIndex, 2);
+}
+
 TEST_F(MonsterGoodControllerTest, TheSquadFollowsTheHeroIntoItsSlotsAndStaysOnTheDeck) {
     auto& context = Start();
     SpawnGood(context, T::Cat, 10);

@@ -88,7 +88,23 @@ TEST_F(CountersTest, CountersResetToTheLevelsStartAndCountThrowsPickupsAndClaims
     EXPECT_EQ(Counter(3).Text(), "20");  // jumps to the first claim's end, then counts on
     Seconds(0.6f);
     EXPECT_EQ(Counter(3).Text(), "30");
+
+    // A gem picked up during a count-up shows at once and the count-up ends on the model's value.
+    Dispatch(CollectablesEvents::Claim, CollectableClaimData{CollectableType::Gem, 10});
+    Ticks(5);
+    const int before = std::stoi(Counter(3).Text());
+    Dispatch(CollectablesEvents::Received, CollectableType::Gem);
+    Ticks(1);
+    EXPECT_GE(std::stoi(Counter(3).Text()), before + 1);
+    Seconds(0.6f);
+    EXPECT_EQ(model->GemsCounter, 41);
+    EXPECT_EQ(Counter(3).Text(), "41");
+
+    // A restart during a count-up stops it on the reset value.
+    Dispatch(CollectablesEvents::Claim, CollectableClaimData{CollectableType::Gem, 10});
+    Ticks(5);
     Dispatch(LevelEvents::Restart);
+    Seconds(0.6f);
     EXPECT_EQ(Counter(3).Text(), "0");
     EXPECT_EQ(Counter(0).Text(), "5");
 }
