@@ -54,6 +54,23 @@ TEST_F(MonsterViewTest, ASizeSwitchShowsOneEvolutionAndTheCapsuleTakesItsRadius)
     EXPECT_FLOAT_EQ(capsule->Radius(), evolutions[2]->ColliderRadius());
 }
 
+TEST_F(MonsterViewTest, EveryModelKeepsItsOwnOutlineAtItsScale) {
+    // Two models of one type share their materials: the outline factor lives on each renderer, so scaling
+    // one never changes the line of the other.
+    auto first = factory->CreateMonsterData(T::Cat, MonsterCategory::Good);
+    auto second = factory->CreateMonsterData(T::Cat, MonsterCategory::Bad);
+    MonsterEvolutionView& a = *ViewOf(*first).Evolutions().front();
+    MonsterEvolutionView& b = *ViewOf(*second).Evolutions().front();
+    ASSERT_EQ(a.Renderers().front()->GetMaterial(), b.Renderers().front()->GetMaterial());
+    a.Owner().SetLocalScale(qv::Vec3(2));
+    a.CalculateOutlineThickness();
+    b.Owner().SetLocalScale(qv::Vec3(4));
+    b.CalculateOutlineThickness();
+    for (const auto& [view, factor] : {std::pair{&a, 0.5f}, std::pair{&b, 0.25f}})
+        for (const auto* renderer : view->Renderers())
+            EXPECT_FLOAT_EQ(renderer->PropertyValue(qv::MaterialProperty::kOutline).x, factor) << view->Owner().Name();
+}
+
 TEST_F(MonsterViewTest, ResetViewRestoresTheLookClearsTheOrbAndShowsTheMonster) {
     auto cat = factory->CreateMonsterData(T::Cat, MonsterCategory::Good);
     MonsterView& view = ViewOf(*cat);
