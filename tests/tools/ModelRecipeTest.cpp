@@ -234,6 +234,22 @@ TEST_F(ModelRecipeTest, PortraitShowsTheModelOutlinedOnATransparentSquare) {
     EXPECT_THROW(RenderPortrait(MeshModel(prop[0]), 8), BakeError);
 }
 
+// A wide flat floor and a thin ring on it: the floor needs few triangles however big it is, the ring many to
+// stay round, and it gets them.
+TEST_F(ModelRecipeTest, SharesTheBudgetByDetailNotBySize) {
+    ModelLibrary library(dir);
+    auto arena = library.LoadText(R"({ "model": { "groups": [
+        { "name": "floor", "color": "#ffffff", "flatten": [[0, 1, 0, 0], [0, -1, 0, 0.6]],
+          "shapes": [ { "capsule": [[0, -0.5, 0], [0, 0, 0]], "radius": 5 } ] },
+        { "name": "mark", "color": "#ff0000", "flatten": [[0, -1, 0, 0]], "shapes": [ { "ring": [2, 0.22], "at": [0, -0.1, 0] } ] } ] } })",
+                                  "content/models/props/Arena.json");
+    BakedModel model = MeshModel(arena[0]);
+    const BakedMesh& mesh = model.meshes[0];
+    size_t ring = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) ring += mesh.colors[mesh.indices[i]].g < 0.5f;
+    EXPECT_GT(ring * 3, mesh.TriangleCount()) << ring << " of " << mesh.TriangleCount() << " triangles for the ring";
+}
+
 TEST_F(ModelRecipeTest, RejectsAModelThatCannotKeepItsBudget) {
     ModelLibrary library(dir);
     std::string eyes;

@@ -58,6 +58,12 @@ TEST_F(ModelStepTest, BakesOnlyWhatChanged) {
     EXPECT_EQ(context.baked, 1);
     EXPECT_TRUE(fs::exists(root / "assets/sprites/portraits/hats/Cap.png"));
 
+    // A removed recipe takes its model and picture with it.
+    fs::remove(root / "content/models/hats/Crown.json");
+    Run();
+    EXPECT_FALSE(fs::exists(root / "assets/models/hats/Crown.glb"));
+    EXPECT_FALSE(fs::exists(root / "assets/sprites/portraits/hats/Crown.png"));
+
     std::ifstream glb(root / "assets/models/hats/Cap.glb", std::ios::binary);
     char magic[4] = {};
     glb.read(magic, 4);

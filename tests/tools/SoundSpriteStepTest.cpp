@@ -60,6 +60,13 @@ TEST_F(SoundSpriteStepTest, BakesVariantsAndOnlyWhatChanged) {
     Write("sounds/hum.json", R"({"layers": [{"wave": "saw", "env": {"d": 0.1}}]})");
     Run("sounds");
     EXPECT_EQ(context.baked, 1);
+    // Given variants, the sound's single file goes; so do a removed recipe's files.
+    Write("sounds/hum.json", R"({"variants": 2, "layers": [{"wave": "saw", "env": {"d": 0.1}}]})");
+    fs::remove(root / "content/sounds/tap.json");
+    Run("sounds");
+    EXPECT_FALSE(fs::exists(root / "assets/sounds/hum.wav"));
+    EXPECT_TRUE(fs::exists(root / "assets/sounds/hum_2.wav"));
+    EXPECT_FALSE(fs::exists(root / "assets/sounds/tap_1.wav"));
 
     Run("sprites");
     EXPECT_EQ(context.baked, 1);

@@ -68,4 +68,13 @@ uint64_t HashFile(const fs::path& file, uint64_t seed) {
     return HashString(s.str(), seed);
 }
 
+int RemoveStale(const fs::path& folder, const std::string& extension, const std::set<fs::path>& keep) {
+    if (!fs::is_directory(folder)) return 0;
+    std::vector<fs::path> stale;
+    for (auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == extension && !keep.count(entry.path())) stale.push_back(entry.path());
+    for (auto& file : stale) fs::remove(file);
+    return static_cast<int>(stale.size());
+}
+
 }  // namespace bake

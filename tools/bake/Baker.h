@@ -9,6 +9,7 @@
 // throwing BakeError with the file, the field and what is wrong; the baker then exits non-zero.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ private:
     std::vector<std::pair<std::string, uint64_t>> _entries;
     bool _dirty = false;
 };
+
+/// Deletes the files with `extension` under `folder` that are not in `keep` (full paths): what a removed or
+/// renamed recipe left behind, which a test or the game would otherwise still find. Returns how many.
+/// Only for folders a single step owns.
+int RemoveStale(const fs::path& folder, const std::string& extension, const std::set<fs::path>& keep);
 
 /// FNV-1a over bytes; combine several inputs by feeding them in turn.
 uint64_t HashBytes(const void* data, size_t size, uint64_t seed = 1469598103934665603ull);

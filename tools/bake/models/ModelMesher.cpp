@@ -16,6 +16,9 @@ namespace {
 
 // Grid cells across the model's largest extent. Finer costs time as the cube; coarser loses small ears.
 constexpr float kCellsAcross = 96.0f;
+// Relative error at which a group's need for triangles is measured: finer than any simplification the
+// budget allows, so that the shares follow the detail of each group.
+constexpr float kNeedError = 0.002f;
 // Occlusion: darkest a vertex gets (0 black, 1 none); below 0.4 creases look dirty on vinyl.
 constexpr float kOcclusionFloor = 0.5f;
 
@@ -191,7 +194,12 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
     std::vector<double> weight(recipe.groups.size());
     double total = 0;
     for (size_t i = 0; i < raw.size(); ++i) {
-        weight[i] = double(raw[i].indices.size() / 3) / (recipe.groups[i].mesh == "Body" ? 1.0 : std::max(1, otherNodes));
+        // By need, not by size: how many triangles the group keeps at a fine error. A flat floor or a smooth
+        // belly needs few; a ring, a horn or a frill many, and shared by size alone they lose their shape.
+        std::vector<uint32_t> scratch(raw[i].indices.size());
+        size_t needed = meshopt_simplify(scratch.data(), raw[i].indices.data(), raw[i].indices.size(), &raw[i].positions[0].x,
+                                         raw[i].positions.size(), sizeof(glm::vec3), 0, kNeedError, 0, nullptr);
+        weight[i] = double(std::max<size_t>(needed / 3, 1)) / (recipe.groups[i].mesh == "Body" ? 1.0 : std::max(1, otherNodes));
         total += weight[i];
     }
     double available = double(recipe.triangleBudget - eyeTriangles) * 0.97;

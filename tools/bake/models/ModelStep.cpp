@@ -15,6 +15,7 @@
 #include <exception>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace bake::models {
@@ -22,7 +23,7 @@ namespace bake::models {
 namespace {
 
 // Raise when the mesher or the writer changes what they make from the same recipe.
-constexpr const char* kModelFormat = "models/6";
+constexpr const char* kModelFormat = "models/7";
 // Pixels a side of a model's picture: sharp in the collection's grid and on the avatars at 1080 x 1920.
 constexpr int kPortraitSize = 256;
 
@@ -53,10 +54,13 @@ void BakeModels(BakeContext& context) {
     };
     std::vector<Job> jobs;
     BakeCache cache(context, "models");
+    std::set<fs::path> models, portraits;
     for (auto& file : library.RecipeFiles()) {
         uint64_t hash = HashFile(file, shared);
         for (auto& recipe : library.Load(file)) {
             std::string output = "models/" + recipe.name + ".glb";
+            models.insert(context.out / output);
+            if (HasPortrait(recipe)) portraits.insert(context.out / PortraitOutput(recipe));
             if (cache.UpToDate(output, hash) && (!HasPortrait(recipe) || cache.UpToDate(PortraitOutput(recipe), hash))) {
                 ++context.skipped;
                 continue;
@@ -95,6 +99,9 @@ void BakeModels(BakeContext& context) {
         if (HasPortrait(job.recipe)) cache.Record(PortraitOutput(job.recipe), job.hash);
     }
     context.baked += static_cast<int>(jobs.size());
+    // What a removed or renamed recipe baked before goes with it.
+    for (const char* kind : {"creatures", "characters", "hats", "props"}) RemoveStale(context.out / "models" / kind, ".glb", models);
+    RemoveStale(context.out / "sprites" / "portraits", ".png", portraits);
 
     fs::path names = dir / "names.json";
     if (fs::exists(names)) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace bake {
@@ -46,6 +47,7 @@ void BakeSounds(BakeContext& context) {
 
     BakeCache cache(context, "sounds");
     nlohmann::json manifest = nlohmann::json::object();
+    std::set<fs::path> produced;
     for (const fs::path& file : recipes) {
         std::string name = file.stem().string();
         std::string text = ReadText(file);
@@ -59,6 +61,7 @@ void BakeSounds(BakeContext& context) {
         uint64_t hash = HashString(text, HashString(kSynthVersion));
         std::vector<std::string> outputs = OutputsOf(name, recipe.variants);
         manifest[name] = outputs;
+        for (auto& out : outputs) produced.insert(context.out / out);
         bool upToDate = std::all_of(outputs.begin(), outputs.end(),
                                     [&](const std::string& out) { return cache.UpToDate(out, hash); });
         if (upToDate) {
@@ -75,6 +78,8 @@ void BakeSounds(BakeContext& context) {
     std::string listing = manifest.dump(2) + "\n";
     fs::path list = context.out / "sounds" / "sounds.json";
     if (!fs::exists(list) || ReadText(list) != listing) std::ofstream(list, std::ios::binary) << listing;
+    // A sound that gained variants leaves its single file behind, and a removed recipe all of its own.
+    RemoveStale(context.out / "sounds", ".wav", produced);
 }
 
 BakeStep sounds("sounds", &BakeSounds);
