@@ -41,7 +41,7 @@ struct PhysicsSystem::Impl {
         uint64_t config = 0;
         Handle<Rigidbody> rigidbody;  // set when this collider is simulated by a dynamic body
         Handle<Rigidbody> kinematic;  // set when it is a kinematic body's: moved by its object, with a velocity
-        bool hasRigidbody = false;    // any Rigidbody on the object (solid contacts report then)
+        bool hasRigidbody = false;    // any Rigidbody on the object
         uint64_t bodyConfig = 0;
         int layer = 0;
         Vec3 scale{1};
@@ -577,6 +577,9 @@ void PhysicsSystem::FixedStep(float seconds) {
             }
             continue;
         }
+        // Two solids neither of which the simulation moves cannot push each other: such a pair has no contact
+        // to report. Testing them anyway took a quarter of a finale's tick, the walls' kinematic bricks packed together.
+        if (!trigger) continue;
         if (!ba->moved && !bb->moved) {  // nothing changed: the pair touches as it did
             if (auto old = m.pairs.find(key); old != m.pairs.end()) now[key] = {trigger};
             continue;

@@ -14,7 +14,8 @@
 //   2. the simulation advances one fixed step; dynamic bodies write their poses to their objects;
 //   3. contacts are found and reported: every pair in the order of its colliders' enable serials (lower pair
 //      first, then higher), which does not depend on addresses. Each pair reports one event: enter, stay or
-//      exit (triggers), or collision enter (solids). The collider with the lower serial hears it first.
+//      exit (triggers), or collision enter (solids, where at least one is a dynamic body: kinematic and static
+//      solids do not touch each other). The collider with the lower serial hears it first.
 // A callback may disable, destroy or create colliders: a collider disabled during delivery hears nothing
 // more in that step; one created or enabled reports from the next step. An exception thrown by a callback
 // ends that callback only; it is logged.
