@@ -38,10 +38,12 @@ struct Feature : BaseFeatureService {
     bool active;
 };
 
-/// Writes down the characters chosen.
+/// Writes down the characters chosen and the popups closed.
 class ChosenJournal : public Zelmo::Controller {
 public:
     explicit ChosenJournal(Zelmo::testing::Journal& journal) : _journal(journal) {
+        AddListener(Zelmo::PopupsEvents::Hidden,
+                    Zelmo::Callback<std::string>{this, [this](const std::string& name) { _journal.Add("Hidden " + name); }});
         AddListener(CharactersEvents::CharacterChosen,
                     Zelmo::Callback<const CharacterSkinData*>{this, [this](const CharacterSkinData* data) {
                         _journal.Add("Chosen " + data->Name());
@@ -251,8 +253,10 @@ TEST_F(CharactersPopupsTest, TheIntroductionOffersEveryCharacterAndContinueClose
     EXPECT_EQ(characters->ActiveSkinIndex(), 6);
     EXPECT_TRUE(videos.requests.empty());
     Tap(*intro->CloseButton());
+    Tap(*intro->CloseButton());  // a second tap while it springs away
     Ticks(40);
     EXPECT_FALSE(intro->Owner().ActiveSelf());
+    EXPECT_EQ(Entries("Hidden"), (std::vector<std::string>{"Hidden CharactersIntro"})) << "closed once";
     EXPECT_TRUE(popups->IsEmpty());
 }
 
