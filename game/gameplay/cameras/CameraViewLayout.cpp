@@ -26,7 +26,7 @@ constexpr std::array<Framing, 16> kFramings{{
     {GameCameraType::Running, {0, 7.5f, -9}, {0, 0.5f, 7}, 55, 0.12f},
     {GameCameraType::Battle, {0, 9.5f, -10.5f}, {0, 0, 0.4f}, 52, 0.3f},
     {GameCameraType::PowerKick, {3.2f, 4.5f, -9}, {0, 1.6f, 1}, 50, 0.25f},
-    {GameCameraType::Flying, {-4.5f, 4, -10}, {0, 1, 5}, 55, 0.06f},
+    {GameCameraType::Flying, {-5, 6.5f, -10.5f}, {0, 1, 5}, 55, 0.06f},
     {GameCameraType::Wall, {5, 2.8f, -6}, {0, 1.4f, 1.5f}, 50, 0.08f},
     {GameCameraType::Failed, {0, 10, -5}, {0, 0, 3}, 50, 0.5f},
     {GameCameraType::Chest, {0, 6, -10}, {0, 1, 3}, 50, 0.3f},
