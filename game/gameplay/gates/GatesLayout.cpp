@@ -140,11 +140,12 @@ ParticleEffect AddChargedBurst(qv::GameObject& parent, qv::Vec4 color) {
     return ParticleEffect(&fx, 48);
 }
 
+/// The count above the gate, its type clear of the crown's emblem (the emblem's top is 3.6 m up).
 GateLabel& AddCounter(qv::GameObject& parent) {
     GateLabelStyle style;
     style.Height = 1.25f;
     GateLabel& label = GateLabel::Create(parent, "Counter", style);
-    label.Owner().SetLocalPosition({0, 4.05f, -0.4f});
+    label.Owner().SetLocalPosition({0, 4.4f, -0.4f});
     return label;
 }
 
