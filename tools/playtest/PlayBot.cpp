@@ -326,12 +326,15 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
         const bool bad = thing.kind == PlaySense::Kind::Bad;
         const double nearness = 1.0 / (1.0 + std::max(0.0f, thing.ahead) / 8.0);
         const float lane0 = thing.value >= 15 ? thing.ahead - 6 : thing.ahead;
+        const float width = thing.halfWidth + (bad ? clearRadius : reachRadius);
         for (int i = 0; i < kLanes; ++i) {
-            if (std::abs(lane(i) - thing.lateral) >= thing.halfWidth + (bad ? clearRadius : reachRadius)) continue;
+            const float off = std::abs(lane(i) - thing.lateral);
+            if (off >= width) continue;
+            // The middle of a gate is surer than its edge.
             if (bad)
                 addOver(thing.ahead - 1, thing.ahead + 1, i, 200.0);
             else
-                addOver(lane0, thing.ahead, i, -4.0 * thing.value * nearness);
+                addOver(lane0, thing.ahead, i, -4.0 * thing.value * nearness * (1 - 0.5 * off / width));
         }
     }
 
@@ -423,7 +426,7 @@ void PlayBot::Steer(const PlaySense& now) {
     }
     if ((_retargetIn -= kTick) <= 0) {
         _target = ChooseLateral(sense);
-        if (_skill == BotSkill::Casual) _target += _random.Range(-0.6f, 0.6f);
+        if (_skill == BotSkill::Casual) _target += _random.Range(-0.35f, 0.35f);
         _retargetIn = _skill == BotSkill::Skilled ? kTick : 0.3;
     }
     if (sense.metresPerScreenWidth <= 0) return;
