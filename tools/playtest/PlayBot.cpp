@@ -283,19 +283,16 @@ const std::vector<PlaySense::Box>& PlayBot::PoseAt(const Watched& watched, float
 
 bool PlayBot::Touches(const Watched& watched, const PlaySense::Body& body, float lateral, float squadHalfWidth,
                       bool strict) const {
-    const bool hero = body.behind == 0 && body.lateralMin == 0 && body.lateralMax == 0;
-    auto place = [&](float offset) {
-        const float x = lateral + offset;
-        return hero ? x : std::clamp(x, -squadHalfWidth, squadHalfWidth);
-    };
-    float across[3] = {place(body.lateralMin), place(body.lateralMax), place((body.lateralMin + body.lateralMax) * 0.5f)};
+    // The squad keeps to the deck: a monster whose slot lies beyond the edge runs along it.
+    auto place = [&](float offset) { return std::clamp(lateral + offset, -squadHalfWidth, squadHalfWidth); };
+    const float across[3] = {place(body.lateralMin), place(body.lateralMax), place((body.lateralMin + body.lateralMax) * 0.5f)};
     const int acrossCount = body.lateralMax - body.lateralMin > 0.3f ? 3 : (body.lateralMax > body.lateralMin ? 2 : 1);
     const float radius = body.radius + (strict ? kClearance : 0.0f);
     const float bottom = body.radius, length = std::max(0.0f, body.height - 2 * body.radius);
     const float span = watched.reach + radius;
     // The body passes the danger's place from one side of its reach to the other; the danger stands in the pose
-    // of where the hero then is.
-    // Contacts are found before the obstacles are posed anew: a body meets the pose of a tick earlier too.
+    // of where the hero then is. Contacts are found before the obstacles are posed anew, so a strict look also
+    // takes the pose of a tick earlier.
     for (float z = -span; z <= span; z += kPlaceBin)
         for (float late : {0.0f, strict ? kPlaceBin : 0.0f})
             for (const auto& box : PoseAt(watched, -z - body.behind + late))
