@@ -42,7 +42,8 @@ void BM_RoadMeshes(benchmark::State& state) {
     for (auto _ : state) {
         const qv::MeshData deck = Game::RoadView::DeckMesh(spline);
         const qv::MeshData trim = Game::RoadView::TrimMesh(spline);
-        vertices = deck.positions.size() + trim.positions.size();
+        const qv::MeshData rails = Game::RoadView::RailsMesh(spline);
+        vertices = deck.positions.size() + trim.positions.size() + rails.positions.size();
         benchmark::DoNotOptimize(vertices);
     }
     state.counters["vertices"] = static_cast<double>(vertices);

@@ -262,7 +262,10 @@ void PlayBot::Watch(const PlaySense& sense) {
         if (watched.byPlace.size() != bins) watched.byPlace.assign(bins, {});
         const float place = std::fmod(std::fmod(danger.ahead, danger.cycle) + danger.cycle, danger.cycle);
         auto& slot = watched.byPlace[std::min(bins - 1, static_cast<size_t>(place / kPlaceBin))];
-        if (slot.empty()) watched.all.insert(watched.all.end(), danger.boxes.begin(), danger.boxes.end());
+        if (slot.empty()) {
+            watched.all.insert(watched.all.end(), danger.boxes.begin(), danger.boxes.end());
+            ++watched.seen;
+        }
         slot = danger.boxes;
     }
 }
@@ -295,9 +298,17 @@ bool PlayBot::Touches(const Watched& watched, const PlaySense::Body& body, float
     // takes the pose of a tick earlier.
     for (float z = -span; z <= span; z += kPlaceBin)
         for (float late : {0.0f, strict ? kPlaceBin : 0.0f})
-            for (const auto& box : PoseAt(watched, -z - body.behind + late))
+            for (const auto& box : PoseAt(watched, -z - body.behind + late)) {
+                // Most boxes are plainly out of reach: the box's bounds say so at once.
+                Vec3 extent(0);
+                for (const Vec3& half : box.half) extent += glm::abs(half);
+                if (std::fabs(z - box.center.z) > extent.z + radius) continue;
+                if (bottom - radius > box.center.y + extent.y || bottom + length + radius < box.center.y - extent.y) continue;
                 for (int a = 0; a < acrossCount; ++a)
-                    if (DistanceToBox(box, {across[a], bottom, z}, length) < radius) return true;
+                    if (std::fabs(across[a] - box.center.x) <= extent.x + radius &&
+                        DistanceToBox(box, {across[a], bottom, z}, length) < radius)
+                        return true;
+            }
     return false;
 }
 
@@ -348,7 +359,9 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
         if (found == _watched.end()) continue;
         Watched& watched = found->second;
         if (danger.ahead - watched.reach > lookAhead) continue;
-        if (watched.formation != formation || watched.harm.size() != kLanes || ++watched.harmAge > 10) {
+        // Worked out again for a new formation, and while the danger has not yet been watched through its cycle.
+        const bool known = watched.cycle <= 0 || watched.seen * 10 >= watched.byPlace.size() * 9;
+        if (watched.formation != formation || watched.harm.size() != kLanes || (!known && ++watched.harmAge > 10)) {
             watched.formation = formation;
             watched.harmAge = 0;
             watched.harm.assign(kLanes, 0);

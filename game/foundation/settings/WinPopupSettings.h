@@ -24,7 +24,7 @@ struct WinPopupSettings {
     float HideDelay = 0;
     /// Level number from which the gauge shows.
     int32_t GaugeAvailableFromLevel = 0;
-    /// Degrees a second of the needle, and its swing either side.
+    /// The needle's swing: radians a second of its sine's phase, and degrees either side.
     float GaugeSpeed = 0;
     float GaugeMaxAngle = 0;
     /// Ascending MaxAngle, matching the dial's art.

@@ -90,6 +90,7 @@ void EnvironmentController::ApplyPreset(const EnvironmentPreset& sky, const Envi
     // A tint in each renderer's own block: the materials stay shared and unchanged.
     const qv::Vec4 road = ParseColor(preset.RoadColor), arena = ParseColor(preset.ArenaColor);
     _road.DeckRenderer().Properties().SetColor("_Color", road);
+    _road.RailsRenderer().Properties().SetColor("_Color", ParseColor(preset.RailColor));
     if (auto* start = _roadStart.MeshRenderer()) start->Properties().SetColor("_Color", road);
     if (auto* floor = _mainArena.MeshRenderer()) floor->Properties().SetColor("_Color", arena);
     for (auto* middle : _middleArenas)

@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/ImageLoader.h"
-#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/FontLibrary.h"
 
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -189,12 +189,15 @@ qv::ImagePtr GateLabel::Icon(const std::string& sprite) {
     static std::map<std::string, qv::ImagePtr> icons;
     auto found = icons.find(sprite);
     if (found != icons.end()) return found->second;
-    qv::ImagePtr image;
     const std::filesystem::path path = qv::AssetPath("sprites/" + sprite + ".png");
+    // A label without its icon reads as a bare number: a sprite the bake lacks is named, never skipped.
+    if (!std::filesystem::exists(path))
+        throw std::runtime_error("gate label icon \"" + sprite + "\": no sprite at " + path.string());
+    qv::ImagePtr image;
     try {
-        if (std::filesystem::exists(path)) image = std::make_shared<qv::Image>(qv::LoadPng(path));
+        image = std::make_shared<qv::Image>(qv::LoadPng(path));
     } catch (const std::exception& e) {
-        qv::Log::Warning("gate label icon {}: {}", sprite, e.what());
+        throw std::runtime_error("gate label icon \"" + sprite + "\": " + e.what());
     }
     icons.emplace(sprite, image);
     return image;

@@ -35,7 +35,8 @@ class GateLabel : public qv::Component {
 public:
     /// Makes a child of `parent` holding the label and its quad.
     static GateLabel& Create(qv::GameObject& parent, std::string name, GateLabelStyle style = {});
-    /// A baked interface sprite by name ("icon_egg"), loaded once; null when the assets lack it.
+    /// A baked interface sprite by name ("icon_egg"), loaded once; throws std::runtime_error naming the sprite
+    /// and its file when the assets lack it or it does not decode.
     static qv::ImagePtr Icon(const std::string& sprite);
 
     void SetStyle(GateLabelStyle style);

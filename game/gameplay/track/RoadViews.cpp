@@ -87,29 +87,44 @@ qv::MeshData RoadView::DeckMesh(const qv::Spline& spline) {
     return mesh;
 }
 
-qv::MeshData RoadView::TrimMesh(const qv::Spline& spline) {
-    qv::MeshData mesh;
-    const std::vector<Frame> frames = Frames(spline);
-    const qv::Vec4 kerbRed = ParseColor("#ff3d7a"), kerbWhite = ParseColor("#ffffff"), under = ParseColor("#8a8fb0");
-    // The underside: narrower than the deck, so the deck's edge casts a line of shade along it.
-    const float u = HalfWidth - 0.35f, top = -kDeckDepth, bottom = -kDeckDepth - 0.6f;
-    Band(mesh, frames, {-u, bottom}, {u, bottom}, {0, -1}, under);
-    for (float side : {-1.0f, 1.0f}) Band(mesh, frames, {side * u, top}, {side * u, bottom}, {side, 0}, under);
-    // Kerbs change colour every two metres, as on a race track.
-    constexpr float kKerb = 2, inner = HalfWidth - 0.15f, outer = HalfWidth + 0.25f, height = 0.13f;
+namespace {
+
+/// Runs of frames two metres long, in order: the kerbs change colour at every run.
+template <typename Each>
+void KerbRuns(std::span<const Frame> frames, Each each) {
+    constexpr float kKerb = 2;
     size_t begin = 0;
     while (begin + 1 < frames.size()) {
         size_t end = begin + 1;
         while (end + 1 < frames.size() && frames[end].Distance < frames[begin].Distance + kKerb - 1e-3f) ++end;
-        const std::span<const Frame> chunk(frames.data() + begin, end - begin + 1);
-        const qv::Vec4 color = static_cast<int>(std::floor(frames[begin].Distance / kKerb + 0.5f)) % 2 == 0 ? kerbRed : kerbWhite;
-        for (float side : {-1.0f, 1.0f}) {
-            Band(mesh, chunk, {side * inner, height}, {side * outer, height}, {0, 1}, color);
-            Band(mesh, chunk, {side * outer, height}, {side * outer, -0.05f}, {side, 0}, color);
-            Band(mesh, chunk, {side * inner, height}, {side * inner, 0}, {-side, 0}, color);
-        }
+        each(frames.subspan(begin, end - begin + 1), static_cast<int>(std::floor(frames[begin].Distance / kKerb + 0.5f)) % 2 == 0);
         begin = end;
     }
+}
+
+void Kerb(qv::MeshData& mesh, std::span<const Frame> chunk, qv::Vec4 color) {
+    constexpr float inner = RoadView::HalfWidth - 0.15f, outer = RoadView::HalfWidth + 0.25f, height = 0.13f;
+    for (float side : {-1.0f, 1.0f}) {
+        Band(mesh, chunk, {side * inner, height}, {side * outer, height}, {0, 1}, color);
+        Band(mesh, chunk, {side * outer, height}, {side * outer, -0.05f}, {side, 0}, color);
+        Band(mesh, chunk, {side * inner, height}, {side * inner, 0}, {-side, 0}, color);
+    }
+}
+
+}  // namespace
+
+qv::MeshData RoadView::TrimMesh(const qv::Spline& spline) {
+    qv::MeshData mesh;
+    const std::vector<Frame> frames = Frames(spline);
+    const qv::Vec4 kerbWhite = ParseColor("#ffffff"), under = ParseColor("#8a8fb0");
+    // The underside: narrower than the deck, so the deck's edge casts a line of shade along it.
+    const float u = HalfWidth - 0.35f, top = -kDeckDepth, bottom = -kDeckDepth - 0.6f;
+    Band(mesh, frames, {-u, bottom}, {u, bottom}, {0, -1}, under);
+    for (float side : {-1.0f, 1.0f}) Band(mesh, frames, {side * u, top}, {side * u, bottom}, {side, 0}, under);
+    // The kerbs' white runs; the coloured runs between them are the rails' mesh.
+    KerbRuns(frames, [&](std::span<const Frame> chunk, bool coloured) {
+        if (!coloured) Kerb(mesh, chunk, kerbWhite);
+    });
     // A dashed centre line: a metre of white every four.
     const qv::Vec4 stripe = ParseColor("#ffffff");
     for (size_t i = 0; i + 1 < frames.size(); ++i) {
@@ -121,10 +136,23 @@ qv::MeshData RoadView::TrimMesh(const qv::Spline& spline) {
     return mesh;
 }
 
+qv::MeshData RoadView::RailsMesh(const qv::Spline& spline) {
+    qv::MeshData mesh;
+    const std::vector<Frame> frames = Frames(spline);
+    // White vertices: the road look's rail colour, set on the renderer, is the colour drawn.
+    KerbRuns(frames, [&](std::span<const Frame> chunk, bool coloured) {
+        if (coloured) Kerb(mesh, chunk, qv::Vec4{1, 1, 1, 1});
+    });
+    mesh.name = "RoadRails";
+    mesh.ComputeBounds();
+    return mesh;
+}
+
 void RoadView::Build(const qv::Spline& spline) {
     if (!_deck || !_trim) return;
     _deck->SetMesh(std::make_shared<const qv::MeshData>(DeckMesh(spline)));
     _trim->SetMesh(std::make_shared<const qv::MeshData>(TrimMesh(spline)));
+    if (_rails) _rails->SetMesh(std::make_shared<const qv::MeshData>(RailsMesh(spline)));
 }
 
 RoadStartSegmentView& BuildRoadStartSegmentView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache& models) {
@@ -139,10 +167,14 @@ RoadView& BuildRoadView(qv::Scene& scene, qv::GameObject* parent, LevelView& lev
     qv::GameObject& root = Create(scene, parent, "Road");
     auto& deck = root.CreateChild("Deck").AddComponent<qv::MeshRenderer>(nullptr, MakeMaterial("RoadDeck", 0.25f));
     auto& trim = root.CreateChild("Trim").AddComponent<qv::MeshRenderer>(nullptr, MakeMaterial("RoadTrim", 0.5f));
+    auto& rails = root.CreateChild("Rails").AddComponent<qv::MeshRenderer>(nullptr, MakeMaterial("RoadRails", 0.5f));
     deck.SetCastsShadows(false);
     trim.SetCastsShadows(false);
+    rails.SetCastsShadows(false);
+    // Until a road look sets its own: the kit's kerb red.
+    rails.Properties().SetColor("_Color", ParseColor("#ff3d7a"));
     RoadView& view = root.AddComponent<RoadView>();
-    view.SetRenderers(deck, trim);
+    view.SetRenderers(deck, trim, rails);
     LevelView* source = &level;
     level.SplineChanged.AddListener({&view, [&view, source] { view.Build(source->Spline()); }});
     view.Build(level.Spline());

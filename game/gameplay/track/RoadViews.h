@@ -6,7 +6,8 @@
 //
 // The deck is 6 m wide with its top at y = 0, kerbs striped on both edges and a dashed centre line; it stops
 // where the arena's floor begins, so the two never fight for the same pixels. The environment's road look goes
-// on the deck and the start pad; the kerbs and stripes keep their colours.
+// on the deck and the start pad, and its rail colour on every other run of the kerbs (the rails); the white
+// runs and the stripes keep their colours.
 // Lifetime: both live as long as the level view; the deck is rebuilt whenever the level's spline changes.
 #include "engine/render/MeshData.h"
 #include "engine/scene/Component.h"
@@ -40,22 +41,27 @@ public:
     /// Metres before the track's end where the deck stops: the arena's floor takes over there.
     static constexpr float ArenaOverlap = 4.6f;
 
-    void SetRenderers(qv::MeshRenderer& deck, qv::MeshRenderer& trim) {
+    void SetRenderers(qv::MeshRenderer& deck, qv::MeshRenderer& trim, qv::MeshRenderer& rails) {
         _deck = &deck;
         _trim = &trim;
+        _rails = &rails;
     }
     qv::MeshRenderer& DeckRenderer() const { return *_deck; }
     qv::MeshRenderer& TrimRenderer() const { return *_trim; }
+    /// The kerbs' coloured runs, tinted by the road look's rail colour.
+    qv::MeshRenderer& RailsRenderer() const { return *_rails; }
     /// Lays the deck along the spline (metres from 0 to its length less the arena's overlap).
     void Build(const qv::Spline& spline);
 
-    /// The deck's and the trim's meshes for a spline, in world space.
+    /// The deck's, the trim's and the rails' meshes for a spline, in world space.
     static qv::MeshData DeckMesh(const qv::Spline& spline);
     static qv::MeshData TrimMesh(const qv::Spline& spline);
+    static qv::MeshData RailsMesh(const qv::Spline& spline);
 
 private:
     qv::MeshRenderer* _deck = nullptr;
     qv::MeshRenderer* _trim = nullptr;
+    qv::MeshRenderer* _rails = nullptr;
 };
 
 RoadStartSegmentView& BuildRoadStartSegmentView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache& models);

@@ -88,7 +88,7 @@ qv::Routine WinPopupController::GaugeRoutine(WinPopupController* self) {
     self->_isGaugeActive = true;
     while (self->IsPopupShown() && self->_isGaugeActive) {
         // The phase runs on the game's clock, not the popup's, so each showing starts somewhere else.
-        const double phase = qv::Time::Now() * static_cast<double>(self->_settings.GaugeSpeed) * 3.14159265358979 / 180.0;
+        const double phase = qv::Time::Now() * static_cast<double>(self->_settings.GaugeSpeed);
         const float angle = self->_settings.GaugeMaxAngle * static_cast<float>(std::sin(phase));
         self->_view.SetGaugeArrowAngle(angle);
         self->_multiplier = self->_settings.GetGaugeMultiplier(angle);

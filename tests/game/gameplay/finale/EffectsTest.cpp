@@ -170,7 +170,7 @@ struct EnvironmentTest : FinaleFixture {
         view = &BuildEnvironmentView(world.ActiveScene(), nullptr);
         auto renderer = [this](const char* name) -> qv::MeshRenderer& { return world.CreateObject(name).AddComponent<qv::MeshRenderer>(); };
         road = &world.CreateObject("Road").AddComponent<RoadView>();
-        road->SetRenderers(renderer("Deck"), renderer("Trim"));
+        road->SetRenderers(renderer("Deck"), renderer("Trim"), renderer("Rails"));
         roadStart = &world.CreateObject("Start").AddComponent<RoadStartSegmentView>();
         roadStart->SetMeshRenderer(renderer("Pad"));
         mainArena = &world.CreateObject("Arena").AddComponent<MainArenaView>();
@@ -224,6 +224,7 @@ TEST_F(EnvironmentTest, RegularLooksChangeOncePerCycleAndOtherTypesHaveTheirOwn)
     EXPECT_EQ(applied.back(), settings.BossPreset.Name);
     EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(settings.BossPreset.SkyTop));
     EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(settings.BossPreset.RoadColor));
+    EXPECT_EQ(Tint(&road->RailsRenderer()), ParseColor(settings.BossPreset.RailColor));
     EXPECT_EQ(Tint(roadStart->MeshRenderer()), ParseColor(settings.BossPreset.RoadColor));
     EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
     EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
@@ -237,6 +238,7 @@ TEST_F(EnvironmentTest, ALevelWearsTheLooksItNamesSkyAndRoadApart) {
     LookOf(20, LevelType::Regular);  // by index this would be Presets[2]
     EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(sunset.SkyTop));
     EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(gym.RoadColor));
+    EXPECT_EQ(Tint(&road->RailsRenderer()), ParseColor(gym.RailColor)) << "the rails go with the road";
     EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(gym.ArenaColor));
     EXPECT_EQ(applied.back(), sunset.Name + " + " + gym.Name);
 

@@ -1,3 +1,4 @@
+#include "game/gameplay/gates/GateLabel.h"
 #include "game/gameplay/gates/GatesLayout.h"
 #include "tests/game/gameplay/gates/GatesFixture.h"
 
@@ -101,6 +102,13 @@ TEST_F(GateViewsTest, UnknownGateMaterialsAreNamed) {
     MonsterGateView& gate = BuildMonsterGateTemplate(scene, nullptr);
     EXPECT_THROW(gate.SetColorPreset({GateColor::Red, "gate_arc_crimson", "", "", {1, 1, 1, 1}}), std::invalid_argument);
     EXPECT_NO_THROW(gate.SetColorPreset(GateColorPreset{}));  // an empty preset: transparent, not an error
+    EXPECT_NE(GateLabel::Icon("icon_egg"), nullptr);
+    try {
+        GateLabel::Icon("icon_none");
+        ADD_FAILURE() << "a missing label icon was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("icon_none"), std::string::npos) << e.what();
+    }
 }
 
 /// The hero's contacts: gates of the charging kinds report every physics step inside, the passable ones once

@@ -1,8 +1,12 @@
 #include "game/ui/popups/WinPopupController.h"
+#include "game/ui/popups/RotatableImage.h"
 #include "game/ui/popups/WinPopupLayout.h"
+#include "engine/time/Clock.h"
 #include "tests/game/ui/popups/PopupsFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Game::test::popups {
 namespace {
@@ -15,7 +19,7 @@ struct WinPopupTest : PopupsFixture {
         settings.ScoreTweenDuration = 0.5f;
         settings.HideDelay = 0.2f;
         settings.GaugeAvailableFromLevel = 2;
-        settings.GaugeSpeed = 160;
+        settings.GaugeSpeed = 2.7925f;
         settings.GaugeMaxAngle = 80;
         settings.GaugeWedges = {{5, 16.56f}, {3, 49.68f}, {2, 82.8f}};
         model->GemsBalance = 1000;
@@ -101,6 +105,10 @@ TEST_F(WinPopupTest, TheGaugeStopsAtTheTouchAndTheVideoPaysTheMultiplierShownThe
     Ticks(1);
     EXPECT_TRUE(controller->IsGaugeActive());
     Ticks(20);
+    // Radians a second of the phase, degrees of the swing: the needle sits where the sine puts it now.
+    const auto* needle = scene->Root(0).Find("WinPopup/SafeArea/Fit/Content/Gauge/Needle")->GetComponent<RotatableImage>();
+    const double phase = qv::Time::Now() * 2.7925;
+    EXPECT_NEAR(needle->Angle(), 80 * std::sin(phase), 0.05);
     ClaimX().OnPointerDown({});
     const float frozen = controller->Multiplier();
     const std::string caption = ClaimX().Text();
