@@ -131,10 +131,14 @@
 #include "game/foundation/services/RewardsService.h"
 #include "game/foundation/services/RoadService.h"
 #include "game/foundation/services/UpgradesService.h"
+#include "game/foundation/settings/BonusPopupSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
+#include "game/foundation/settings/ChestRoomSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/foundation/settings/TemplatesSettings.h"
+#include "game/foundation/settings/TournamentSettings.h"
+#include "game/foundation/settings/WordsSettings.h"
 #include "game/foundation/storage/StorageUtil.h"
 #include "game/foundation/utilities/BaseFeatureService.h"
 #include "platform/LocalServices.h"
@@ -203,12 +207,18 @@ qv::Routine GameContext::Load(GameContext* self) {
 
 void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
     auto& settings = _dependencies.settings;
+    auto& tournament = settings.Get<TournamentSettings>();
+    tournament.IsEnabled = true;
+    tournament.IsDebugMode = false;
+    settings.Get<WordsSettings>().IsEnabled = true;
     const int mode = LiveAdsModeOf(inGameAds);
     if (mode != inGameAds)
         qv::Log::Warning("[GameContext] InGameAds {} is not a known mode: in-world advertising stays off", inGameAds);
     settings.Get<LiveAdsSettings>().Mode = static_cast<LiveAdsMode>(mode);
     settings.Get<CharactersSettings>().IsSuperHeroesEnabled = true;
-    _tournamentNoCooldown = tournamentNoCooldown;
+    tournament.IsCooldownDisabled = tournamentNoCooldown;
+    settings.Get<ChestRoomSettings>().IsInterstitialEnabled = App::IsAndroid;
+    settings.Get<BonusPopupSettings>().IsAvailable = App::IsAndroid;
 }
 
 void GameContext::InstallBindings() {

@@ -53,8 +53,6 @@ public:
 
     /// `LiveAdsSettings.Mode` from the remote `InGameAds` value: a value outside the enumeration means off.
     static int LiveAdsModeOf(int inGameAds);
-    /// The remote "TournamentNoCooldown" as read at start (true in development builds).
-    bool TournamentNoCooldown() const { return _tournamentNoCooldown; }
 
 protected:
     void OnStart() override;
@@ -80,7 +78,6 @@ private:
 
     Dependencies _dependencies;
     LevelControllerSets _controllerSets;
-    bool _tournamentNoCooldown = true;
     BaseFeatureService::List _featureServices;  // each feature's service adds itself
 };
 

@@ -30,7 +30,6 @@ GameHost::GameHost(GameSession& session)
     Game::TemplateCatalog templates;
     Game::RegisterGameTemplates(templates);
     _settings.ResolveTemplates(templates);
-    Game::FillThrowableTemplates(_settings.Get<Game::ThrowingSettings>(), templates);
     Game::ResourceProvider::Install(&_resources);
     session.SetStateProvider(this);
 }

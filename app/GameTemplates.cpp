@@ -18,11 +18,4 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterLiveAdsTemplates(catalog);
 }
 
-void FillThrowableTemplates(ThrowingSettings& throwing, const TemplateCatalog& catalog) {
-    throwing.Templates[CollectableType::Egg] = catalog.Get<ThrowableView>("EggThrowable");
-    throwing.Templates[CollectableType::Energy] = catalog.Get<ThrowableView>("EnergyThrowable");
-    throwing.Templates[CollectableType::Key] = catalog.Get<ThrowableView>("KeyThrowable");
-    throwing.SnarecapTemplate = catalog.Get<ThrowableView>("SnarecapThrowable");
-}
-
 }  // namespace Game

@@ -130,14 +130,10 @@ qv::PlaySense PlayStateController::Sense() const {
     // What a player sees on the road ahead, by where it stands on the track.
     auto add = [&](const qv::Component& view, Kind kind, float halfWidth, int value) {
         if (!view.Owner().ActiveInHierarchy()) return;
-        const qv::Vec3 at = view.Owner().Position();
-        const float ahead = _road.GetDistance(at) - _model.HeroDistance;
+        const Placed& placed = PlaceOf(view);
+        const float ahead = placed.distance - _model.HeroDistance;
         if (ahead < -1 || ahead > 40) return;
-        // The road measures how far off the centre line; which side is the sample's right.
-        (void)_road.GetOffset(at);
-        const SplineSample& where = _road.Result();
-        const float lateral = glm::dot(at - where.Position, where.Right);
-        sense.ahead.push_back({kind, lateral, halfWidth, ahead, value});
+        sense.ahead.push_back({kind, placed.lateral, halfWidth, ahead, value});
     };
     const qv::GameObject& root = level->Owner();
     // Gates matter most: the hero throws only while running in the lane before one, so a player lines up early.
@@ -157,10 +153,25 @@ qv::PlaySense PlayStateController::Sense() const {
     return sense;
 }
 
+const PlayStateController::Placed& PlayStateController::PlaceOf(const qv::Component& view) const {
+    const qv::Vec3 at = view.Owner().Position();
+    auto [found, added] = _placed.try_emplace(&view);
+    Placed& placed = found->second;
+    if (added || placed.at != at) {
+        placed.at = at;
+        placed.distance = _road.GetDistance(at);
+        // The road measures how far off the centre line; which side is the sample's right.
+        (void)_road.GetOffset(at);
+        const SplineSample& where = _road.Result();
+        placed.lateral = glm::dot(at - where.Position, where.Right);
+    }
+    return placed;
+}
+
 void PlayStateController::SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const {
     for (auto* danger : root.GetComponentsInChildren<DamageBaseView>()) {
         const qv::GameObject& owner = danger->Owner();
-        const float distance = _road.GetDistance(owner.Position());
+        const float distance = PlaceOf(*danger).distance;
         const float ahead = distance - _model.HeroDistance;
         // Dangers just passed still matter to the squad behind the hero.
         if (ahead < -8 || ahead > 40) continue;

@@ -15,6 +15,7 @@
 #include "game/ui/hud/PowerBarView.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Game {
@@ -31,13 +32,24 @@ public:
     const std::vector<std::string>& ShownPopups() const { return _shown; }
 
 private:
+    /// Where a thing stands on the road: its distance along it and its lateral, worked out again only when it
+    /// has moved (finding a point's place on the road is the costly part of sensing).
+    struct Placed {
+        qv::Vec3 at{0};
+        float distance = 0;
+        float lateral = 0;
+    };
+    const Placed& PlaceOf(const qv::Component& view) const;
     void SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const;
     void SenseSquad(qv::PlaySense& sense) const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
 
     void OnMultiplierReached(float multiplier);
-    void OnLoaded() { _multiplier = 0; }
+    void OnLoaded() {
+        _multiplier = 0;
+        _placed.clear();
+    }
 
     GameModel& _model;
     RoadService& _road;
@@ -49,6 +61,7 @@ private:
     qv::Handle<PowerBarView> _powerBar;
     float _multiplier = 0;
     std::vector<std::string> _shown;
+    mutable std::unordered_map<const qv::Component*, Placed> _placed;  // pooled views: cleared at every load
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 // Saving and loading each model the foundation stores: serialisation plus one committed transaction for a
 // save; a read, a parse and a merge for a load. The monsters state holds every monster type of the game.
+#include "game/foundation/abtest/ABModel.h"
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/models/MonstersStateModel.h"
 #include "game/foundation/storage/StorageUtil.h"
@@ -79,5 +80,28 @@ void BM_LoadMonstersState(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadMonstersState)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveABModel(benchmark::State& state) {
+    BenchStore bench("ab-save");
+    Game::ABModel model(*bench.storage);
+    int32_t value = 0;
+    for (auto _ : state) {
+        model.UpdateState(Game::ABVariables::InGameAds, ++value % 4);
+        model.SaveState();
+    }
+}
+BENCHMARK(BM_SaveABModel)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadABModel(benchmark::State& state) {
+    BenchStore bench("ab-load");
+    Game::ABModel model(*bench.storage);
+    model.UpdateState(Game::ABVariables::InGameAds, 2);
+    model.SaveState();
+    for (auto _ : state) {
+        model.LoadState();
+        benchmark::DoNotOptimize(model.GetValue(Game::ABVariables::InGameAds));
+    }
+}
+BENCHMARK(BM_LoadABModel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

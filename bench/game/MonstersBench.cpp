@@ -6,6 +6,9 @@
 #include "engine/serialization/Record.h"
 #include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/settings/OrbsSettings.h"
+#include "game/foundation/settings/ProjectilesSettings.h"
+#include "game/foundation/settings/TemplateCatalog.h"
+#include "game/gameplay/finale/ShotsLayout.h"
 #include "game/gameplay/battle/BattleController.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/gameplay/monsters/MonstersFactory.h"
@@ -17,11 +20,16 @@ namespace {
 void BM_CreateMonster(benchmark::State& state) {
     auto settings = qv::ReadRecordFile<Game::MonstersSettings>(QV_SOURCE_DIR "/content/settings/MonstersSettings.json");
     settings.Initialize();
-    Game::OrbsSettings orbs;
+    auto projectiles = qv::ReadRecordFile<Game::ProjectilesSettings>(QV_SOURCE_DIR "/content/settings/ProjectilesSettings.json");
+    auto orbs = qv::ReadRecordFile<Game::OrbsSettings>(QV_SOURCE_DIR "/content/settings/OrbsSettings.json");
+    Game::TemplateCatalog catalog;
+    Game::AddShotTemplates(catalog);
+    catalog.Resolve(projectiles, "ProjectilesSettings.json");
+    catalog.Resolve(orbs, "OrbsSettings.json");
     qv::ModelCache models;
     qv::World world{1};
     auto& level = world.CreateObject("Level").AddComponent<Game::LevelView>();
-    Game::MonstersFactory factory{level, settings, orbs, models};
+    Game::MonstersFactory factory{level, settings, projectiles, orbs, models};
     factory.CreateMonsterData(Game::MonsterType::Dragon, Game::MonsterCategory::Good);  // models into the cache
     int built = 0;
     for (auto _ : state) {

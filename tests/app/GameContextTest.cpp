@@ -8,8 +8,12 @@
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/gameplay/gates/ObjectsFactory.h"
 #include "game/gameplay/level/ArenaViews.h"
+#include "game/foundation/settings/BonusPopupSettings.h"
+#include "game/foundation/settings/ChestRoomSettings.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/services/liveads/LiveAdsController.h"
+#include "game/foundation/settings/TournamentSettings.h"
+#include "game/foundation/settings/WordsSettings.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -107,6 +111,39 @@ TEST_F(GameContextTest, AnUnknownRemoteInWorldAdsValueLeavesThemOff) {
     qv::LogCapture warnings(qv::LogLevel::Warning);
     Start();
     EXPECT_EQ(host->Settings().Get<Game::LiveAdsSettings>().Mode, Game::LiveAdsMode::Disabled);
+}
+
+TEST_F(GameContextTest, TheFeaturesSwitchesAreWrittenBeforeTheGameIsComposed) {
+    struct Row {
+        BuildMode mode;
+        const char* remoteNoCooldown;
+        bool cooldownDisabled;
+    };
+    const Row rows[] = {
+        {BuildMode::Production, "0", false},
+        {BuildMode::Production, "1", true},
+        {BuildMode::Development, "0", true},  // development builds read no remote values
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("mode {} remote {}", static_cast<int>(row.mode), row.remoteNoCooldown));
+        TearDown();
+        env.mode = row.mode;
+        SetUp();
+        env.services.Set("remote.TournamentNoCooldown", row.remoteNoCooldown);
+        // Authored the other way round, so that each value below was written by the context.
+        auto& tournament = host->Settings().Get<Game::TournamentSettings>();
+        tournament = {false, true, !row.cooldownDisabled};
+        host->Settings().Get<Game::WordsSettings>().IsEnabled = false;
+        host->Settings().Get<Game::ChestRoomSettings>().IsInterstitialEnabled = false;
+        host->Settings().Get<Game::BonusPopupSettings>().IsAvailable = false;
+        Start();
+        EXPECT_TRUE(tournament.IsEnabled);
+        EXPECT_FALSE(tournament.IsDebugMode);
+        EXPECT_EQ(tournament.IsCooldownDisabled, row.cooldownDisabled);
+        EXPECT_TRUE(host->Settings().Get<Game::WordsSettings>().IsEnabled);
+        EXPECT_EQ(host->Settings().Get<Game::ChestRoomSettings>().IsInterstitialEnabled, Game::App::IsAndroid);
+        EXPECT_EQ(host->Settings().Get<Game::BonusPopupSettings>().IsAvailable, Game::App::IsAndroid);
+    }
 }
 
 TEST_F(GameContextTest, TheObjectFactoryMakesMiddleArenasForGymLevels) {

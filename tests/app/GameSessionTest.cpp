@@ -4,6 +4,7 @@
 #include "app/TickPacer.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "game/foundation/core/App.h"
 #include "tests/app/SessionFixture.h"
 
 #include <SDL2/SDL.h>
@@ -44,6 +45,31 @@ TEST(TickPacer, AStallIsBoundedAndForgottenTimeIsNotOwed) {
     EXPECT_EQ(pacer.Advance(std::nan("")), 0);
     EXPECT_EQ(pacer.Advance(1e300), 4) << "a clock jump of any size still runs only the bound";
     EXPECT_EQ(pacer.Advance(0), 0);
+}
+
+TEST_F(SessionTest, TheModeOptionChoosesTheGamesModeFlags) {
+    struct Row {
+        BuildMode mode;
+        bool dev, release, preProduction, ads;
+    };
+    const Row rows[] = {
+        {BuildMode::Production, false, true, false, true},
+        {BuildMode::Preproduction, false, true, true, true},
+        {BuildMode::Development, true, false, false, true},
+        {BuildMode::DevelopmentNoAds, true, false, false, false},
+    };
+    session.reset();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        env.mode = row.mode;
+        env.editor = true;
+        GameSession game(env, kScreen, nullptr);
+        EXPECT_EQ(Game::App::IsDevVersion(), row.dev);
+        EXPECT_EQ(Game::App::IsReleaseVersion(), row.release);
+        EXPECT_EQ(Game::App::IsPreProductionVersion(), row.preProduction);
+        EXPECT_EQ(Game::App::IsAdsAvailable(), row.ads);
+        EXPECT_TRUE(Game::App::IsEditor());
+    }
 }
 
 TEST_F(SessionTest, StateListsVisibleButtonsAndTexts) {

@@ -262,7 +262,10 @@ void PlayBot::Watch(const PlaySense& sense) {
         if (watched.byPlace.size() != bins) watched.byPlace.assign(bins, {});
         const float place = std::fmod(std::fmod(danger.ahead, danger.cycle) + danger.cycle, danger.cycle);
         auto& slot = watched.byPlace[std::min(bins - 1, static_cast<size_t>(place / kPlaceBin))];
-        if (slot.empty()) watched.all.insert(watched.all.end(), danger.boxes.begin(), danger.boxes.end());
+        if (slot.empty()) {
+            watched.all.insert(watched.all.end(), danger.boxes.begin(), danger.boxes.end());
+            ++watched.seen;
+        }
         slot = danger.boxes;
     }
 }
@@ -283,24 +286,29 @@ const std::vector<PlaySense::Box>& PlayBot::PoseAt(const Watched& watched, float
 
 bool PlayBot::Touches(const Watched& watched, const PlaySense::Body& body, float lateral, float squadHalfWidth,
                       bool strict) const {
-    const bool hero = body.behind == 0 && body.lateralMin == 0 && body.lateralMax == 0;
-    auto place = [&](float offset) {
-        const float x = lateral + offset;
-        return hero ? x : std::clamp(x, -squadHalfWidth, squadHalfWidth);
-    };
-    float across[3] = {place(body.lateralMin), place(body.lateralMax), place((body.lateralMin + body.lateralMax) * 0.5f)};
+    // The squad keeps to the deck: a monster whose slot lies beyond the edge runs along it.
+    auto place = [&](float offset) { return std::clamp(lateral + offset, -squadHalfWidth, squadHalfWidth); };
+    const float across[3] = {place(body.lateralMin), place(body.lateralMax), place((body.lateralMin + body.lateralMax) * 0.5f)};
     const int acrossCount = body.lateralMax - body.lateralMin > 0.3f ? 3 : (body.lateralMax > body.lateralMin ? 2 : 1);
     const float radius = body.radius + (strict ? kClearance : 0.0f);
     const float bottom = body.radius, length = std::max(0.0f, body.height - 2 * body.radius);
     const float span = watched.reach + radius;
     // The body passes the danger's place from one side of its reach to the other; the danger stands in the pose
-    // of where the hero then is.
-    // Contacts are found before the obstacles are posed anew: a body meets the pose of a tick earlier too.
+    // of where the hero then is. Contacts are found before the obstacles are posed anew, so a strict look also
+    // takes the pose of a tick earlier.
     for (float z = -span; z <= span; z += kPlaceBin)
         for (float late : {0.0f, strict ? kPlaceBin : 0.0f})
-            for (const auto& box : PoseAt(watched, -z - body.behind + late))
+            for (const auto& box : PoseAt(watched, -z - body.behind + late)) {
+                // Most boxes are plainly out of reach: the box's bounds say so at once.
+                Vec3 extent(0);
+                for (const Vec3& half : box.half) extent += glm::abs(half);
+                if (std::fabs(z - box.center.z) > extent.z + radius) continue;
+                if (bottom - radius > box.center.y + extent.y || bottom + length + radius < box.center.y - extent.y) continue;
                 for (int a = 0; a < acrossCount; ++a)
-                    if (DistanceToBox(box, {across[a], bottom, z}, length) < radius) return true;
+                    if (std::fabs(across[a] - box.center.x) <= extent.x + radius &&
+                        DistanceToBox(box, {across[a], bottom, z}, length) < radius)
+                        return true;
+            }
     return false;
 }
 
@@ -326,12 +334,15 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
         const bool bad = thing.kind == PlaySense::Kind::Bad;
         const double nearness = 1.0 / (1.0 + std::max(0.0f, thing.ahead) / 8.0);
         const float lane0 = thing.value >= 15 ? thing.ahead - 6 : thing.ahead;
+        const float width = thing.halfWidth + (bad ? clearRadius : reachRadius);
         for (int i = 0; i < kLanes; ++i) {
-            if (std::abs(lane(i) - thing.lateral) >= thing.halfWidth + (bad ? clearRadius : reachRadius)) continue;
+            const float off = std::abs(lane(i) - thing.lateral);
+            if (off >= width) continue;
+            // The middle of a gate is surer than its edge.
             if (bad)
                 addOver(thing.ahead - 1, thing.ahead + 1, i, 200.0);
             else
-                addOver(lane0, thing.ahead, i, -4.0 * thing.value * nearness);
+                addOver(lane0, thing.ahead, i, -4.0 * thing.value * nearness * (1 - 0.5 * off / width));
         }
     }
 
@@ -348,7 +359,9 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
         if (found == _watched.end()) continue;
         Watched& watched = found->second;
         if (danger.ahead - watched.reach > lookAhead) continue;
-        if (watched.formation != formation || watched.harm.size() != kLanes || ++watched.harmAge > 10) {
+        // Worked out again for a new formation, and while the danger has not yet been watched through its cycle.
+        const bool known = watched.cycle <= 0 || watched.seen * 10 >= watched.byPlace.size() * 9;
+        if (watched.formation != formation || watched.harm.size() != kLanes || (!known && ++watched.harmAge > 10)) {
             watched.formation = formation;
             watched.harmAge = 0;
             watched.harm.assign(kLanes, 0);
@@ -423,7 +436,7 @@ void PlayBot::Steer(const PlaySense& now) {
     }
     if ((_retargetIn -= kTick) <= 0) {
         _target = ChooseLateral(sense);
-        if (_skill == BotSkill::Casual) _target += _random.Range(-0.6f, 0.6f);
+        if (_skill == BotSkill::Casual) _target += _random.Range(-0.35f, 0.35f);
         _retargetIn = _skill == BotSkill::Skilled ? kTick : 0.3;
     }
     if (sense.metresPerScreenWidth <= 0) return;

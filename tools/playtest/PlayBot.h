@@ -83,6 +83,7 @@ private:
         std::vector<std::vector<PlaySense::Box>> byPlace;  // one entry a bin of the cycle; empty: not seen there
         std::vector<PlaySense::Box> latest;
         std::vector<PlaySense::Box> all;  // one pose of every place seen: the guess for a place not yet seen
+        size_t seen = 0;                  // places of the cycle seen
         float reach = 0;  // the farthest a box reaches along the road from the danger's place
         std::vector<double> harm;  // by candidate lateral, for the formation it was worked out for
         std::string formation;

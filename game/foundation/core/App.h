@@ -8,14 +8,12 @@
 // Lifetime: the mode is chosen once a process, before any scene loads, and never changes. Tests and the
 // playtest driver start the game many times in one process and call ResetForNewProcess() between runs.
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace Game {
 
 class App {
 public:
-    /// Stored by number; `--mode` names them production, preproduction, development, development-no-ads.
+    /// Stored by number. The app chooses it from `--mode`, whose texts the option parsing owns.
     enum class Mode : int32_t { Development = 0, DevelopmentNoAds = 1, PreProduction = 2, Production = 3 };
 
     /// Chooses the mode; throws std::logic_error "App flags is already initialized!" on a second call.
@@ -41,10 +39,6 @@ public:
     /// The editor flag comes from `--editor`; set it before the mode is chosen.
     static void SetEditor(bool editor) { _isEditor = editor; }
     static bool IsEditor() { return _isEditor; }
-
-    /// The option text of a mode, and the mode of an option text (empty for an unknown text).
-    static std::string_view ModeName(Mode mode);
-    static std::optional<Mode> ParseMode(std::string_view name);
 
     /// Back to the unset state and no editor, as a fresh process starts.
     static void ResetForNewProcess();

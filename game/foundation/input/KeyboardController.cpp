@@ -56,6 +56,8 @@ void KeyboardController::ReadShortcuts() {
         _popups.ShowPopup("ChestRoom");
     } else if (Pressed("U")) {
         _popups.ShowPopup("MonsterUnlock", MonsterUnlockData{MonsterType::DarkDragon, true});
+    } else if (Pressed("B")) {
+        ShowNextBadge();
     } else if (Pressed("P")) {
         if (qv::Time::Scale() == 0) {
             qv::Time::SetScale(timeScale);
@@ -77,6 +79,16 @@ void KeyboardController::ReadShortcuts() {
         _capture(name);
         qv::Log::Info("{} saved.", name);
     }
+}
+
+void KeyboardController::ShowNextBadge() {
+    if (_badges.TotalBadges() == 0) {
+        qv::Log::Warning("[KeyboardController] no badge template is authored: nothing to unlock");
+        return;
+    }
+    // Raised without a save, as a preview; the next save of the player state keeps the count.
+    const int index = _model.BadgesUnlocked++;
+    _popups.ShowPopup("BadgeUnlock", _badges.GetBadgeTemplate(index));
 }
 
 }  // namespace Game

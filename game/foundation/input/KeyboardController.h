@@ -9,6 +9,7 @@
 // | F       | restarts, then fights fast                                  |
 // | C       | queues the chest room                                       |
 // | U       | queues the monster unlock popup with a free DarkDragon      |
+// | B       | queues the next badge's unlock popup (counted, not saved)   |
 // | P       | pauses (time scale 0) or restores the scale it paused       |
 // | [ and ] | time scale down by 0.2 (not below 0) and up by 0.2         |
 // | F5      | a screenshot "<width>x<height>_Quillavex_<n>.png", n from 1 |
@@ -16,6 +17,8 @@
 #include "framework/core/Controller.h"
 #include "framework/core/IUpdatable.h"
 #include "framework/popups/IPopupsManager.h"
+#include "game/foundation/models/GameModel.h"
+#include "game/foundation/settings/BadgesSettings.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +27,8 @@ namespace Game {
 
 class KeyboardController : public Zelmo::Controller, public Zelmo::IUpdatable {
 public:
-    KeyboardController(qv::Input& input, Zelmo::IPopupsManager& popups) : _input(input), _popups(popups) {}
+    KeyboardController(qv::Input& input, GameModel& model, BadgesSettings& badges, Zelmo::IPopupsManager& popups)
+        : _input(input), _model(model), _badges(badges), _popups(popups) {}
     void Update(float deltaTime) override;
 
     /// Writes the screen to a file of that name; the app sets it where a display exists.
@@ -37,8 +41,11 @@ private:
     bool Released(std::string_view key) const { return _input.KeyReleased(key); }
     void ReadSteering();
     void ReadShortcuts();
+    void ShowNextBadge();
 
     qv::Input& _input;
+    GameModel& _model;
+    BadgesSettings& _badges;
     Zelmo::IPopupsManager& _popups;
     std::function<void(const std::string&)> _capture;
     bool cmdPressed = false;

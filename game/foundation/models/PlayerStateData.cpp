@@ -15,7 +15,7 @@ StorageUtil& PlayerStateData::Storage() const {
 }
 
 void PlayerStateData::IncreaseLevelNumber() {
-    ++_levelNumber;
+    if (_levelNumber < INT64_MAX) ++_levelNumber;
     SavePlayerState();
 }
 

@@ -18,6 +18,7 @@
 #include "framework/signals/Signal.h"
 #include "game/foundation/models/GemsChangeData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ class PlayerStateData {
 public:
     static constexpr std::string_view PlayerStateKey = "PlayerState";
     static constexpr int32_t MinPowerLevel = 1;
+    /// The highest level number played: the shown number (plus one) and the level's seed still fit 32 bits.
+    static constexpr int32_t MaxPlayedLevelNumber = INT32_MAX - 1;
 
     explicit PlayerStateData(StorageUtil& storage) : _storage(&storage) {}
     virtual ~PlayerStateData() = default;
@@ -44,8 +47,13 @@ public:
     bool IsLimitedOfferShown() const { return _isLimitedOfferShown; }
     bool IsLimitedOfferNotShown() const { return !_isLimitedOfferShown; }
     bool IsVipSubscription() const { return _isVipSubscription; }
-    /// Counted from 0; the interface shows it plus one.
-    int32_t LevelNumber() const { return _levelNumber; }
+    /// The level played, counted from 0; the interface shows it plus one. A saved number outside
+    /// 0..MaxPlayedLevelNumber (an edited or very old save) plays as the nearest end of that range.
+    int32_t LevelNumber() const {
+        return static_cast<int32_t>(std::clamp<int64_t>(_levelNumber, 0, MaxPlayedLevelNumber));
+    }
+    /// The number as saved: 64 bits, so a save beyond 32 bits is read whole and never written back smaller.
+    int64_t SavedLevelNumber() const { return _levelNumber; }
     const std::string& PlayerName() const { return _playerName; }
 
     bool IsEnabledUI = true;
@@ -75,7 +83,7 @@ public:
     /// std::invalid_argument for text that is not UTF-8, which could not be saved.
     void SetPlayerName(std::string_view name);
     /// Sets the level number without saving (developer tools).
-    void SetDebugLevel(int32_t level) { _levelNumber = level; }
+    void SetDebugLevel(int64_t level) { _levelNumber = level; }
 
     void SavePlayerState();
     /// Reads "PlayerState" into this object. Nothing saved keeps the current values; an unreadable text is
@@ -100,7 +108,7 @@ private:
     bool _isNoAdsPurchased = false;
     bool _isLimitedOfferShown = false;
     bool _isVipSubscription = false;
-    int32_t _levelNumber = 0;
+    int64_t _levelNumber = 0;
     std::string _playerName = "Player";
 };
 

@@ -1,15 +1,19 @@
 // The list of the foundation's settings assets the game reads at start, grouped as the settings are: levels,
-// monsters, hero, track objects, battle and finale, presentation, interface, platform services. A record added
+// monsters, hero, track objects, battle and finale, presentation, interface, platform services, the features'
+// switches. A record added
 // here must have its file under content/settings/, named after the record. Records that live in a higher
 // folder (gameplay's sounds and camera shakes) are read by the app with the same Read<T>().
 #include "game/foundation/settings/ArenaSettings.h"
 #include "game/foundation/settings/AttackEffectSettings.h"
+#include "game/foundation/settings/BadgesSettings.h"
+#include "game/foundation/settings/BonusPopupSettings.h"
 #include "game/foundation/settings/BattleSettings.h"
 #include "game/foundation/settings/BossSettings.h"
 #include "game/foundation/settings/CameraSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/ChargeableGatesSettings.h"
 #include "game/foundation/settings/ChestGatesSettings.h"
+#include "game/foundation/settings/ChestRoomSettings.h"
 #include "game/foundation/settings/ChestSettings.h"
 #include "game/foundation/settings/CitySettings.h"
 #include "game/foundation/settings/CollectablesSettings.h"
@@ -51,11 +55,13 @@
 #include "game/foundation/settings/SunSettings.h"
 #include "game/foundation/settings/TemplatesSettings.h"
 #include "game/foundation/settings/ThrowingSettings.h"
+#include "game/foundation/settings/TournamentSettings.h"
 #include "game/foundation/settings/TransitionSettings.h"
 #include "game/foundation/settings/UpgradesSettings.h"
 #include "game/foundation/settings/VideoRecorderSettings.h"
 #include "game/foundation/settings/WallsSettings.h"
 #include "game/foundation/settings/WinPopupSettings.h"
+#include "game/foundation/settings/WordsSettings.h"
 
 namespace Game {
 
@@ -132,6 +138,13 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<IAPSettings>();
     settings.Read<LiveAdsSettings>();
     settings.Read<RateUsSettings>();
+
+    // Switches of the features between levels, which the root context writes at start, and the badges
+    settings.Read<TournamentSettings>();
+    settings.Read<WordsSettings>();
+    settings.Read<ChestRoomSettings>();
+    settings.Read<BonusPopupSettings>();
+    settings.Read<BadgesSettings>();
 
     // Other
     settings.Read<LimitedOfferSettings>();

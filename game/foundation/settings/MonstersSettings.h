@@ -15,6 +15,7 @@
 #include "framework/core/Template.h"
 #include "game/foundation/datatypes/MonsterEnums.h"
 #include "game/foundation/datatypes/TrackData.h"
+#include "game/foundation/settings/MonsterPreviewData.h"
 
 #include <map>
 #include <string>
@@ -47,14 +48,19 @@ struct MonsterEvolutionData {
     static MonsterEvolutionData Standard(MonsterType type, MonsterSize size);
 };
 
-/// What a monster type fires and which power orb it carries, and its three evolutions.
+/// What a monster type fires, which power orb it carries, how it stands in previews, and its three evolutions.
 struct MonsterSettingsData {
     MonsterType Type = MonsterType::Unknown;
     Game::ProjectileType ProjectileType = Game::ProjectileType::Fireball;
     OrbType OrbitType = OrbType::Orange;
+    /// The single small preview (the heads-up display's), and the three evolutions in flat and 3D previews.
+    MonsterPreviewTransformData SmallPreviewData;
+    MonsterPreviewData PreviewData2D;
+    MonsterPreviewData PreviewData3D;
     /// By MonsterSize; left empty, the standard records of the type are used.
     std::vector<MonsterEvolutionData> Evolutions;
-    QV_FIELDS(MonsterSettingsData, Type, ProjectileType, OrbitType, Evolutions);
+    QV_FIELDS(MonsterSettingsData, Type, ProjectileType, OrbitType, SmallPreviewData, PreviewData2D, PreviewData3D,
+              Evolutions);
 
     /// None for a size outside the three.
     const MonsterEvolutionData* GetEvolutionData(MonsterSize size) const;

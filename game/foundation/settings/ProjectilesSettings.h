@@ -1,11 +1,15 @@
 #pragma once
-// The projectiles of monsters' attacks: one look per projectile type.
+// The projectiles of monsters' attacks: the bare projectile view every monster carries, and one look per
+// projectile type, its particle effects named as the finale's registration builds them.
 #include "engine/serialization/Record.h"
 #include "framework/core/Template.h"
 #include "game/foundation/datatypes/MonsterEnums.h"
 
-#include <string>
 #include <vector>
+
+namespace qv {
+class ParticleEmitter;
+}
 
 namespace Game {
 
@@ -13,10 +17,10 @@ class ProjectileView;
 
 struct ProjectileData {
     ProjectileType _type = ProjectileType::FireballSmall;
-    /// Particle effect names.
-    std::string FlashTemplate;
-    std::string HitTemplate;
-    std::string ProjectileTemplate;
+    /// The burst where the shot leaves, the burst where it lands, and the flying projectile (with its trails).
+    Zelmo::Template<qv::ParticleEmitter> FlashTemplate;
+    Zelmo::Template<qv::ParticleEmitter> HitTemplate;
+    Zelmo::Template<qv::ParticleEmitter> ProjectileTemplate;
     QV_FIELDS(ProjectileData, _type, FlashTemplate, HitTemplate, ProjectileTemplate);
 
     ProjectileType Type() const { return _type; }

@@ -1,20 +1,28 @@
 #pragma once
 // How the hero throws eggs, energy and keys into the gate it runs through. Seconds are scaled time.
-// The numbers are read from content/settings/ThrowingSettings.json; the templates of the thrown items
-// are builders that the app fills in code.
+// Read from content/settings/ThrowingSettings.json; the thrown items are templates named there and built by
+// the track's registration.
 #include "engine/serialization/Record.h"
 #include "framework/core/Template.h"
 #include "framework/datatypes/FloatRange.h"
 #include "game/foundation/datatypes/LevelEnums.h"
+#include "game/foundation/settings/SettingsLookup.h"
 
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Game {
 
 class ThrowableView;
+
+/// The item thrown into a gate of one collectable type.
+struct ThrowableTemplateData {
+    CollectableType Type = CollectableType::Egg;
+    Zelmo::Template<ThrowableView> Template;
+    QV_FIELDS(ThrowableTemplateData, Type, Template);
+};
 
 struct ThrowingSettings {
     /// Seconds a landed item takes to shrink away.
@@ -33,19 +41,20 @@ struct ThrowingSettings {
     float MaxDelay = 0.2f;
     /// Sideways start offset beside the hand, metres, drawn for each throw.
     Zelmo::FloatRange OffsetRange{-0.25f, 0.25f};
-    QV_FIELDS(ThrowingSettings, SizeTweenTime, HideDelay, ThrowSpeed, HeroHeight, HandLength, ChargeDuration, MaxDelay,
-              OffsetRange);
-
-    /// Builders of the thrown items by type (Egg, Energy, Key), and of the ball of the alternate creatures.
-    std::map<CollectableType, Zelmo::Template<ThrowableView>> Templates;
+    /// The ball thrown in the alternate creatures' mode, whatever the gate takes.
     Zelmo::Template<ThrowableView> SnarecapTemplate;
+    /// One entry per collectable type a gate can take (Egg, Energy, Key).
+    std::vector<ThrowableTemplateData> Templates;
+    QV_FIELDS(ThrowingSettings, SizeTweenTime, HideDelay, ThrowSpeed, HeroHeight, HandLength, ChargeDuration, MaxDelay,
+              OffsetRange, SnarecapTemplate, Templates);
 
-    /// Throws std::out_of_range naming the type when no template is given for it.
+    /// Throws std::out_of_range naming the type when no template, or one without a builder, is given for it.
     const Zelmo::Template<ThrowableView>& GetTemplate(CollectableType type) const {
-        auto it = Templates.find(type);
-        if (it == Templates.end() || !it->second.Build)
-            throw std::out_of_range("ThrowingSettings: no throwable template for " + std::string(qv::EnumName(type)));
-        return it->second;
+        const auto& entry = detail::FindByKey(Templates, type, &KeyOf, "ThrowingSettings");
+        if (!entry.Template)
+            throw std::out_of_range("ThrowingSettings: the throwable template for " + std::string(qv::EnumName(type)) +
+                                    " has no builder");
+        return entry.Template;
     }
     /// Seconds between throws into a gate of `capacity`: a full charge takes ChargeDuration, at most MaxDelay apart.
     float GetDelay(int capacity) const {
@@ -58,7 +67,11 @@ struct ThrowingSettings {
             reader.Require(value > 0, name, "must be above 0");
         reader.Require(HideDelay >= 0, "HideDelay", "may not be negative");
         reader.Require(OffsetRange.Min <= OffsetRange.Max, "OffsetRange", "Min may not exceed Max");
+        detail::RequireUniqueKeys(reader, Templates, "Templates", "Type", &KeyOf);
     }
+
+private:
+    static CollectableType KeyOf(const ThrowableTemplateData& data) { return data.Type; }
 };
 
 }  // namespace Game

@@ -105,51 +105,7 @@ void AddFinaleTemplates(TemplateCatalog& catalog) {
         return BuildWallView(scene, parent, models);
     });
     catalog.Add<CityPatternView>("CityPattern", &BuildCityPatternView);
-}
-
-OrbView& BuildOrbView(qv::GameObject& monster, const OrbData& data) {
-    const qv::Vec4 core = ParseColor(data.CoreColor), glow = ParseColor(data.GlowColor);
-    auto& root = monster.CreateChild("Orb");
-    auto make = [&root](const char* name, qv::ParticleSettings settings) -> qv::ParticleEmitter& {
-        return root.CreateChild(name).AddComponent<qv::ParticleEmitter>(std::move(settings));
-    };
-    qv::ParticleSettings charge;
-    charge.look = qv::ParticleLook::Glow;
-    charge.shape = qv::ParticleShape::Sphere;
-    charge.shapeSize = qv::Vec3(0.25f);
-    charge.rate = 90;
-    charge.lifetime = 0.4f;
-    charge.speed = 0.7f;
-    charge.drag = 2;
-    charge.startSize = 0.95f;
-    charge.endSize = 0.25f;
-    charge.palette = {core, glow};
-    charge.maxParticles = 100;
-
-    qv::ParticleSettings sphere = charge;
-    sphere.rate = 160;
-    sphere.lifetime = 0.25f;
-    sphere.shapeSize = qv::Vec3(0.15f);
-    sphere.startSize = 1.05f;
-    sphere.endSize = 0.15f;
-    sphere.maxParticles = 80;
-
-    qv::ParticleSettings nova;
-    nova.look = qv::ParticleLook::Star;
-    nova.rate = 0;
-    nova.lifetime = 0.5f;
-    nova.speed = 9;
-    nova.speedJitter = 0.4f;
-    nova.drag = 3;
-    nova.startSize = 0.75f;
-    nova.endSize = 0;
-    nova.spin = 180;
-    nova.palette = {core, glow, glow};
-    nova.maxParticles = 240;  // a burst of a quarter of it
-
-    auto& view = root.AddComponent<OrbView>();
-    view.Initialize({&make("Charge", charge), &make("Sphere", sphere), &make("Nova", nova)});
-    return view;
+    AddShotTemplates(catalog);
 }
 
 }  // namespace Game

@@ -1,11 +1,10 @@
 #pragma once
-// Builders of the finale's views that the scene holds once, and of the wall and orb copies.
+// Builders of the finale's views that the scene holds once, and of the wall copies.
 //
 //     qv::ModelCache models;
 //     BossView& boss = BuildBossView(scene, nullptr, bossSettings, models);
 //     WallsView& row = BuildWallsView(scene, nullptr);
-//     AddFinaleTemplates(catalog);      // "MultiplierWall" and "CityPattern", named by the walls' and city's settings
-//     OrbView& orb = BuildOrbView(monsterObject, orbsSettings.GetOrb("Orange"));
+//     AddFinaleTemplates(catalog);      // "MultiplierWall", "CityPattern" and the shots (ShotsLayout.h), named by the settings
 //
 // Models load at once from the assets folder and throw ModelError naming a missing file. The boss and the walls
 // start inactive, as their controllers expect.
@@ -15,10 +14,9 @@
 #include "framework/core/Template.h"
 #include "game/foundation/settings/TemplateCatalog.h"
 #include "game/foundation/settings/BossSettings.h"
-#include "game/foundation/settings/OrbsSettings.h"
 #include "game/foundation/settings/WallsSettings.h"
 #include "game/gameplay/finale/BossView.h"
-#include "game/gameplay/finale/OrbView.h"
+#include "game/gameplay/finale/ShotsLayout.h"
 #include "game/gameplay/finale/WallView.h"
 #include "game/gameplay/finale/WallsView.h"
 
@@ -30,7 +28,5 @@ WallsView& BuildWallsView(qv::Scene& scene, qv::GameObject* parent);
 WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache& models);
 /// Registers the copied views of the finale and the backdrop under the names their settings use.
 void AddFinaleTemplates(TemplateCatalog& catalog);
-/// An orb under a monster's object (its parent), hidden until the squad charges.
-OrbView& BuildOrbView(qv::GameObject& monster, const OrbData& data);
 
 }  // namespace Game

@@ -2,8 +2,10 @@
 
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
+#include "game/foundation/settings/OrbsSettings.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Game {
 namespace {
@@ -28,13 +30,18 @@ BaseSizes& Sizes(qv::ParticleEmitter& effect) {
 
 }  // namespace
 
-void OrbView::Initialize(Parts parts) {
-    if (!parts.charge || !parts.sphere || !parts.nova) throw std::invalid_argument("OrbView: every effect (charge, sphere, nova) is needed");
-    _parts = parts;
-    for (auto* effect : {parts.charge, parts.sphere, parts.nova}) Sizes(*effect);
-    _chargeScale = Scale(*parts.charge);
-    _sphereScale = Scale(*parts.sphere);
-    _novaScale = Scale(*parts.nova);
+void OrbView::Initialize(const OrbData& data) {
+    const std::string colour(qv::EnumName(data.Type()));
+    if (_parts.charge) throw std::invalid_argument("OrbView: already initialised (" + colour + ")");
+    if (!data.ChargeTemplate || !data.SphereTemplate || !data.NovaTemplate)
+        throw std::invalid_argument("OrbView: " + colour + " needs its charge, sphere and nova effects");
+    qv::Scene& scene = Owner().GetScene();
+    _parts = {&data.ChargeTemplate.Build(scene, &Owner()), &data.SphereTemplate.Build(scene, &Owner()),
+              &data.NovaTemplate.Build(scene, &Owner())};
+    for (auto* effect : {_parts.charge, _parts.sphere, _parts.nova}) Sizes(*effect);
+    _chargeScale = Scale(*_parts.charge);
+    _sphereScale = Scale(*_parts.sphere);
+    _novaScale = Scale(*_parts.nova);
     Owner().SetActive(false);
 }
 

@@ -2,7 +2,8 @@
 // A squad monster's power orb: a charge glow that swells with the power bar, a sphere shot at the boss and a
 // burst (nova) where it lands. Three particle emitters, each on a child object whose scale the orbs controller sets.
 //
-//     OrbView& orb = BuildOrbView(monsterObject, settings.GetOrb("Default"));   // see OrbLayout.cpp
+//     OrbView& orb = orbs.OrbitTemplate.Build(scene, &monsterObject);   // the bare orb (ShotsLayout.cpp)
+//     orb.Initialize(orbs.GetData(OrbType::Orange));                    // its three effects, hidden
 //     orb.Owner().SetActive(true);
 //     orb.ChargeFX()->SetEmitting(true);
 //     orb.Clear();                                // all stopped, base scales back, hidden
@@ -16,16 +17,14 @@ class ParticleEmitter;
 
 namespace Game {
 
+struct OrbData;
+
 class OrbView : public qv::Component {
 public:
-    struct Parts {
-        qv::ParticleEmitter* charge = nullptr;
-        qv::ParticleEmitter* sphere = nullptr;
-        qv::ParticleEmitter* nova = nullptr;
-    };
-    /// Takes the effects and their objects' x scales as base scales; hides the orb. Throws
-    /// std::invalid_argument when an effect is missing.
-    void Initialize(Parts parts);
+    /// Copies the data's charge, sphere and nova effects under the orb, keeping their local placement, takes
+    /// their x scales as base scales and hides the orb. Throws std::invalid_argument naming the colour when an
+    /// effect has no builder, or when the orb was initialised before.
+    void Initialize(const OrbData& data);
 
     qv::ParticleEmitter* ChargeFX() const { return _parts.charge; }
     qv::ParticleEmitter* SphereFX() const { return _parts.sphere; }
@@ -46,6 +45,11 @@ public:
     void Clear();
 
 private:
+    struct Parts {
+        qv::ParticleEmitter* charge = nullptr;
+        qv::ParticleEmitter* sphere = nullptr;
+        qv::ParticleEmitter* nova = nullptr;
+    };
     Parts _parts;
     float _chargeScale = 1, _sphereScale = 1, _novaScale = 1;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/assets/ModelLoader.h"
 #include "engine/scene/GameObject.h"
-#include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/finale/OrbView.h"
 #include "game/gameplay/finale/ProjectileView.h"
 #include "game/gameplay/level/LevelView.h"
@@ -16,39 +15,18 @@ namespace Game {
 
 namespace {
 
-struct ShotColors {
-    const char* core;
-    const char* glow;
-};
-
-/// The look of each kind of shot: a hot core and the glow around it (sRGB).
-ShotColors ColorsOf(ProjectileType type) {
-    switch (type) {
-    case ProjectileType::FireballSmall:
-    case ProjectileType::Fireball: return {"#fff2b0", "#ff7a2e"};
-    case ProjectileType::BlackHole: return {"#e9d8ff", "#5b2aa8"};
-    case ProjectileType::Blue:
-    case ProjectileType::BlueSmall: return {"#e6f6ff", "#3f9cff"};
-    case ProjectileType::Darkness: return {"#d9c9ff", "#3b1f6e"};
-    case ProjectileType::Electro:
-    case ProjectileType::ElectroBall:
-    case ProjectileType::ElectroSmall: return {"#fffde0", "#ffd93b"};
-    case ProjectileType::Green: return {"#efffd9", "#52d44a"};
-    case ProjectileType::GreenBlue: return {"#e0fff6", "#2fc9b0"};
-    case ProjectileType::IceBall:
-    case ProjectileType::Icicle:
-    case ProjectileType::Snowball: return {"#ffffff", "#9fe3ff"};
-    case ProjectileType::Pink: return {"#fff0f8", "#ff6fb5"};
-    case ProjectileType::Poison: return {"#f2ffd0", "#9bd11e"};
-    case ProjectileType::Purple: return {"#f6e6ff", "#b05cff"};
-    }
-    return {"#ffffff", "#ffd0a0"};
+template <class T>
+T& Copy(const Zelmo::Template<T>& source, qv::GameObject& parent, const char* field) {
+    if (!source) throw std::logic_error("MonstersFactory: " + std::string(field) + " has no builder");
+    return source.Build(parent.GetScene(), &parent);
 }
 
 }  // namespace
 
-MonstersFactory::MonstersFactory(LevelView& levelView, MonstersSettings& settings, OrbsSettings& orbs, qv::ModelCache& models)
-    : _settings(settings), _orbs(orbs), _models(models), _root(levelView.Owner().CreateChild("Monsters")) {}
+MonstersFactory::MonstersFactory(LevelView& levelView, MonstersSettings& settings, ProjectilesSettings& projectiles,
+                                 OrbsSettings& orbs, qv::ModelCache& models)
+    : _settings(settings), _projectiles(projectiles), _orbs(orbs), _models(models),
+      _root(levelView.Owner().CreateChild("Monsters")) {}
 
 MonsterEvolutionView& MonstersFactory::CreateEvolution(const MonsterEvolutionData& data, qv::GameObject& parent) {
     MonsterEvolutionView& view = BuildMonsterEvolution(_models.Load(data.Model + ".glb"), parent);
@@ -71,9 +49,14 @@ std::shared_ptr<MonsterData> MonstersFactory::CreateMonsterData(MonsterType type
         evolutionView.Owner().SetActive(false);
         view.AddEvolution(evolutionView, size);
     }
-    const ShotColors colors = ColorsOf(data.ProjectileType);
-    view.SetProjectile(&BuildProjectileView(view.Owner(), colors.core, colors.glow));
-    if (category == MonsterCategory::Good) view.SetOrb(&BuildOrbView(view.Owner(), _orbs.GetOrb(std::string(qv::EnumName(data.OrbitType)))));
+    ProjectileView& projectile = Copy(_projectiles.ProjectileTemplate, view.Owner(), "ProjectilesSettings.ProjectileTemplate");
+    projectile.Initialize(_projectiles.GetData(data.ProjectileType));
+    view.SetProjectile(&projectile);
+    if (category == MonsterCategory::Good) {
+        OrbView& orb = Copy(_orbs.OrbitTemplate, view.Owner(), "OrbsSettings.OrbitTemplate");
+        orb.Initialize(_orbs.GetData(data.OrbitType));
+        view.SetOrb(&orb);
+    }
     auto monster = std::make_shared<MonsterData>();
     monster->Type = type;
     monster->View = &view;

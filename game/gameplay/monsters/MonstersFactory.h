@@ -1,8 +1,9 @@
 #pragma once
 // Builds the scene objects of monsters: a monster in play with its three evolutions, projectile and, for the
-// squad, its power orb; or a boss's single large evolution.
+// squad, its power orb, each a copy of its settings' template filled with the look of the monster's projectile
+// type and orb colour; or a boss's single large evolution.
 //
-//     MonstersFactory factory{levelView, monstersSettings, orbsSettings, models};
+//     MonstersFactory factory{levelView, monstersSettings, projectilesSettings, orbsSettings, models};
 //     std::shared_ptr<MonsterData> cat = factory.CreateMonsterData(MonsterType::Cat, MonsterCategory::Good);
 //     MonsterEvolutionView& boss = factory.CreateBossView(MonsterType::Dragon, arenaObject);
 //
@@ -14,6 +15,7 @@
 #include "game/foundation/datatypes/MonsterData.h"
 #include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/settings/OrbsSettings.h"
+#include "game/foundation/settings/ProjectilesSettings.h"
 
 #include <memory>
 
@@ -30,7 +32,8 @@ class MonsterView;
 
 class MonstersFactory {
 public:
-    MonstersFactory(LevelView& levelView, MonstersSettings& settings, OrbsSettings& orbs, qv::ModelCache& models);
+    MonstersFactory(LevelView& levelView, MonstersSettings& settings, ProjectilesSettings& projectiles, OrbsSettings& orbs,
+                    qv::ModelCache& models);
 
     std::shared_ptr<MonsterData> CreateMonsterData(MonsterType type, MonsterCategory category);
     /// The large evolution of that monster under `parent`, shown and idle.
@@ -41,6 +44,7 @@ private:
     MonsterEvolutionView& CreateEvolution(const MonsterEvolutionData& data, qv::GameObject& parent);
 
     MonstersSettings& _settings;
+    ProjectilesSettings& _projectiles;
     OrbsSettings& _orbs;
     qv::ModelCache& _models;
     qv::GameObject& _root;

@@ -27,15 +27,13 @@ TEST_F(AppTest, EachModeSetsItsRowOfFlags) {
     for (const Row& row : rows) {
         App::ResetForNewProcess();
         App::SetMode(row.mode);
-        SCOPED_TRACE(std::string(App::ModeName(row.mode)));
+        SCOPED_TRACE(static_cast<int>(row.mode));
         EXPECT_EQ(App::IsDevVersion(), row.dev);
         EXPECT_EQ(App::IsReleaseVersion(), row.release);
         EXPECT_EQ(App::IsPreProductionVersion(), row.preProduction);
         EXPECT_EQ(App::IsAdsAvailable(), row.ads);
         EXPECT_EQ(App::IsConsoleAvailable(), row.console);
-        EXPECT_EQ(App::ParseMode(App::ModeName(row.mode)), row.mode);
     }
-    EXPECT_FALSE(App::ParseMode("staging"));
 }
 
 TEST_F(AppTest, TheFirstModeStaysAndASecondChoiceThrows) {

@@ -2,14 +2,12 @@
 #include "game/foundation/datatypes/LoadableSpriteViewsList.h"
 #include "game/foundation/datatypes/PresentationEnums.h"
 #include "game/foundation/datatypes/TrackData.h"
+#include "game/foundation/events/VectorEvent.h"
+#include "game/ui/sprites/LoadableSpriteView.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace Game {
-class LoadableSpriteView {};
-}  // namespace Game
 
 namespace Game::test {
 namespace {

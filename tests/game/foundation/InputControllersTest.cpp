@@ -7,7 +7,18 @@
 #include "game/foundation/input/TouchController.h"
 #include "tests/game/foundation/EventRecorder.h"
 
+#include "engine/core/Log.h"
+#include "engine/preferences/PreferencesStore.h"
 #include "engine/time/Clock.h"
+#include "game/foundation/models/GameModel.h"
+#include "game/foundation/settings/BadgesSettings.h"
+#include "game/foundation/storage/StorageUtil.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -23,10 +34,14 @@ using Zelmo::testing::TestContext;
 class RecordingPopups : public Zelmo::IPopupsManager {
 public:
     void Clear() override {}
-    void ShowPopup(const std::string& type, std::any) override { shown.push_back(type); }
+    void ShowPopup(const std::string& type, std::any value) override {
+        shown.push_back(type);
+        data.push_back(std::move(value));
+    }
     void ShowPopupAdditive(const std::string& type, std::any) override { shown.push_back("+" + type); }
     bool IsEmpty() const override { return shown.empty(); }
     std::vector<std::string> shown;
+    std::vector<std::any> data;
 };
 
 std::string Point(const qv::Vec3& p) { return fmt::format("{},{}", p.x, p.y); }
@@ -36,8 +51,16 @@ template <class Input>
 struct InputTest : ContextFixture {
     void SetUp() override {
         ContextFixture::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 fmt::format("qv-input-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        store = std::make_unique<qv::PreferencesStore>(folder);
+        storage = std::make_unique<StorageUtil>(*store);
+        model = std::make_unique<GameModel>(*storage);
         context = &MakeContext([this](TestContext& c) {
             c.BindInstance(input);
+            c.BindInstance(*model);
+            c.BindInstance(badges);
             c.BindInstance<Zelmo::IPopupsManager, RecordingPopups>(popups);
             c.BindInstance(journal);
             c.BindController<Input>();
@@ -69,6 +92,19 @@ struct InputTest : ContextFixture {
         return journal.entries;
     }
 
+    void TearDown() override {
+        ContextFixture::TearDown();
+        model.reset();
+        storage.reset();
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<qv::PreferencesStore> store;
+    std::unique_ptr<StorageUtil> storage;
+    std::unique_ptr<GameModel> model;
+    BadgesSettings badges;
     qv::Input input;
     RecordingPopups popups;
     TestContext* context = nullptr;
@@ -152,6 +188,32 @@ TEST_F(KeyboardControllerTest, ShortcutsActUnlessAModifierIsHeld) {
     input.InjectKeyDown("F5");
     Step();
     EXPECT_THAT(shots, ElementsAre("1080x1920_Quillavex_1.png", "1080x1920_Quillavex_2.png"));
+}
+
+TEST_F(KeyboardControllerTest, TheBadgeKeyUnlocksTheNextBadgeAndStaysOnTheLastOne) {
+    Step();  // the controller is attached
+    {
+        qv::LogCapture warnings(qv::LogLevel::Warning);
+        input.InjectKeyDown("B");
+        Step();
+        EXPECT_TRUE(popups.shown.empty()) << "no badge is authored";
+        EXPECT_EQ(model->BadgesUnlocked, 0);
+        EXPECT_TRUE(warnings.Contains("no badge template"));
+    }
+    auto badge = [](std::string name) { return Zelmo::Template<BadgeView>{std::move(name), nullptr}; };
+    badges.BadgeTemplates = {badge("First"), badge("Second")};
+    std::vector<std::string> names;
+    for (int press = 0; press < 3; ++press) {
+        input.InjectKeyUp("B");
+        Step();
+        input.InjectKeyDown("B");
+        Step();
+        names.push_back(std::any_cast<Zelmo::Template<BadgeView>>(popups.data.back()).Name);
+    }
+    EXPECT_THAT(popups.shown, ElementsAre("BadgeUnlock", "BadgeUnlock", "BadgeUnlock"));
+    EXPECT_THAT(names, ElementsAre("First", "Second", "Second"));
+    EXPECT_EQ(model->BadgesUnlocked, 3);
+    EXPECT_EQ(store->GetString("PlayerState"), std::nullopt) << "the shortcut saves nothing";
 }
 
 }  // namespace

@@ -57,16 +57,20 @@ TEST_F(PlayerStateDataTest, LoadingGuardsWhatASaveMayNotDecide) {
         const char* text;
         int64_t gems;
         int32_t power;
-        int32_t level;
+        int32_t level;       // played
+        int64_t savedLevel;  // written back
     };
+    constexpr int32_t kTop = PlayerStateData::MaxPlayedLevelNumber;
     const Case cases[] = {
-        {R"({"PowerLevel":0,"IsEnabledUI":false,"_isVipSubscription":true})", 0, 1, 0},
-        {R"({"PowerLevel":-7})", 0, 1, 0},
-        {R"({"GemsBalance":9000000000000})", 9000000000000, 1, 0},      // beyond 32 bits
-        {R"({"GemsBalance":3e10,"_levelNumber":4})", 30000000000, 1, 4},  // whole number in float form
-        {R"({"_levelNumber":99999999999})", 0, 1, INT32_MAX},              // saturates, never wraps
-        {R"({"FutureMember":[1,2],"BallLevel":2})", 0, 1, 0},              // a later version's member
-        {"{}", 0, 1, 0},
+        {R"({"PowerLevel":0,"IsEnabledUI":false,"_isVipSubscription":true})", 0, 1, 0, 0},
+        {R"({"PowerLevel":-7})", 0, 1, 0, 0},
+        {R"({"GemsBalance":9000000000000})", 9000000000000, 1, 0, 0},         // beyond 32 bits
+        {R"({"GemsBalance":3e10,"_levelNumber":4})", 30000000000, 1, 4, 4},   // whole number in float form
+        {R"({"_levelNumber":99999999999})", 0, 1, kTop, 99999999999},         // plays the top, keeps the save
+        {R"({"_levelNumber":5e9})", 0, 1, kTop, 5000000000},
+        {R"({"_levelNumber":-3})", 0, 1, 0, -3},                              // plays the first level
+        {R"({"FutureMember":[1,2],"BallLevel":2})", 0, 1, 0, 0},              // a later version's member
+        {"{}", 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,8 +85,22 @@ TEST_F(PlayerStateDataTest, LoadingGuardsWhatASaveMayNotDecide) {
         EXPECT_FALSE(model.IsVipSubscription());
         model.SavePlayerState();
         EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_isVipSubscription":false,)"));
+        EXPECT_THAT(Stored("PlayerState"), HasSubstr(fmt::format(R"("_levelNumber":{},)", c.savedLevel)));
         EXPECT_THAT(Stored("PlayerState"), HasSubstr(fmt::format(R"("GemsBalance":{},)", c.gems)));
     }
+}
+
+TEST_F(PlayerStateDataTest, ALevelNumberBeyond32BitsGoesOnCountingInTheSave) {
+    Put("PlayerState", R"({"_levelNumber":4294967296})");
+    GameModel model(*storage);
+    model.LoadPlayerState();
+    model.IncreaseLevelNumber();
+    EXPECT_EQ(model.SavedLevelNumber(), 4294967297);
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":4294967297,)"));
+    GameModel reloaded(*storage);
+    reloaded.LoadPlayerState();
+    EXPECT_EQ(reloaded.SavedLevelNumber(), 4294967297);
+    EXPECT_EQ(reloaded.LevelNumber(), PlayerStateData::MaxPlayedLevelNumber);
 }
 
 TEST_F(PlayerStateDataTest, AnUnreadableSaveIsLoggedRebuiltAndWrittenBackValidKeepingOtherKeys) {

@@ -1,5 +1,7 @@
+#include "game/foundation/settings/MonsterPreviewData.h"
 #include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/settings/ObstaclesSettings.h"
+#include "game/foundation/settings/OrbsSettings.h"
 #include "game/foundation/settings/ProjectilesSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/TemplatesSettings.h"
@@ -8,6 +10,8 @@
 #include "engine/scene/World.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 #include "game/gameplay/collectables/CollectableKinds.h"
 
@@ -48,12 +52,50 @@ TEST(SettingsRecordsTest, OperationsOfTheMonstersAndThrowingSettings) {
 }
 
 TEST(SettingsRecordsTest, ListsKeyedByTypeRejectATypeListedTwice) {
-    const char* twice = R"({"_projectilesData": [{"_type": "Blue"}, {"_type": "Pink"}, {"_type": "Blue"}]})";
-    EXPECT_THAT([&] { qv::FromJson<ProjectilesSettings>(qv::Json::Parse(twice), "ProjectilesSettings.json"); },
-                ::testing::ThrowsMessage<qv::RecordError>(HasSubstr("_projectilesData[2]._type: is listed twice")));
-    const auto settings = qv::FromJson<ProjectilesSettings>(qv::Json::Parse(R"({"_projectilesData": [{"_type": "Blue"}]})"));
-    EXPECT_EQ(settings.GetData(ProjectileType::Blue).Type(), ProjectileType::Blue);
-    EXPECT_THROW(settings.GetData(ProjectileType::Pink), std::out_of_range);
+    struct Case {
+        std::function<void(const qv::Json&)> read;
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](const qv::Json& j) { qv::FromJson<ProjectilesSettings>(j, "ProjectilesSettings.json"); },
+         R"({"_projectilesData": [{"_type": "Blue"}, {"_type": "Pink"}, {"_type": "Blue"}]})",
+         "_projectilesData[2]._type: is listed twice"},
+        {[](const qv::Json& j) { qv::FromJson<OrbsSettings>(j, "OrbsSettings.json"); },
+         R"({"_data": [{"_type": "Green"}, {"_type": "Green"}]})", "_data[1]._type: is listed twice"},
+        {[](const qv::Json& j) { qv::FromJson<ThrowingSettings>(j, "ThrowingSettings.json"); },
+         R"({"Templates": [{"Type": "Key"}, {"Type": "Egg"}, {"Type": "Key"}]})", "Templates[2].Type: is listed twice"},
+    };
+    for (const Case& c : cases)
+        EXPECT_THAT([&] { c.read(qv::Json::Parse(c.json)); }, ::testing::ThrowsMessage<qv::RecordError>(HasSubstr(c.message)))
+            << c.json;
+
+    const auto projectiles = qv::FromJson<ProjectilesSettings>(qv::Json::Parse(R"({"_projectilesData": [{"_type": "Blue"}]})"));
+    EXPECT_EQ(projectiles.GetData(ProjectileType::Blue).Type(), ProjectileType::Blue);
+    EXPECT_THROW(projectiles.GetData(ProjectileType::Pink), std::out_of_range);
+    const auto orbs = qv::FromJson<OrbsSettings>(qv::Json::Parse(R"({"_data": [{"_type": "Pink"}]})"));
+    EXPECT_EQ(orbs.GetData(OrbType::Pink).Type(), OrbType::Pink);
+    EXPECT_THROW(orbs.GetData(OrbType::Blue), std::out_of_range);
+    const auto throwing = qv::FromJson<ThrowingSettings>(qv::Json::Parse(R"({"Templates": [{"Type": "Egg", "Template": "Thrown"}]})"));
+    EXPECT_THAT([&] { throwing.GetTemplate(CollectableType::Egg); },
+                ::testing::ThrowsMessage<std::out_of_range>(HasSubstr("Egg has no builder")));  // named, never resolved
+    EXPECT_THROW(throwing.GetTemplate(CollectableType::Key), std::out_of_range);
+}
+
+TEST(SettingsRecordsTest, APreviewPlacesEachEvolutionTurnedToFaceTheCamera) {
+    const auto preview = qv::FromJson<MonsterPreviewData>(qv::Json::Parse(R"({
+        "LeftTransform": {"Position": [-1, 0, 0], "Scale": 0.5},
+        "RightTransform": {"Position": [1, 0, 0], "Rotation": [0, 0, 0, 2], "Scale": 2},
+        "Scale": 1.5, "Offset": [0, 0.2, 0]})"));
+    const MonsterPreviewPose left = preview.Pose(preview.LeftTransform);
+    EXPECT_EQ(left.Position, qv::Vec3(-1, 0.2f, 0));
+    EXPECT_FLOAT_EQ(left.Scale, 0.75f);
+    const qv::Vec3 forward = left.Rotation * qv::Vec3(0, 0, 1);
+    EXPECT_NEAR(forward.z, -1, 1e-5f) << "a half turn: the model faces the camera";
+    const MonsterPreviewPose right = preview.Pose(preview.RightTransform);
+    EXPECT_NEAR(glm::length(right.Rotation), 1, 1e-5f) << "an unnormalised rotation only rotates";
+    EXPECT_FLOAT_EQ(right.Scale, 3);
+    EXPECT_FLOAT_EQ(preview.CenterTransform.Scale, 1) << "scales default to 1";
 }
 
 TEST(SettingsRecordsTest, TemplatesResolveByNameAndTypeNamingTheField) {

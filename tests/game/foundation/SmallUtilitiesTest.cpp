@@ -1,4 +1,8 @@
+#include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/utilities/BaseFeatureService.h"
+#include "game/foundation/utilities/DirtyUtil.h"
+#include "game/foundation/utilities/MaxSdkService.h"
+#include "game/foundation/utilities/MonsterDataUtil.h"
 #include "game/foundation/utilities/SceneObjectNameExtensions.h"
 #include "game/foundation/utilities/TouchUtil.h"
 
@@ -43,6 +47,16 @@ TEST(SmallUtilitiesTest, FeatureServicesListThemselves) {
         EXPECT_EQ(services[0]->GetFeatureName(), "Words");
     }
     EXPECT_TRUE(services.empty());
+}
+
+TEST(SmallUtilitiesTest, TheAuthoringHooksLeaveWhatTheGameReadsAlone) {
+    MonsterSettingsData data;
+    data.Type = MonsterType::Cat;
+    MonsterDataUtil::Fill(data);
+    DirtyUtil::SetDirty(data);
+    EXPECT_EQ(data.Type, MonsterType::Cat);
+    EXPECT_TRUE(data.Evolutions.empty());
+    EXPECT_TRUE(MaxSdkService::IsAppTrackingAuthorized());
 }
 
 }  // namespace

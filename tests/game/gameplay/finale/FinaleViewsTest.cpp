@@ -1,11 +1,13 @@
 // The authored settings of the finale and its effects, and the views' own contracts.
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/serialization/Record.h"
 #include "game/foundation/settings/BossSettings.h"
 #include "game/foundation/settings/EnvironmentSettings.h"
 #include "game/foundation/settings/OrbsSettings.h"
 #include "game/foundation/settings/PresentationSettings.h"
+#include "game/foundation/settings/ProjectilesSettings.h"
 #include "game/foundation/settings/UpgradesSettings.h"
 #include "game/foundation/settings/WallsSettings.h"
 #include "game/gameplay/effects/EarthquakeSettings.h"
@@ -14,7 +16,9 @@
 #include "game/foundation/settings/CitySettings.h"
 #include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/finale/BossLayout.h"
+#include "game/gameplay/finale/OrbView.h"
 #include "game/gameplay/finale/ProjectileView.h"
+#include "game/gameplay/finale/ShotsLayout.h"
 #include "game/gameplay/finale/WallLabel.h"
 
 #include <gmock/gmock.h>
@@ -35,8 +39,6 @@ TEST(FinaleSettingsTest, TheAuthoredFilesReadAndKeepTheRulesBetweenThem) {
     const auto upgrades = Read<UpgradesSettings>("UpgradesSettings");
     EXPECT_EQ(walls.TotalWalls, upgrades.TotalMultipliers) << "one label per multiplier";
     EXPECT_LT(boss.FlyingSpeed * boss.FallingDelay, walls.WallsSpacing) << "the boss falls before the next wall";
-    const auto orbs = Read<OrbsSettings>("OrbsSettings");
-    for (const char* colour : {"Orange", "Green", "Blue", "Purple", "Pink", "Yellow"}) EXPECT_EQ(orbs.GetOrb(colour).Name, colour);
     const auto environment = Read<EnvironmentSettings>("EnvironmentSettings");
     EXPECT_EQ(environment.Presets.size(), 5u);
     Read<EarthquakeSettings>("EarthquakeSettings");
@@ -78,19 +80,70 @@ TEST(FinaleSettingsTest, BrokenRulesNameTheirField) {
     EXPECT_THROW(qv::FromJson<WallsSettings>(qv::Json::Parse(R"({"TotalWalls": 0})", "walls"), "walls"), qv::RecordError);
 }
 
-TEST(ProjectileViewTest, StoppingLeavesTheTrailToFadeAndClearingEndsEverything) {
+TEST(FinaleSettingsTest, EveryOrbColourAndProjectileTypeHasALookThatBuilds) {
+    TemplateCatalog catalog;
+    AddFinaleTemplates(catalog);
+    auto orbs = Read<OrbsSettings>("OrbsSettings");
+    auto projectiles = Read<ProjectilesSettings>("ProjectilesSettings");
+    catalog.Resolve(orbs, "OrbsSettings.json");
+    catalog.Resolve(projectiles, "ProjectilesSettings.json");
     qv::World world{1};
     auto& monster = world.CreateObject("Monster");
-    auto& shot = BuildProjectileView(monster, "#fff2b0", "#ff7a2e");
+    for (size_t i = 0; i < EnumNames(OrbType{}).size(); ++i) {
+        const auto type = static_cast<OrbType>(i);
+        SCOPED_TRACE(qv::EnumName(type));
+        OrbView& orb = orbs.OrbitTemplate.Build(world.ActiveScene(), &monster);
+        orb.Initialize(orbs.GetData(type));
+        EXPECT_TRUE(orb.ChargeFX()->Owner().IsDescendantOf(orb.Owner()));
+    }
+    for (size_t i = 0; i < EnumNames(ProjectileType{}).size(); ++i) {
+        const auto type = static_cast<ProjectileType>(i);
+        SCOPED_TRACE(qv::EnumName(type));
+        ProjectileView& shot = projectiles.ProjectileTemplate.Build(world.ActiveScene(), &monster);
+        shot.Initialize(projectiles.GetData(type));
+        EXPECT_EQ(shot.ProjectileFX()->Owner().Parent(), &shot.ProjectileTransform());
+    }
+    EXPECT_EQ(EffectName("ElectroSmall"), "electro_small");
+}
+
+TEST(ProjectileViewTest, TheTrailIsDetachedSoStoppingLeavesItToFadeAndClearingEndsEverything) {
+    qv::World world{1};
+    qv::ParticleSystem particles{world};
+    auto& monster = world.CreateObject("Monster");
+    auto& shot = BuildProjectileView(monster, ProjectileType::Fireball);
+    ASSERT_EQ(shot.ProjectileSystems().size(), 1u);
+    qv::ParticleEmitter& trail = *shot.ProjectileSystems().front();
+    EXPECT_EQ(trail.Owner().Parent(), &shot.ProjectileTransform()) << "beside the projectile effect, not under it";
+    EXPECT_EQ(shot.HitFX()->Owner().Parent(), &shot.Owner());
     EXPECT_FALSE(shot.ProjectileFX()->Owner().ActiveSelf());
     shot.Play();
     for (int i = 0; i < 10; ++i) world.Tick();
     shot.Stop();
     EXPECT_FALSE(shot.ProjectileFX()->Owner().ActiveSelf());
-    EXPECT_FALSE(shot.Trails().front()->IsEmitting());
-    EXPECT_TRUE(shot.Trails().front()->IsActiveAndEnabled()) << "the trail's particles stay out";
+    EXPECT_FALSE(trail.IsEmitting());
+    EXPECT_TRUE(trail.IsActiveAndEnabled()) << "the trail's particles stay out";
+    EXPECT_FALSE(trail.Particles().empty());
     shot.Clear();
-    EXPECT_TRUE(shot.Trails().front()->Particles().empty());
+    EXPECT_TRUE(trail.Particles().empty());
+}
+
+TEST(ProjectileViewTest, ALookWithoutItsEffectsOrASecondInitialisationIsRefused) {
+    qv::World world{1};
+    auto& monster = world.CreateObject("Monster");
+    ProjectileData poison, icicle;
+    poison._type = ProjectileType::Poison;
+    icicle._type = ProjectileType::Icicle;
+    OrbData pink;
+    pink._type = OrbType::Pink;
+    auto& shot = BuildProjectileView(monster, ProjectileType::Poison);
+    EXPECT_THAT([&] { shot.Initialize(poison); },
+                ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("already initialised (Poison)")));
+    auto& bare = monster.CreateChild("Bare").AddComponent<ProjectileView>(monster.CreateChild("Flight"));
+    EXPECT_THAT([&] { bare.Initialize(icicle); },
+                ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Icicle needs its hit, flash and projectile")));
+    auto& orb = monster.CreateChild("Orb").AddComponent<OrbView>();
+    EXPECT_THAT([&] { orb.Initialize(pink); },
+                ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Pink needs its charge, sphere and nova")));
 }
 
 TEST(WallLabelTest, WritesMultipliersCentredAndRewritesOnlyOnChange) {

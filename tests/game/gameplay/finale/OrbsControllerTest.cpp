@@ -28,7 +28,7 @@ struct OrbsTest : FinaleFixture {
             monster->View = &object.AddComponent<FakeMonsterView>();
             monster->Model = std::make_shared<MonsterModel>();
             monster->Model->State = MonsterState::Battle;
-            orbs.push_back(&BuildOrbView(object, settings.GetOrb("Orange")));
+            orbs.push_back(&BuildOrbView(object, OrbType::Orange));
             model->SquadMonsters.push_back(monster);
         }
         model->BossPosition = {0, 0, 110};

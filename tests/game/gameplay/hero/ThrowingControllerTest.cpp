@@ -41,15 +41,14 @@ protected:
         throwing.ThrowSpeed = 20;
         throwing.HideDelay = 0.2f;
         throwing.OffsetRange = {0, 0};
-        throwing.Templates[CollectableType::Egg] = {"Egg", [this](qv::Scene& scene, qv::GameObject* parent) -> ThrowableView& {
-                                                        ++builds;
-                                                        qv::GameObject& egg = scene.CreateObject("Egg", parent);
-                                                        auto& view = egg.AddComponent<BallView>();
-                                                        view.SetParts(&egg.CreateChild("Visual"), ParticleEffect(), nullptr);
-                                                        return view;
-                                                    }};
-        throwing.Templates[CollectableType::Energy] = throwing.Templates[CollectableType::Egg];
-        throwing.Templates[CollectableType::Key] = throwing.Templates[CollectableType::Egg];
+        const Zelmo::Template<ThrowableView> egg{"Egg", [this](qv::Scene& scene, qv::GameObject* parent) -> ThrowableView& {
+                                                     ++builds;
+                                                     qv::GameObject& object = scene.CreateObject("Egg", parent);
+                                                     auto& view = object.AddComponent<BallView>();
+                                                     view.SetParts(&object.CreateChild("Visual"), ParticleEffect(), nullptr);
+                                                     return view;
+                                                 }};
+        throwing.Templates = {{CollectableType::Egg, egg}, {CollectableType::Energy, egg}, {CollectableType::Key, egg}};
         MakeContext([this](Zelmo::ContextBase& c) {
             c.BindInstance(throwing);
             c.BindController<ThrowJournal>();

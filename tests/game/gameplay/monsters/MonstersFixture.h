@@ -18,6 +18,9 @@
 #include "game/foundation/services/RoadService.h"
 #include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/settings/OrbsSettings.h"
+#include "game/foundation/settings/ProjectilesSettings.h"
+#include "game/foundation/settings/TemplateCatalog.h"
+#include "game/gameplay/finale/ShotsLayout.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/gameplay/monsters/MonstersBindings.h"
 #include "game/gameplay/monsters/MonstersController.h"
@@ -104,7 +107,14 @@ protected:
         model = std::make_unique<GameModel>(*storage);
         road.SetSpline(qv::Spline({{0, 0, 0}, {0, 0, 200}}));
         model->ActiveArenasData = {ArenaTransformData{{0, 0, 180}, qv::IdentityQuat()}};
-        factory = std::make_unique<MonstersFactory>(levelView, settings, orbs, Models());
+        // The shots as shipped: their templates resolve from the finale's registration.
+        projectiles = qv::ReadRecordFile<ProjectilesSettings>(QV_SOURCE_DIR "/content/settings/ProjectilesSettings.json");
+        orbs = qv::ReadRecordFile<OrbsSettings>(QV_SOURCE_DIR "/content/settings/OrbsSettings.json");
+        TemplateCatalog catalog;
+        AddShotTemplates(catalog);
+        catalog.Resolve(projectiles, "ProjectilesSettings.json");
+        catalog.Resolve(orbs, "OrbsSettings.json");
+        factory = std::make_unique<MonstersFactory>(levelView, settings, projectiles, orbs, Models());
     }
     void TearDown() override {
         Zelmo::MvcContainer::ResetCrossContext();
@@ -176,6 +186,7 @@ protected:
 
     Journal journal;
     MonstersSettings settings;
+    ProjectilesSettings projectiles;
     OrbsSettings orbs;
     std::unique_ptr<GameModel> model;
     RoadService road;
