@@ -119,7 +119,6 @@
 #include "engine/core/Log.h"
 #include "framework/popups/PopupsController.h"
 #include "framework/popups/PopupsControllerData.h"
-#include "game/foundation/abtest/ABModel.h"
 #include "game/foundation/abtest/ABTestService.h"
 #include "game/foundation/core/App.h"
 #include "game/foundation/models/GameModel.h"
@@ -182,10 +181,8 @@ void GameContext::OnStart() {
 qv::Routine GameContext::Load(GameContext* self) {
     co_await qv::Until(&Preloader::IsReady);
     auto& container = self->Container();
-    // The developer's A/B values are saved: the store comes before the service that reads them.
     container.BindInstance(self->_dependencies.preferences);
     container.Bind<StorageUtil>();
-    container.Bind<ABModel>();
     if (App::IsPreProductionVersion())
         container.Bind<IABTestService, ABTestServiceDebug>();
     else

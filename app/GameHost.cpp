@@ -45,7 +45,7 @@ GameHost::~GameHost() {
 void GameHost::Start() {
     Game::StartPreloader(_session.GetWorld(), [this](Scene& scene) {
         scene.CreateObject("Sdk").AddComponent<Game::SdkSceneController>().SetConsent(&_services.GetConsent());
-    }, MainScene());
+    }, MainScene(), &_session.Preferences());
 }
 
 World::SceneBuilder GameHost::MainScene() {

@@ -1,7 +1,7 @@
 #include "game/foundation/abtest/ABTestService.h"
 
 #include "engine/core/Log.h"
-#include "game/foundation/abtest/ABModel.h"
+#include "game/foundation/abtest/ABMenu.h"
 
 namespace Game {
 
@@ -32,6 +32,9 @@ int ABTestService::GetIntValue(ABVariables variable) const {
 
 qv::Routine ABTestServiceDebug::WaitOneTick() { co_await qv::NextTick(); }
 
-int ABTestServiceDebug::GetIntValue(ABVariables variable) const { return _values.GetValue(variable); }
+int ABTestServiceDebug::GetIntValue(ABVariables variable) const {
+    const ABModel* values = ABMenu::Model();
+    return values ? values->GetValue(variable) : 0;
+}
 
 }  // namespace Game

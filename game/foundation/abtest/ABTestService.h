@@ -7,8 +7,6 @@
 
 namespace Game {
 
-class ABModel;
-
 class ABTestService : public IABTestService {
 public:
     /// Seconds of unscaled time the start waits for remote values before going on with defaults.
@@ -24,16 +22,15 @@ private:
     RemoteConfigInitializer* _initializer;
 };
 
-/// Pre-production: the developer's stored values.
+/// Pre-production: the developer's values from the A/B menu (ABMenu::Model()); every variable is 0 while the
+/// menu has not been shown.
 class ABTestServiceDebug : public IABTestService {
 public:
-    explicit ABTestServiceDebug(const ABModel& values) : _values(values) {}
     qv::Routine Initialize() override { return WaitOneTick(); }
     int GetIntValue(ABVariables variable) const override;
 
 private:
     static qv::Routine WaitOneTick();
-    const ABModel& _values;
 };
 
 }  // namespace Game

@@ -13,6 +13,10 @@
 
 #include <array>
 
+namespace qv {
+class Scene;
+}
+
 namespace Game {
 
 class GdprPopup : public qv::Component {
@@ -74,5 +78,10 @@ private:
     qv::Handle<TextButton> _continue;
     bool _continuePressed = false;
 };
+
+/// Build the screens in canvases of their own at interface `layer`, under `parent` (top-level when null): the
+/// component's object is active, so it is created and subscribed at once; its content is hidden.
+GdprPopup& BuildGdprPopup(qv::Scene& scene, int layer, qv::GameObject* parent = nullptr);
+TrackingRequestPopup& BuildTrackingRequestPopup(qv::Scene& scene, int layer, qv::GameObject* parent = nullptr);
 
 }  // namespace Game

@@ -1,5 +1,5 @@
 #pragma once
-// What the consent screen needs of an on/off switch; the developer tools' switch implements it.
+// What the consent screen needs of an on/off switch; Switcher is the interface kit's own.
 #include "framework/signals/Signal.h"
 
 namespace Game {

@@ -86,4 +86,40 @@ void GridComponentXZ::Arrange() {
     }
 }
 
+void GemParticleView::SetParts(std::vector<qv::MeshRenderer*> renderers, qv::ParticleEmitter* trail) {
+    _renderers.assign(renderers.begin(), renderers.end());
+    _trail = trail;
+}
+
+void GemParticleView::SetRenderersEnabled(bool enabled) {
+    for (const auto& handle : _renderers)
+        if (qv::MeshRenderer* renderer = handle.Get()) renderer->SetEnabled(enabled);
+}
+
+void GemParticleView::OnCreate() { _lastPosition = Owner().Position(); }
+
+void GemParticleView::Show() {
+    _isShown = true;
+    SetRenderersEnabled(true);
+    _lastPosition = Owner().Position();
+    if (qv::ParticleEmitter* trail = _trail.Get()) {
+        trail->Clear();
+        trail->SetEmitting(false);
+    }
+}
+
+void GemParticleView::Hide() {
+    _isShown = false;
+    SetRenderersEnabled(false);
+    if (qv::ParticleEmitter* trail = _trail.Get()) trail->SetEmitting(false);
+}
+
+void GemParticleView::LateUpdate() {
+    const qv::Vec3 position = Owner().Position();
+    // A gem at rest would pile its trail into one glowing dot.
+    const bool moved = glm::distance(position, _lastPosition) > 1e-3f;
+    _lastPosition = position;
+    if (qv::ParticleEmitter* trail = _trail.Get()) trail->SetEmitting(_isShown && moved);
+}
+
 }  // namespace Game

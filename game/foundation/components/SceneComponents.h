@@ -1,9 +1,10 @@
 #pragma once
 // Small components authors place on scene objects: spinning decorations, a balance plate that fits its
-// number, a one-shot warm-up of particle effects, a trigger volume that reports contacts as signals, and
-// markers that other code looks up. (The interface's safe-area fitting is the engine's qv::ui::SafeArea.)
+// number, a one-shot warm-up of particle effects, a trigger volume that reports contacts as signals, a gem
+// that shows and hides with its trail, and markers that other code looks up. (The interface's safe-area fitting is the engine's qv::ui::SafeArea.)
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -85,6 +86,31 @@ public:
 
 private:
     qv::Handle<qv::Collider> _volume;
+};
+
+/// A gem a chest pays out: its model, and a trail of glowing particles that follows it while it moves.
+class GemParticleView : public qv::Component {
+public:
+    /// The renderers that draw the gem's model, and its trail (may be null).
+    void SetParts(std::vector<qv::MeshRenderer*> renderers, qv::ParticleEmitter* trail);
+    /// The model shows, and its trail starts afresh from where the gem is.
+    void Show();
+    /// The model hides; the trail already drawn fades out by itself, and no more is drawn.
+    void Hide();
+    bool IsShown() const { return _isShown; }
+
+protected:
+    void OnCreate() override;
+    /// After the tick's motion: the trail is drawn only where the shown gem has moved.
+    void LateUpdate() override;
+
+private:
+    void SetRenderersEnabled(bool enabled);
+
+    std::vector<qv::Handle<qv::MeshRenderer>> _renderers;
+    qv::Handle<qv::ParticleEmitter> _trail;
+    qv::Vec3 _lastPosition{0};
+    bool _isShown = true;
 };
 
 /// Markers. A projectile view moves effects carrying DetachableComponent under its projectile point; a

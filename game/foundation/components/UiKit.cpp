@@ -7,6 +7,7 @@
 #include "framework/animation/TweenCanvasAlpha.h"
 #include "framework/animation/TweenGroup.h"
 #include "framework/animation/TweenScale.h"
+#include "game/foundation/components/TextButton.h"
 
 #include <cmath>
 #include <memory>
@@ -86,6 +87,20 @@ qv::ui::Text& Label(qv::GameObject& parent, const std::string& name, const std::
     label.SetAlignment(qv::ui::Text::HAlign::Center, qv::ui::Text::VAlign::Middle);
     label.SetRaycastTarget(false);
     return label;
+}
+
+TextButton& Button(qv::GameObject& parent, const std::string& name, const std::string& sprite, qv::Vec2 size, qv::Vec2 position,
+                   const std::string& caption, float captionSize) {
+    qv::ui::Image& face = Picture(parent, name, sprite, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
+    face.SetRaycastTarget(true);
+    qv::GameObject& object = face.Owner();
+    // The lip takes the bottom tenth of a kit button: the caption centres on the face above it.
+    qv::ui::Text& label = Label(object, "Label", caption, captionSize, {size.x - 40, size.y * 0.7f}, {0, size.y * 0.05f});
+    auto& button = object.AddComponent<TextButton>();
+    button.SetBackground(&face);
+    button.SetParts({object.GetComponent<qv::ui::RectTransform>(), &label, 0, 0});
+    button.SetLayoutEnabled(false);
+    return button;
 }
 
 Zelmo::Tween& PopIn(qv::GameObject& target, float seconds) {

@@ -25,6 +25,10 @@ namespace Zelmo {
 class Tween;
 }
 
+namespace Game {
+class TextButton;
+}
+
 namespace Game::UiKit {
 
 /// sRGB hex to the linear colour the 3D renderer lights (vertex colours of meshes).
@@ -55,6 +59,11 @@ qv::ui::Image& Picture(qv::GameObject& parent, const std::string& name, const st
 /// Heavy white type with the kit's outline, centred in its area. Takes no hits.
 qv::ui::Text& Label(qv::GameObject& parent, const std::string& name, const std::string& text, float size, qv::Vec2 areaSize,
                     qv::Vec2 position = {0, 0});
+
+/// A text button on a kit sprite (button_blue, button_square_green, ...): the sprite takes the hits and the
+/// caption sits on its face, above the lip. The button keeps its authored width.
+TextButton& Button(qv::GameObject& parent, const std::string& name, const std::string& sprite, qv::Vec2 size, qv::Vec2 position,
+                   const std::string& caption, float captionSize);
 
 /// A show tween for a HidableObject on `target`: it springs from 60 % to full size while its group fades in,
 /// in `seconds` of real time; played backwards it hides the view. Adds a canvas group when there is none.

@@ -5,6 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UiLayer.h"
+#include "game/foundation/abtest/ABMenu.h"
+#include "game/foundation/components/ConsentScreens.h"
 #include "game/foundation/core/App.h"
 #include "game/foundation/preloader/PreloaderView.h"
 
@@ -18,12 +21,18 @@ std::unique_ptr<Zelmo::Signal<>>& CompletedSignal() {
     return signal;
 }
 const int kReset = qv::ProcessState::AddReset("preloader", [] { Preloader::ResetForNewProcess(); });
+// Over the preloader's cover, below the outside services' placeholders.
+constexpr int kStartScreensLayer = qv::ui::UiLayer::Loader + 10;
 }  // namespace
 
 Preloader::Preloader()
     : _scenes{{"SDK", true, {0, 0.25f}, nullptr}, {"Main", false, {0.25f, 0.8f}, nullptr}} {
     (void)kReset;
 }
+
+void Preloader::SetABMenu(ABMenu* menu) { _abMenu = menu; }
+
+ABMenu* Preloader::GetABMenu() const { return _abMenu.Get(); }
 
 void Preloader::SetReadyState() {
     if (Preloader* preloader = Instance()) preloader->_state = PreloaderState::Ready;
@@ -122,14 +131,19 @@ qv::Routine Preloader::RaiseWhenUnloaded(qv::World* world, std::string sceneName
     Completed().Invoke();
 }
 
-Preloader& StartPreloader(qv::World& world, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene) {
-    return BuildPreloader(world.CreateScene("Preloader"), std::move(sdkScene), std::move(mainScene));
+Preloader& StartPreloader(qv::World& world, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene,
+                          qv::PreferencesStore* store) {
+    return BuildPreloader(world.CreateScene("Preloader"), std::move(sdkScene), std::move(mainScene), store);
 }
 
-Preloader& BuildPreloader(qv::Scene& scene, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene) {
+Preloader& BuildPreloader(qv::Scene& scene, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene,
+                          qv::PreferencesStore* store) {
     PreloaderView& view = BuildPreloaderView(scene);
     auto& preloader = view.Owner().AddComponent<Preloader>();
     preloader.SetView(&view);
+    preloader.SetABMenu(&BuildABMenu(scene, kStartScreensLayer, store));
+    BuildGdprPopup(scene, kStartScreensLayer);
+    BuildTrackingRequestPopup(scene, kStartScreensLayer);
     preloader.Scenes()[0].Builder = std::move(sdkScene);
     preloader.Scenes()[1].Builder = std::move(mainScene);
     return preloader;

@@ -28,8 +28,13 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+class PreferencesStore;
+}
+
 namespace Game {
 
+class ABMenu;
 class PreloaderView;
 
 QV_ENUM(PreloaderState, Loading, Ready, Completed);
@@ -57,6 +62,9 @@ public:
 
     std::vector<SceneData>& Scenes() { return _scenes; }
     void SetView(PreloaderView* view) { _view = view; }
+    /// The developer's A/B menu of this scene; the preloader never opens it.
+    void SetABMenu(ABMenu* menu);
+    ABMenu* GetABMenu() const;
     PreloaderState State() const { return _state; }
 
     static Preloader* Instance() { return _instance.Get(); }
@@ -80,14 +88,19 @@ private:
 
     std::vector<SceneData> _scenes;
     PreloaderView* _view = nullptr;
+    qv::Handle<ABMenu> _abMenu;
     PreloaderState _state = PreloaderState::Loading;
     static inline qv::Handle<Preloader> _instance;
 };
 
 /// Builds the preloader and its view into `scene` (the opening scene, which the preloader unloads when it is
-/// done); it starts at the scene's next tick, loading the SDK scene, then the main scene.
-Preloader& BuildPreloader(qv::Scene& scene, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene);
+/// done); it starts at the scene's next tick, loading the SDK scene, then the main scene. The scene also holds,
+/// hidden over the cover, the start-up screens that a test build may show: the developer's A/B menu (keeping
+/// its values in `store`) and the two consent screens. Nothing opens them.
+Preloader& BuildPreloader(qv::Scene& scene, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene,
+                          qv::PreferencesStore* store = nullptr);
 /// The same in a new scene "Preloader" of `world`.
-Preloader& StartPreloader(qv::World& world, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene);
+Preloader& StartPreloader(qv::World& world, qv::World::SceneBuilder sdkScene, qv::World::SceneBuilder mainScene,
+                          qv::PreferencesStore* store = nullptr);
 
 }  // namespace Game

@@ -1,7 +1,6 @@
 #include "game/gameplay/gates/ChestGateView.h"
 
 #include "engine/math/Math.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/foundation/utilities/SceneObjectNameExtensions.h"
 
 #include <string>
@@ -32,12 +31,19 @@ void ChestGateView::OnTriggerStay(qv::Collider& self, qv::Collider& other) {
 std::vector<qv::GameObject*> ChestGateView::Gems() const {
     std::vector<qv::GameObject*> gems;
     for (const auto& gem : _gems)
-        if (qv::GameObject* g = gem.Get()) gems.push_back(g);
+        if (GemParticleView* g = gem.Get()) gems.push_back(&g->Owner());
     return gems;
 }
 
 void ChestGateView::ShowGem(qv::GameObject& gem, bool visible) {
-    for (qv::MeshRenderer* r : gem.GetComponentsInChildren<qv::MeshRenderer>(true)) r->SetEnabled(visible);
+    for (const auto& handle : _gems) {
+        GemParticleView* view = handle.Get();
+        if (!view || &view->Owner() != &gem) continue;
+        if (visible)
+            view->Show();
+        else
+            view->Hide();
+    }
 }
 
 void ChestGateView::SetRewards(int rewards) {

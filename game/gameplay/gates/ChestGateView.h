@@ -8,6 +8,7 @@
 // Its gems are small gem models inside a container under the gate: the chest-gates controller spreads them
 // out of the gate and flies them to the gems counter.
 #include "engine/physics/Collider.h"
+#include "game/foundation/components/SceneComponents.h"
 #include "game/foundation/datatypes/LevelData.h"
 #include "game/gameplay/gates/ChargeableGate.h"
 
@@ -23,8 +24,8 @@ public:
         qv::GameObject* Chest = nullptr;
         GateLabel* RewardsText = nullptr;
         qv::GameObject* GemsContainer = nullptr;
-        /// Each gem is an object under the container whose renderers show or hide it.
-        std::vector<qv::GameObject*> Gems;
+        /// Each gem is an object under the container that shows and hides with its trail.
+        std::vector<GemParticleView*> Gems;
         std::vector<ParticleEffect> Fireworks;
         qv::Collider* Volume = nullptr;
         /// Where the opening's tweens and gems routine run: apart from the gate's own object, whose routines
@@ -37,6 +38,7 @@ public:
     int Rewards() const { return _rewards; }
     /// The gem objects, in authored order; some may be gone when the scene tears down.
     std::vector<qv::GameObject*> Gems() const;
+    /// Shows (trail afresh) or hides one of Gems().
     void ShowGem(qv::GameObject& gem, bool visible);
 
     /// Stores the rewards snapped to the nearest multiple of 5 (halves to even) and shows them.
@@ -62,7 +64,7 @@ private:
     qv::Handle<qv::GameObject> _chestTransform;
     qv::Handle<GateLabel> _rewardsText;
     qv::Handle<qv::GameObject> _gemsContainer;
-    std::vector<qv::Handle<qv::GameObject>> _gems;
+    std::vector<qv::Handle<GemParticleView>> _gems;
     std::vector<ParticleEffect> _fireworksFX;
     qv::Handle<qv::Collider> _volume;
     qv::Handle<qv::GameObject> _openingHost;

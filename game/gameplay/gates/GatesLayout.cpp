@@ -42,6 +42,23 @@ std::vector<qv::MeshRenderer*> Renderers(qv::GameObject* node) {
     return node ? node->GetComponentsInChildren<qv::MeshRenderer>(true) : std::vector<qv::MeshRenderer*>{};
 }
 
+/// The short pink glow a paid-out gem draws behind it as it flies.
+qv::ParticleSettings GemTrail() {
+    qv::ParticleSettings s;
+    s.look = qv::ParticleLook::Glow;
+    s.rate = 90;
+    s.lifetime = 0.22f;
+    s.lifetimeJitter = 0.1f;
+    s.speed = 0;
+    s.speedJitter = 0;
+    s.startSize = 0.32f;
+    s.endSize = 0.04f;
+    s.startColor = {1.0f, 0.55f, 0.85f, 0.9f};
+    s.endColor = {1.0f, 0.3f, 0.75f, 0};
+    s.maxParticles = 40;
+    return s;
+}
+
 /// A see-through copy of a material, shared by every renderer of that material.
 qv::MaterialPtr SeeThrough(const qv::MaterialPtr& material) {
     static std::map<const qv::Material*, qv::MaterialPtr> copies;
@@ -265,7 +282,10 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
         qv::GameObject& body = AddProp(gem, "Gem");
         body.SetLocalScale(qv::Vec3(0.7f));
         body.SetLocalPosition({0, -0.35f, 0});
-        parts.Gems.push_back(&gem);
+        auto& trail = gem.CreateChild("Trail").AddComponent<qv::ParticleEmitter>(GemTrail());
+        auto& view = gem.AddComponent<GemParticleView>();
+        view.SetParts(Renderers(&body), &trail);
+        parts.Gems.push_back(&view);
     }
     gems.SetActive(false);
     parts.GemsContainer = &gems;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "game/foundation/abtest/ABMenu.h"
 #include "game/foundation/core/App.h"
 
 #include <fstream>
@@ -36,8 +37,11 @@ LocalizationService::LocalizationService(Zelmo::ViewList<LocalizedTextView>& tex
                                          Zelmo::ViewList<LegacyLocalizedTextView>& legacyTextViews,
                                          const qv::GameEnvironment& environment)
     : _textViews(textViews), _buttonsViews(buttonsViews), _legacyTextViews(legacyTextViews) {
-    // No A/B editor exists to give a developer's value, so a pre-production build takes the device's too.
-    _language = ChooseLanguage(App::IsPreProductionVersion(), std::nullopt, environment.language);
+    // The developer's value exists once the A/B menu has been shown; until then a pre-production build takes
+    // the device's language too.
+    std::optional<int> developerValue;
+    if (const ABModel* values = ABMenu::Model()) developerValue = values->GetValue(ABVariables::Language);
+    _language = ChooseLanguage(App::IsPreProductionVersion(), developerValue, environment.language);
     try {
         ReadTable(ReadTableText(), _localizationDataById);
     } catch (const std::exception& e) {

@@ -65,8 +65,6 @@ TEST_F(ABTestTest, DeveloperValuesSaveInTheirFormAndReplaceTheListWhole) {
     values.UpdateState(ABVariables::Language, 5);           // no entry: nothing
     EXPECT_EQ(values.GetValue(ABVariables::Language), 0);
     EXPECT_EQ(values.PrintValues(), "A/B params:\nInGameAds -  -3\n");
-    ABTestServiceDebug service(values);
-    EXPECT_FALSE(service.GetBoolValue(ABVariables::InGameAds));
 
     Put("ABModel", R"({"<StateData>k__BackingField":[{"Variable":9,"Value":1}]})");
     ABModel fresh(*storage);

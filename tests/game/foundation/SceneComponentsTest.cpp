@@ -1,5 +1,8 @@
 #include "game/foundation/components/SceneComponents.h"
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +47,35 @@ TEST(SceneComponentsTest, WarmUpRemovesItselfAndDecorationsTurn) {
     spin.RotationSpeed = 60;
     for (int i = 0; i < 60; ++i) world.Tick();
     EXPECT_NEAR(qv::QuatToEuler(star.LocalRotation()).z, 60, 1.5f);
+}
+
+TEST(GemParticleViewTest, TheTrailFollowsOnlyAShownMovingGemAndStartsAfreshOnShow) {
+    qv::World world{1};
+    qv::ParticleSystem particles(world);
+    qv::GameObject& gem = world.CreateObject("gem");
+    auto& body = world.CreateObject("body", &gem).AddComponent<qv::MeshRenderer>();
+    auto& trail = world.CreateObject("trail", &gem).AddComponent<qv::ParticleEmitter>();
+    auto& view = gem.AddComponent<GemParticleView>();
+    view.SetParts({&body}, &trail);
+    world.Tick();
+    EXPECT_FALSE(trail.IsEmitting());  // at rest
+    gem.SetPosition({0, 0, 1});
+    world.Tick();
+    EXPECT_TRUE(trail.IsEmitting());
+    trail.Burst(5);
+    world.Tick();
+    ASSERT_FALSE(trail.Particles().empty());
+
+    view.Hide();
+    EXPECT_FALSE(body.Enabled());
+    gem.SetPosition({0, 0, 2});
+    world.Tick();
+    EXPECT_FALSE(trail.IsEmitting());
+    EXPECT_FALSE(trail.Particles().empty());  // what was drawn fades by itself
+
+    view.Show();
+    EXPECT_TRUE(body.Enabled());
+    EXPECT_TRUE(trail.Particles().empty());
 }
 
 }  // namespace
