@@ -1,6 +1,6 @@
 // The shipped game playing its first level headless, as the playtest does it: the skilled bot plays from a
 // fresh save with a fixed seed at 540 x 960 on whatever GL the machine has (the software rasteriser under
-// SDL_VIDEODRIVER=offscreen), drawing every 30th tick. The counters are the playtest's `stats` over the whole
+// SDL_VIDEODRIVER=offscreen), with the display the game opens and its music playing, drawing every 30th tick. The counters are the playtest's `stats` over the whole
 // level: a drawn frame's and a tick's 50th and 99th percentiles in milliseconds, the most draw calls and
 // triangles of a picture, and the resident memory at the end.
 //
@@ -61,11 +61,15 @@ void BM_PlayedLevel(benchmark::State& state) {
         {
             qv::GameEnvironment env = qv::MakeEnvironment(options, save, true);
             qv::ProcessState::ResetAll(env.seed);
-            qv::Display display({.size = {options.width, options.height}, .samples = static_cast<int>(state.range(1)), .vsync = false, .resizable = false});
+            qv::Display display({.size = {options.width, options.height},
+                                 .smoothing = static_cast<qv::EdgeSmoothing>(state.range(1)),
+                                 .vsync = false,
+                                 .resizable = false});
             qv::GameRenderer renderer(display);
             qv::GameSession session(env, display.Size(), nullptr);
             qv::GameHost host(session);
             host.Start();
+            session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);  // as the game does
             std::istringstream script(kScript);
             qv::PlaytestDriver driver(session, &renderer, out, "bench.play");
             code = driver.Run(qv::ParsePlaytestScript(script, "bench.play"), errors);
@@ -81,7 +85,12 @@ void BM_PlayedLevel(benchmark::State& state) {
     for (const char* key : {"frameMsP50", "frameMsP99", "tickMsP50", "tickMsP99", "tickMsMax", "drawCallsMax", "trianglesMax", "rssMiB", "frames"})
         if (const qv::Json* value = stats.Find(key)) state.counters[key] = value->AsDouble();
 }
-// Seed, then multisamples: the game's 4, and none, which shows what smooth edges cost a software rasteriser.
-BENCHMARK(BM_PlayedLevel)->Args({7, 4})->Args({7, 1})->Iterations(1)->Unit(benchmark::kSecond);
+// Seed, then edge smoothing: the game's choice for this device, and 4x multisampling, which shows what that
+// costs a software rasteriser. Resident memory is the process's: run one case a process to compare it.
+BENCHMARK(BM_PlayedLevel)
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto)})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Multisample)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

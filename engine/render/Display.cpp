@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GlProgram.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -32,6 +33,54 @@ void PinGlDriver() {
         nullptr);
 }
 
+/// A renderer name of GL on the CPU.
+bool IsSoftwareRenderer(const std::string& name) {
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "swrast"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// The edge pass: where the luminance of a pixel's corners differs enough, it blends along the edge's direction
+// (found from the corners' gradient) with up to four bilinear taps, and keeps the two-tap blend when the wider
+// one strays outside the local range (a thin line would wash out). Flat pixels cost five taps and are kept.
+const char* const kEdgeVertex = R"(#version 300 es
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kEdgeFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 outColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 uv = gl_FragCoord.xy * uTexel;
+    vec3 middle = texture(uScene, uv).rgb;
+    float m = Luma(middle);
+    float nw = Luma(textureOffset(uScene, uv, ivec2(-1, 1)).rgb);
+    float ne = Luma(textureOffset(uScene, uv, ivec2(1, 1)).rgb);
+    float sw = Luma(textureOffset(uScene, uv, ivec2(-1, -1)).rgb);
+    float se = Luma(textureOffset(uScene, uv, ivec2(1, -1)).rgb);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.04, hi * 0.125)) {
+        outColor = vec4(middle, 1.0);
+        return;
+    }
+    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 near = 0.5 * (texture(uScene, uv - dir * (1.0 / 6.0)).rgb + texture(uScene, uv + dir * (1.0 / 6.0)).rgb);
+    vec3 wide = 0.5 * near + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
+    float w = Luma(wide);
+    outColor = vec4((w < lo || w > hi) ? near : wide, 1.0);
+}
+)";
+
 }  // namespace
 
 struct Display::Impl {
@@ -40,30 +89,57 @@ struct Display::Impl {
     IVec2 size{0};
     int askedSamples = 4;
     int samples = 0;
+    EdgeSmoothing smoothing = EdgeSmoothing::None;
+    bool software = false;
     std::string glVersion;
-    // The picture is drawn into `drawFbo` (multisampled when `samples` > 1) and resolved into `resolveFbo`,
-    // which ReadPixels and Present read. Without multisampling both are the same target.
+    // The picture is drawn into `drawFbo` and resolved into `resolveFbo`, which ReadPixels and Present read:
+    // by multisample resolve when `samples` > 1, by the edge pass from `sceneTexture` in EdgePass; otherwise
+    // both are the same target.
     GLuint drawFbo = 0, drawColor = 0, drawDepth = 0;
     GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;
+    GLuint sceneTexture = 0;
+    GlProgram edgePass;
+    GLuint edgeVao = 0;
     IVec2 targetSize{0};
     bool needsResolve = false;
 
     void DestroyTargets() {
         GLuint fbos[] = {drawFbo, resolveFbo};
         GLuint rbs[] = {drawColor, drawDepth, resolveColor, resolveDepth};
-        glDeleteFramebuffers(2, fbos);
+        glDeleteFramebuffers(drawFbo == resolveFbo ? 1 : 2, fbos);
         glDeleteRenderbuffers(4, rbs);
-        drawFbo = drawColor = drawDepth = resolveFbo = resolveColor = resolveDepth = 0;
+        glDeleteTextures(1, &sceneTexture);
+        drawFbo = drawColor = drawDepth = resolveFbo = resolveColor = resolveDepth = sceneTexture = 0;
         targetSize = IVec2(0);
     }
 
-    static bool MakeTarget(int samples, IVec2 size, GLuint& fbo, GLuint& color, GLuint& depth) {
+    /// The edge pass's source: a single-sampled colour texture and depth.
+    bool MakeSceneTarget() {
+        glGenFramebuffers(1, &drawFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+        glGenTextures(1, &sceneTexture);
+        glBindTexture(GL_TEXTURE_2D, sceneTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTexture, 0);
+        glGenRenderbuffers(1, &drawDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, drawDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, drawDepth);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
+    static bool MakeTarget(int samples, IVec2 size, GLuint& fbo, GLuint& color, GLuint& depth, bool withDepth = true) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        if (!withDepth) return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
@@ -74,11 +150,25 @@ struct Display::Impl {
     void EnsureTargets() {
         if (targetSize == size && resolveFbo) return;
         DestroyTargets();
-        if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth))
+        // Behind the edge pass only the interface, which tests no depth, is drawn into the resolved picture.
+        const bool edgePassTarget = smoothing == EdgeSmoothing::EdgePass;
+        if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth, !edgePassTarget))
             throw std::runtime_error(fmt::format("display: cannot make a {}x{} picture target", size.x, size.y));
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        samples = std::min(askedSamples, static_cast<int>(maxSamples));
+        samples = smoothing == EdgeSmoothing::Multisample ? std::min(askedSamples, static_cast<int>(maxSamples)) : 0;
+        if (edgePassTarget && !MakeSceneTarget()) {
+            Log::Warning("display: no {}x{} colour texture for the edge pass; drawing without it", size.x, size.y);
+            GLuint f = drawFbo, d = drawDepth;
+            glDeleteFramebuffers(1, &f);
+            glDeleteRenderbuffers(1, &d);
+            glDeleteTextures(1, &sceneTexture);
+            drawFbo = drawDepth = sceneTexture = 0;
+            smoothing = EdgeSmoothing::None;
+            DestroyTargets();
+            EnsureTargets();  // again, with depth in the one target
+            return;
+        }
         if (samples > 1) {
             if (!MakeTarget(samples, size, drawFbo, drawColor, drawDepth)) {
                 Log::Warning("display: {}x multisampling refused by the driver; drawing without it", samples);
@@ -87,9 +177,11 @@ struct Display::Impl {
                 glDeleteRenderbuffers(2, c);
                 drawFbo = drawColor = drawDepth = 0;
                 samples = 0;
+                smoothing = EdgeSmoothing::None;
             }
         } else {
             samples = 0;
+            if (smoothing == EdgeSmoothing::Multisample) smoothing = EdgeSmoothing::None;
         }
         if (!drawFbo) drawFbo = resolveFbo;
         targetSize = size;
@@ -99,9 +191,32 @@ struct Display::Impl {
         if (!needsResolve) return;
         needsResolve = false;
         if (drawFbo == resolveFbo) return;
+        if (sceneTexture) {
+            RunEdgePass();
+            return;
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+    void RunEdgePass() {
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_FALSE);
+        edgePass.Use();
+        edgePass.Set("uScene", 0);
+        edgePass.Set("uTexel", Vec2(1.0f / float(size.x), 1.0f / float(size.y)));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sceneTexture);
+        glBindVertexArray(edgeVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
     }
 };
 
@@ -134,6 +249,15 @@ Display::Display(DisplayOptions options) : _impl(std::make_unique<Impl>()) {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     _impl->glVersion = version ? version : "unknown";
     _impl->askedSamples = std::clamp(options.samples, 0, 16);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _impl->software = renderer && IsSoftwareRenderer(renderer);
+    _impl->smoothing = options.smoothing;
+    if (_impl->smoothing == EdgeSmoothing::Auto)
+        _impl->smoothing = _impl->software ? EdgeSmoothing::EdgePass : EdgeSmoothing::Multisample;
+    if (_impl->smoothing == EdgeSmoothing::EdgePass) {
+        _impl->edgePass = GlProgram("edge pass", kEdgeVertex, kEdgeFragment);
+        glGenVertexArrays(1, &_impl->edgeVao);
+    }
     Resized();
     _impl->EnsureTargets();
 }
@@ -142,6 +266,8 @@ Display::~Display() {
     if (_impl->context) {
         SDL_GL_MakeCurrent(_impl->window, _impl->context);
         _impl->DestroyTargets();
+        _impl->edgePass = GlProgram();
+        glDeleteVertexArrays(1, &_impl->edgeVao);
         SDL_GL_DeleteContext(_impl->context);
     }
     if (_impl->window) SDL_DestroyWindow(_impl->window);
@@ -151,6 +277,8 @@ Display::~Display() {
 
 IVec2 Display::Size() const { return _impl->size; }
 int Display::Samples() const { return _impl->samples; }
+EdgeSmoothing Display::Smoothing() const { return _impl->smoothing; }
+bool Display::SoftwareRasteriser() const { return _impl->software; }
 const std::string& Display::GlVersion() const { return _impl->glVersion; }
 uint32_t Display::WindowId() const { return SDL_GetWindowID(_impl->window); }
 
@@ -166,6 +294,13 @@ void Display::BeginPicture() {
     glBindFramebuffer(GL_FRAMEBUFFER, _impl->drawFbo);
     glViewport(0, 0, _impl->size.x, _impl->size.y);
     _impl->needsResolve = true;
+}
+
+void Display::EndScene() {
+    if (_impl->smoothing != EdgeSmoothing::EdgePass) return;
+    _impl->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, _impl->resolveFbo);
+    glViewport(0, 0, _impl->size.x, _impl->size.y);
 }
 
 void Display::Present() {

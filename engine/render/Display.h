@@ -13,8 +13,11 @@
 // before any Renderer and destroy it after them. The app's loop owns the SDL event pump; the Display only
 // draws. Under SDL_VIDEODRIVER=offscreen it works with no screen at all.
 //
-// Pictures are drawn into an off-screen target with up to 4x multisampling (fewer where the driver offers
-// fewer, none where it offers none), resolved on ReadPixels and Present.
+// Pictures are drawn into an off-screen target and their edges smoothed in one of two ways, chosen by device
+// (`EdgeSmoothing::Auto`): on a GPU, up to 4x multisampling (fewer where the driver offers fewer, none where it
+// offers none), resolved on ReadPixels and Present; on a software rasteriser, where multisampling triples the
+// cost of a picture, a full-screen edge pass over the world's picture that blends across the luminance edges it
+// finds (EndScene), before the interface is drawn crisp on top.
 #include "engine/math/Math.h"
 #include "engine/render/Image.h"
 
@@ -25,11 +28,20 @@
 
 namespace qv {
 
+/// How picture edges are smoothed.
+enum class EdgeSmoothing {
+    Auto,         // multisampling on a GPU, the edge pass on a software rasteriser
+    Multisample,  // `samples` multisamples, whatever the device
+    EdgePass,     // the full-screen edge pass
+    None,
+};
+
 struct DisplayOptions {
     std::string title = "Quillavex";
     /// Window size in pixels, portrait. Each side is kept in [1, 8192].
     IVec2 size{540, 960};
-    /// Multisamples asked for; the driver may give fewer.
+    EdgeSmoothing smoothing = EdgeSmoothing::Auto;
+    /// Multisamples asked for where multisampling smooths the edges; the driver may give fewer.
     int samples = 4;
     bool vsync = true;
     /// Resizable window (desktop); the app calls Resized() when SDL reports a new size.
@@ -48,6 +60,10 @@ public:
     IVec2 Size() const;
     /// Multisamples the picture really gets (0 or 1 means none).
     int Samples() const;
+    /// The smoothing in force: never Auto, and Multisample only while Samples() > 1.
+    EdgeSmoothing Smoothing() const;
+    /// True when GL runs on the CPU (the renderer's name says so).
+    bool SoftwareRasteriser() const;
     /// The GL version string, for logs ("OpenGL ES 3.2 Mesa ...").
     const std::string& GlVersion() const;
     /// SDL's id of the window, so the app's event loop can match window events.
@@ -64,6 +80,9 @@ public:
 
     /// Binds the picture's off-screen target and viewport for drawing. The renderer calls this.
     void BeginPicture();
+    /// The world is drawn: runs the edge pass, if that is the smoothing, and binds the target the interface is
+    /// drawn into (depth is not kept for it). The renderer calls this; Present and ReadPixels do when it did not.
+    void EndScene();
 
 private:
     struct Impl;

@@ -107,6 +107,7 @@ struct GpuTexture {
     std::weak_ptr<const Image> source;
     GLuint id = 0;
     uint64_t version = 0;
+    IVec2 size{0};  // of the storage made for it
     uint64_t lastUsed = 0;
 };
 
@@ -169,6 +170,15 @@ bool SphereVisible(const std::array<Plane, 6>& planes, Vec3 c, float r) {
     for (const Plane& p : planes)
         if (glm::dot(p.n, c) + p.d < -r) return false;
     return true;
+}
+
+/// The sun's map size is for a picture 1920 pixels tall: a smaller picture gets fewer texels, as many for each
+/// of its pixels (to a power of two, at least 512), since finer shadow texels than pixels only cost fill.
+int ShadowMapSizeFor(int sunMapSize, IVec2 picture) {
+    const float wanted = float(sunMapSize) * float(std::max(picture.x, picture.y)) / 1920.0f;
+    int texels = 512;
+    while (texels < sunMapSize && float(texels) * 1.25f < wanted) texels *= 2;
+    return std::min(texels, std::max(sunMapSize, 512));
 }
 
 float MaxScale(const Mat4& m) {
@@ -406,8 +416,16 @@ struct Renderer::Impl {
         if (t.version != image->Version()) {
             t.version = image->Version();
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width(), image->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image->Pixels().data());
+            // A redrawn image of the same size (a glyph page gaining glyphs) is written into the storage it
+            // has: re-creating it would make the driver keep the old copy alive while pictures still use it.
+            if (t.size == IVec2(image->Width(), image->Height())) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->Width(), image->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                image->Pixels().data());
+            } else {
+                t.size = IVec2(image->Width(), image->Height());
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width(), image->Height(), 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, image->Pixels().data());
+            }
             GLint filter = image->nearest ? GL_NEAREST : GL_LINEAR;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -594,7 +612,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         float texelsPerMetre = 0;
         if (sun && sun->castShadows) {
             shadowsOn = true;
-            d.EnsureShadowMap(sun->shadowMapSize);
+            d.EnsureShadowMap(ShadowMapSizeFor(sun->shadowMapSize, size));
             float n = std::max(camera->nearClip, 1e-3f);
             float f = std::clamp(sun->shadowDistance, n + 1.0f, std::max(camera->farClip, n + 1.0f));
             Mat4 invView = glm::inverse(view);
@@ -871,6 +889,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     }
 
     // --- interface ---
+    _display.EndScene();  // smooths the world's edges, where a pass does that, so the interface stays crisp
     if (ui && !ui->batches.empty() && !ui->indices.empty()) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);

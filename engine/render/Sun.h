@@ -24,7 +24,8 @@ public:
     /// Metres in front of the camera that the shadow map covers. Larger covers more of the track but
     /// blurs every shadow; below ~15 shadows pop in close to the hero.
     float shadowDistance = 45;
-    /// Texels of the square shadow map. 2048 is crisp on phones; 4096 costs four times the fill.
+    /// Texels of the square shadow map for a picture 1920 pixels tall; smaller pictures get proportionally
+    /// fewer (a power of two, at least 512). 2048 is crisp on phones; 4096 costs four times the fill.
     int shadowMapSize = 2048;
 
     /// Unit direction the light travels (its object's forward).
