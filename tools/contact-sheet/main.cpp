@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLabel = 34;
+constexpr int kLabel = 42;
 constexpr int kPerRow = 9;
 const char* const kHairStyles[] = {"Hair_Cropped", "Hair_Full", "Hair_Headphones", "Hair_Hidden", "Hair_Sleek"};
 
@@ -234,7 +234,13 @@ int main(int argc, char** argv) {
             try {
                 models.push_back(qv::ModelLoader::LoadFile(item.file));
                 Bounds b = MeasureModel(*models.back());
-                tallest = std::max({tallest, b.hi.y, b.hi.z - b.lo.z, b.hi.x - b.lo.x});
+                float top = b.hi.y;
+                if (!item.hat.empty()) {
+                    // The hat sits on the crown, partly over the head: leave room above it.
+                    Bounds h = MeasureModel(*qv::ModelLoader::LoadFile(item.hat));
+                    top += 0.5f * (h.hi.y - h.lo.y);
+                }
+                tallest = std::max({tallest, top, b.hi.z - b.lo.z, b.hi.x - b.lo.x});
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "contact-sheet: %s\n", e.what());
                 ++failures;
