@@ -17,14 +17,15 @@ MonstersUpgradePopupView& BuildMonstersUpgradePopupView(qv::Scene& scene, qv::Ga
     auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, 760});
     Localized(Label(ribbon.Owner(), "Title", "UPGRADE YOUR SQUAD", 80, {700, 150}, {0, 14}), "UpgradeSquad");
 
-    auto& evolve = Button<SimpleCtaButton>(content, "Evolve", sprites, "button_green", {700, 240}, {0, -500});
+    // Both buttons stand above the advertising banner (the screen's bottom 160 units) and below the squad.
+    auto& evolve = Button<SimpleCtaButton>(content, "Evolve", sprites, "button_green", {660, 215}, {0, -445});
     auto& evolveImage = *evolve.Owner().GetComponent<qv::ui::Image>();
-    auto& video = Picture(evolve.Owner(), "VideoIcon", sprites, "icon_play_video", {120, 120}, {-220, 14});
-    Localized(Label(evolve.Owner(), "Label", "EVOLVE", 92, {420, 130}, {70, 14}), "Evolve");
+    auto& video = Picture(evolve.Owner(), "VideoIcon", sprites, "icon_play_video", {110, 110}, {-210, 12});
+    Localized(Label(evolve.Owner(), "Label", "EVOLVE", 86, {400, 120}, {66, 12}), "Evolve");
 
-    auto& fight = Button<SimpleButton>(content, "Fight", sprites, "button_red", {560, 200}, {0, -760});
-    Picture(fight.Owner(), "Icon", sprites, "icon_sword", {110, 110}, {-175, 12});
-    Localized(Label(fight.Owner(), "Label", "FIGHT!", 84, {340, 120}, {50, 12}), "Fight");
+    auto& fight = Button<SimpleButton>(content, "Fight", sprites, "button_red", {500, 170}, {0, -665});
+    Picture(fight.Owner(), "Icon", sprites, "icon_sword", {96, 96}, {-158, 10});
+    Localized(Label(fight.Owner(), "Label", "FIGHT!", 74, {300, 106}, {45, 10}), "Fight");
 
     auto& view = frame.Root->AddComponent<MonstersUpgradePopupView>();
     view.SetCanvasGroup(frame.Group);

@@ -34,15 +34,15 @@ constexpr qv::Vec2 kDialPixels{960, 520};
 constexpr qv::Vec2 kDialPivot{480, 500};
 
 void BuildGauge(qv::GameObject& content, qv::ui::SpriteLibrary& sprites, WinPopupView::Parts& parts) {
-    const float scale = 0.92f;
+    const float scale = 0.8f;
     const qv::Vec2 dialSize = kDialPixels * scale;
-    auto& container = Element(content, "Gauge", {0.5f, 0.5f}, dialSize, {0, -250});
+    auto& container = Element(content, "Gauge", {0.5f, 0.5f}, dialSize, {0, -195});
     parts.GaugeContainer = &container.Owner();
     Picture(container.Owner(), "Dial", sprites, "power_dial", dialSize, {0, 0});
     // Canvas units from the dial's centre to the needle's pivot (y up).
     const qv::Vec2 pivot{(kDialPivot.x - kDialPixels.x / 2) * scale, (kDialPixels.y / 2 - kDialPivot.y) * scale};
     // The art carries the wedges and their marks: up to 16.56 degrees either side X5, to 49.68 X3, to 82.8 X2.
-    auto& needle = Element(container.Owner(), "Needle", {0.5f, 0.5f}, qv::Vec2{120, 164} * 1.45f, pivot,
+    auto& needle = Element(container.Owner(), "Needle", {0.5f, 0.5f}, qv::Vec2{120, 164} * (1.58f * scale), pivot,
                            {0.5f, 14.0f / 164.0f});
     auto& arrow = needle.Owner().AddComponent<RotatableImage>();
     arrow.SetSprite(sprites.Get("power_dial_arrow"));
@@ -62,7 +62,7 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
     // Two sheets of rays turning against each other behind the reward.
     for (const auto& [name, size, speed, alpha] : {std::tuple{"RaysBack", 1300.0f, 9.0f, 0.45f},
                                                    std::tuple{"RaysFront", 1050.0f, -14.0f, 0.8f}}) {
-        auto& rays = Element(content, name, {0.5f, 0.5f}, {size, size}, {0, 290});
+        auto& rays = Element(content, name, {0.5f, 0.5f}, {size, size}, {0, 360});
         auto& image = rays.Owner().AddComponent<RotatableImage>();
         image.SetSprite(sprites.Get("burst"));
         image.SetColor({1, 1, 1, alpha});
@@ -74,15 +74,16 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
     auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_red", {1000, 240}, {0, 650});
     parts.LevelText = &Label(ribbon.Owner(), "Level", "LEVEL 1", 112, {660, 150}, {0, 14});
 
-    parts.GemsImage = &Picture(content, "Gems", sprites, "reward_gems", {600, 430}, {0, 320}).Owner();
-    parts.ChestImage = &Picture(content, "Chest", sprites, "reward_chest", {470, 442}, {0, 330}).Owner();
+    // Everything from here down stands above the advertising banner, which takes the screen's bottom 160 units.
+    parts.GemsImage = &Picture(content, "Gems", sprites, "reward_gems", {460, 330}, {0, 390}).Owner();
+    parts.ChestImage = &Picture(content, "Chest", sprites, "reward_chest", {360, 338}, {0, 390}).Owner();
     parts.ChestImage->SetActive(false);
-    parts.ScoreText = &Label(content, "Score", "0", 150, {900, 190}, {0, 40}, Gold);
+    parts.ScoreText = &Label(content, "Score", "0", 150, {900, 190}, {0, 120}, Gold);
     parts.ScoreText->SetOutline(Outline, 20);
 
     BuildGauge(content, sprites, parts);
 
-    auto& claimX = Button<CtaRewardsButton>(content, "ClaimVideo", sprites, "button_yellow", {660, 250}, {0, -600},
+    auto& claimX = Button<CtaRewardsButton>(content, "ClaimVideo", sprites, "button_yellow", {640, 230}, {0, -535},
                                             "CLAIM X2", 80, 70);
     if (auto* label = ButtonLabel(claimX.Owner())) {
         auto* rect = label->Owner().GetComponent<qv::ui::RectTransform>();
@@ -96,11 +97,11 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
     claimX.SetRewardsGroup(group);
     parts.ButtonClaimX = &claimX;
 
-    auto& claim = Button<RewardsButton>(content, "Claim", sprites, "button_blue", {470, 180}, {0, -830}, "CLAIM", 58);
+    auto& claim = Button<RewardsButton>(content, "Claim", sprites, "button_blue", {420, 140}, {0, -725}, "CLAIM", 52);
     Localized(*ButtonLabel(claim.Owner()), "Claim");
     if (auto* label = ButtonLabel(claim.Owner()))
-        label->Owner().GetComponent<qv::ui::RectTransform>()->SetAnchoredPosition({0, 38});
-    claim.Rewards = MakeAmountRow(claim.Owner(), sprites, {420, 64}, {0, -22}, 46);
+        label->Owner().GetComponent<qv::ui::RectTransform>()->SetAnchoredPosition({0, 30});
+    claim.Rewards = MakeAmountRow(claim.Owner(), sprites, {380, 56}, {0, -22}, 42);
     parts.ButtonClaim = &claim;
 
     auto& view = frame.Root->AddComponent<WinPopupView>();
