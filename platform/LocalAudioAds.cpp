@@ -23,8 +23,8 @@ void LocalAudioAds::PlaySkippable(bool useImage, float skipCountdownSeconds) {
 
 Routine LocalAudioAds::Play(bool useImage) {
     co_await NextTick();
-    _strip = _overlay.ShowBanner(useImage ? "AD - audio placeholder playing, with picture"
-                                          : "AD - audio placeholder playing");
+    _strip = _overlay.ShowBanner(useImage ? "AD - audio placeholder + picture"
+                                          : "AD - audio placeholder");
     co_await RealSeconds(kSeconds);
     _overlay.Close(_strip);
     _playing = false;
