@@ -12,7 +12,7 @@ public:
     virtual Zelmo::Signal<bool>& Changed() = 0;
     /// Sets the value without raising Changed.
     virtual void SetValue(bool enabled) = 0;
-    /// Toggles and raises Changed.
+    /// The player's press: toggles and raises Changed (a switch may ignore presses while it animates).
     virtual void Press() = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "game/foundation/preloader/Preloader.h"
 
+#include "game/foundation/abtest/ABMenu.h"
+#include "game/foundation/components/ConsentScreens.h"
+
 #include "engine/core/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -89,6 +92,26 @@ TEST_F(PreloaderTest, LoadsBothScenesWaitsForReadyAndCompletedThenFadesAndUnload
     EXPECT_EQ(completed, 1);
     Ticks(5);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PreloaderTest, TheStartUpScreensWaitHiddenInItsSceneAndGoWithIt) {
+    consent.answered = true;
+    Start();
+    Ticks(3);
+    ABMenu* menu = Preloader::Instance()->GetABMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(GdprPopup::Instance(), nullptr);
+    ASSERT_NE(TrackingRequestPopup::Instance(), nullptr);
+    for (const qv::Component* screen : std::initializer_list<const qv::Component*>{menu, GdprPopup::Instance(), TrackingRequestPopup::Instance()})
+        EXPECT_EQ(&screen->Owner().GetScene(), world.FindScene("Preloader"));
+    EXPECT_FALSE(menu->Owner().ActiveSelf());
+    EXPECT_FALSE(GdprPopup::Instance()->Owner().Find("Content")->ActiveSelf());
+    EXPECT_FALSE(TrackingRequestPopup::Instance()->Owner().Find("Content")->ActiveSelf());
+
+    Preloader::SetCompletedState();
+    Ticks(60);
+    EXPECT_EQ(GdprPopup::Instance(), nullptr);
+    EXPECT_EQ(TrackingRequestPopup::Instance(), nullptr);
 }
 
 TEST_F(PreloaderTest, ALevelRequestedBeforeTheReadyCheckStillEndsThePreloader) {
