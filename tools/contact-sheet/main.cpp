@@ -2,6 +2,7 @@
 // Every baked model drawn by the game's own renderer: one row a creature (its three sizes, front and back,
 // to one scale), a character with each hair style, front and back, and the hats in rows; labelled with the
 // name and the triangles drawn.
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/ModelInstance.h"
@@ -75,11 +76,12 @@ size_t DrawnTriangles(const qv::ModelData& model, const std::string& hair) {
 qv::Image Draw(qv::Display& display, qv::Renderer& renderer, const qv::ModelPtr& model, const std::string& hair,
                const qv::ModelPtr& hat, const std::string& clip, float time, float yaw, float metres, qv::Vec3 centre) {
     qv::World world;
+    qv::AnimationSystem animation(world);  // without it no animator advances, and the pose stays at rest
     qv::Scene& scene = world.CreateScene("Sheet");
     qv::GameObject& root = qv::InstantiateModel(model, scene);
     for (const char* style : kHairStyles)
         if (auto* node = root.Find(style)) node->SetActive(hair == style);
-    if (auto* animator = root.GetComponent<qv::Animator>(); animator && !clip.empty() && model->FindClip(clip)) animator->Play(clip);
+    if (auto* animator = root.GetComponent<qv::Animator>(); animator && !clip.empty()) animator->Play(clip);
 
     // A loaded model keeps its front at +z; yaw 0 looks at its face.
     float a = glm::radians(yaw), pitch = glm::radians(14.0f);
@@ -209,8 +211,34 @@ int main(int argc, char** argv) {
         }
     }
     if (rows.empty()) {
-        std::fprintf(stderr, "contact-sheet: no models under %s\n", root.string().c_str());
+        if (only.empty())
+            std::fprintf(stderr, "contact-sheet: no models under %s\n", root.string().c_str());
+        else
+            std::fprintf(stderr, "contact-sheet: --only %s: no model under %s has a name containing it\n", only.c_str(),
+                         root.string().c_str());
         return 1;
+    }
+
+    // Every model with a skeleton must have the clip asked for, before anything is drawn; props and hats have no
+    // skeleton and stand still.
+    if (!clip.empty()) {
+        std::vector<fs::path> files;
+        for (auto& row : rows)
+            for (auto& item : row.items) files.push_back(item.file);
+        std::sort(files.begin(), files.end());
+        files.erase(std::unique(files.begin(), files.end()), files.end());
+        for (auto& f : files) {
+            try {
+                qv::ModelPtr model = qv::ModelLoader::LoadFile(f);
+                if (model->skeleton && !model->FindClip(clip)) {
+                    std::fprintf(stderr, "contact-sheet: --clip %s: %s has no clip of that name\n", clip.c_str(),
+                                 f.string().c_str());
+                    return 1;
+                }
+            } catch (const std::exception&) {
+                // Reported where the row is drawn.
+            }
+        }
     }
 
     qv::Display display({.title = "contact sheet", .size = {cell, cell}, .samples = 4, .vsync = false, .resizable = false});
