@@ -21,7 +21,9 @@ namespace {
 // Pitch is quantised to quarter tones so a clip keeps a handful of resampled copies, not one per play.
 constexpr int kPitchStepsPerOctave = 24;
 constexpr int kMaxPitchSteps = 12;
-constexpr int kOutputChannels = 2;
+// Every sound and the music are mono: the mixer works in mono, so decoded clips and their resampled copies
+// keep one sample a frame, and SDL spreads the mix over the device's speakers.
+constexpr int kOutputChannels = 1;
 
 bool& DeviceWarningLogged() {
     static bool logged = false;

@@ -40,9 +40,10 @@ bool IsSoftwareRenderer(const std::string& name) {
     return false;
 }
 
-// The edge pass: where the luminance of a pixel's corners differs enough, it blends along the edge's direction
-// (found from the corners' gradient) with up to four bilinear taps, and keeps the two-tap blend when the wider
-// one strays outside the local range (a thin line would wash out). Flat pixels cost five taps and are kept.
+// The edge pass, from unfiltered reads alone (filtered reads at computed places are slow on a software
+// rasteriser): a pixel whose cross of neighbours spans enough luminance, and which stands out from their
+// average (a stair step's corner, a thin line's end), is blended towards the neighbour across the steeper
+// side, up to half way. Straight runs of an edge differ from one neighbour only and stay crisp.
 const char* const kEdgeVertex = R"(#version 300 es
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -53,31 +54,28 @@ void main() {
 const char* const kEdgeFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uScene;
-uniform vec2 uTexel;
 out vec4 outColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec2 uv = gl_FragCoord.xy * uTexel;
-    vec3 middle = texture(uScene, uv).rgb;
-    float m = Luma(middle);
-    float nw = Luma(textureOffset(uScene, uv, ivec2(-1, 1)).rgb);
-    float ne = Luma(textureOffset(uScene, uv, ivec2(1, 1)).rgb);
-    float sw = Luma(textureOffset(uScene, uv, ivec2(-1, -1)).rgb);
-    float se = Luma(textureOffset(uScene, uv, ivec2(1, -1)).rgb);
-    float lo = min(m, min(min(nw, ne), min(sw, se)));
-    float hi = max(m, max(max(nw, ne), max(sw, se)));
-    if (hi - lo < max(0.04, hi * 0.125)) {
-        outColor = vec4(middle, 1.0);
-        return;
-    }
-    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-    float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
-    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec3 near = 0.5 * (texture(uScene, uv - dir * (1.0 / 6.0)).rgb + texture(uScene, uv + dir * (1.0 / 6.0)).rgb);
-    vec3 wide = 0.5 * near + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
-    float w = Luma(wide);
-    outColor = vec4((w < lo || w > hi) ? near : wide, 1.0);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    ivec2 lo = max(at - 1, ivec2(0)), hi = min(at + 1, last);
+    vec3 c = texelFetch(uScene, at, 0).rgb;
+    vec3 n = texelFetch(uScene, ivec2(at.x, hi.y), 0).rgb;
+    vec3 s = texelFetch(uScene, ivec2(at.x, lo.y), 0).rgb;
+    vec3 e = texelFetch(uScene, ivec2(hi.x, at.y), 0).rgb;
+    vec3 w = texelFetch(uScene, ivec2(lo.x, at.y), 0).rgb;
+    float lc = Luma(c), ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w);
+    float lumaMax = max(lc, max(max(ln, ls), max(le, lw)));
+    float range = lumaMax - min(lc, min(min(ln, ls), min(le, lw)));
+    float edge = step(max(0.04, lumaMax * 0.125), range);
+    float apart = clamp(abs(0.25 * (ln + ls + le + lw) - lc) / max(range, 1e-4), 0.0, 1.0);
+    apart = smoothstep(0.0, 1.0, apart);
+    bool acrossRows = abs(ln + ls - 2.0 * lc) >= abs(le + lw - 2.0 * lc);
+    vec3 a = acrossRows ? n : e, b = acrossRows ? s : w;
+    float la = acrossRows ? ln : le, lb = acrossRows ? ls : lw;
+    vec3 across = abs(la - lc) >= abs(lb - lc) ? a : b;
+    outColor = vec4(mix(c, across, edge * apart * apart * 0.5), 1.0);
 }
 )";
 
@@ -120,8 +118,8 @@ struct Display::Impl {
         glGenTextures(1, &sceneTexture);
         glBindTexture(GL_TEXTURE_2D, sceneTexture);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTexture, 0);
@@ -210,7 +208,6 @@ struct Display::Impl {
         glDepthMask(GL_FALSE);
         edgePass.Use();
         edgePass.Set("uScene", 0);
-        edgePass.Set("uTexel", Vec2(1.0f / float(size.x), 1.0f / float(size.y)));
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, sceneTexture);
         glBindVertexArray(edgeVao);

@@ -32,6 +32,11 @@ public:
     std::string name;
     /// Nearest-neighbour sampling instead of linear (pixel fonts, masks).
     bool nearest = false;
+    /// Drawn for the 1080 x 1920 reference screen (sprites): on a screen half that size or less, the
+    /// renderer keeps half the texels a side, averaged, which is all such a screen shows of it.
+    bool referenceScale = false;
+    /// Only alpha carries anything; colour is white (glyph pages): the renderer keeps one channel.
+    bool alphaOnly = false;
 
 private:
     int _width = 0, _height = 0;

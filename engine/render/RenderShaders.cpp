@@ -283,23 +283,26 @@ uniform vec3 uCameraUp;
 out vec2 vCorner;
 out vec4 vColor;
 flat out float vLook;
-out float vShade;
+flat out vec3 vPaper;  // a paper card's colour, shaded and in the screen's gamma
 void main() {
     float a = radians(iShape.x);
     vec2 c = aCorner;
     float look = iShape.y;
-    vShade = 1.0;
+    float shade = 1.0;
     if (look > 1.5) {
         // Paper: a card that tumbles, so its width swings through zero and its shade flips.
         float flip = cos(a * 2.0);
         c.x *= max(abs(flip), 0.08);
-        vShade = flip > 0.0 ? 1.0 : 0.72;
+        shade = flip > 0.0 ? 1.0 : 0.72;
     }
     vec2 r = vec2(c.x * cos(a) - c.y * sin(a), c.x * sin(a) + c.y * cos(a));
     float half_ = iPositionSize.w * 0.5;
     vec3 world = iPositionSize.xyz + (uCameraRight * r.x + uCameraUp * r.y) * half_;
     vCorner = aCorner;
-    vColor = iColor;
+    // The colour is the particle's own, so it is brought to the screen's gamma here, once a corner, and
+    // not for every pixel it covers.
+    vColor = vec4(pow(max(iColor.rgb, 0.0), vec3(1.0 / 2.2)), iColor.a);
+    vPaper = pow(max(iColor.rgb * shade, 0.0), vec3(1.0 / 2.2));
     vLook = look;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -310,7 +313,7 @@ precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
 flat in float vLook;
-in float vShade;
+flat in vec3 vPaper;
 out vec4 outColor;
 void main() {
     vec2 p = vCorner;
@@ -325,13 +328,13 @@ void main() {
         a = rays + exp(-dot(p, p) * 22.0);
         a *= 1.0 - smoothstep(0.85, 1.0, max(q.x, q.y));
     } else {
-        outColor = vec4(pow(vColor.rgb * vShade, vec3(1.0 / 2.2)), vColor.a);
+        outColor = vec4(vPaper, vColor.a);
         return;
     }
     // Premultiplied and half covering: a glow adds light on dark ground and still shows its colour on a
     // bright sky, where purely added light would vanish into white.
     a = clamp(a, 0.0, 1.0) * vColor.a;
-    outColor = vec4(pow(max(vColor.rgb, 0.0), vec3(1.0 / 2.2)) * a, a * 0.7);
+    outColor = vec4(vColor.rgb * a, a * 0.7);
 }
 )";
 

@@ -44,6 +44,8 @@ constexpr int kInstancesPerDraw = 96;
 constexpr size_t kLodMinTriangles = 1024;
 constexpr float kLodPixels = 4.0f;
 constexpr float kLodKeepRatio = 0.7f;  // a level must have at most this share of the previous one's triangles
+// Screens whose longer side is at most this show reference-scale images at half size or less.
+constexpr int kHalfScreenLongSide = 1008;
 
 std::string MeshSource(const char* body, bool skinned) {
     return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
@@ -107,9 +109,35 @@ struct GpuTexture {
     std::weak_ptr<const Image> source;
     GLuint id = 0;
     uint64_t version = 0;
-    IVec2 size{0};  // of the storage made for it
+    IVec2 size{0};  // of the storage made for it, in texels
+    GLenum format = 0;
+    bool halved = false;
     uint64_t lastUsed = 0;
 };
+
+/// Half the texels a side (odd sides round up), each the average of up to 2 x 2 below it, colour weighted by
+/// alpha so that clear texels lend no colour to an edge.
+void HalveInto(const Image& image, std::vector<uint8_t>& out) {
+    const int w = image.Width(), h = image.Height(), hw = (w + 1) / 2, hh = (h + 1) / 2;
+    out.resize(size_t(hw) * size_t(hh) * 4);
+    for (int y = 0; y < hh; ++y)
+        for (int x = 0; x < hw; ++x) {
+            uint32_t sum[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(2 * x + dx, w - 1), sy = std::min(2 * y + dy, h - 1);
+                    const uint8_t* p = image.PixelAt(sx, sy);
+                    for (int c = 0; c < 3; ++c) sum[c] += uint32_t(p[c]) * p[3];
+                    sum[3] += p[3];
+                    ++n;
+                }
+            uint8_t* o = &out[(size_t(y) * hw + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                o[c] = sum[3] ? uint8_t((sum[c] + sum[3] / 2) / sum[3]) : image.PixelAt(std::min(2 * x, w - 1), std::min(2 * y, h - 1))[c];
+            o[3] = uint8_t((sum[3] + n / 2) / n);
+        }
+}
 
 /// What one renderer gives the shaders: one entry of the "Instances" uniform block (std140).
 struct Instance {
@@ -201,6 +229,8 @@ struct Renderer::Impl {
     GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
     GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
     uint64_t frame = 0;
+    int screenLongSide = 0;
+    std::vector<uint8_t> staging;  // texels converted for upload
 
     std::vector<Item> opaque, transparent;
     std::vector<Item> casters;
@@ -413,19 +443,43 @@ struct Renderer::Impl {
         t.lastUsed = frame;
         if (!t.id) glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);
-        if (t.version != image->Version()) {
+        const bool halve = image->referenceScale && !image->nearest && screenLongSide <= kHalfScreenLongSide &&
+                           image->Width() >= 64 && image->Height() >= 64;
+        if (t.version != image->Version() || t.halved != halve) {
             t.version = image->Version();
+            t.halved = halve;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            IVec2 texels(image->Width(), image->Height());
+            const uint8_t* data = image->Pixels().data();
+            if (halve) {
+                HalveInto(*image, staging);
+                texels = (texels + 1) / 2;
+                data = staging.data();
+            }
+            GLenum internal = GL_RGBA8, format = GL_RGBA;
+            if (image->alphaOnly) {
+                staging.resize(size_t(texels.x) * size_t(texels.y));
+                for (size_t i = 0; i < staging.size(); ++i) staging[i] = data[i * 4 + 3];
+                data = staging.data();
+                internal = GL_R8;
+                format = GL_RED;
+            }
             // A redrawn image of the same size (a glyph page gaining glyphs) is written into the storage it
             // has: re-creating it would make the driver keep the old copy alive while pictures still use it.
-            if (t.size == IVec2(image->Width(), image->Height())) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->Width(), image->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                image->Pixels().data());
+            if (t.size == texels && t.format == format) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texels.x, texels.y, format, GL_UNSIGNED_BYTE, data);
             } else {
-                t.size = IVec2(image->Width(), image->Height());
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width(), image->Height(), 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, image->Pixels().data());
+                t.size = texels;
+                t.format = format;
+                glTexImage2D(GL_TEXTURE_2D, 0, internal, texels.x, texels.y, 0, format, GL_UNSIGNED_BYTE, data);
             }
+            // One channel reads as white with that channel for alpha.
+            const GLint swizzle[4] = {image->alphaOnly ? GL_ONE : GL_RED, image->alphaOnly ? GL_ONE : GL_GREEN,
+                                      image->alphaOnly ? GL_ONE : GL_BLUE, image->alphaOnly ? GL_RED : GL_ALPHA};
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
             GLint filter = image->nearest ? GL_NEAREST : GL_LINEAR;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -461,7 +515,9 @@ struct Renderer::Impl {
         glDeleteFramebuffers(1, &shadowFbo);
         glGenTextures(1, &shadowTexture);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        // 16 bits resolve the light's few hundred metres of depth to millimetres, finer than the normal
+        // offset that keeps acne away, at two thirds of the memory and fill of 24.
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -561,6 +617,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Impl& d = *_impl;
     ++d.frame;
+    d.screenLongSide = std::max(_display.Size().x, _display.Size().y);
     _stats = {};
     const IVec2 size = _display.Size();
     const float aspect = float(size.x) / float(size.y);

@@ -9,13 +9,17 @@
 //
 // Lifetime: create after the Display and destroy before it; the renderer's GPU objects live in its context.
 // Meshes and images are uploaded on first sight and again when an Image's version rises; their GPU copies are
-// dropped a few pictures after the last renderer that used them lets go.
+// dropped a few pictures after the last renderer that used them lets go. On a screen half the 1080 x 1920
+// reference or smaller, images marked `referenceScale` keep half their texels a side; `alphaOnly` images keep
+// one channel.
 //
 // What it draws: the sky gradient; opaque surfaces in soft two-band light with violet shadows, a rim and a
 // small highlight, vertex colours multiplied in; one sun's cast shadows from a map fitted to the view;
 // outlines (inverted hulls pushed out a constant number of pixels); transparent and additive surfaces far to
-// near; particles as camera-facing billboards; fog in the sky's colour; then the interface draw list in screen
-// pixels (origin bottom left, straight alpha, one scissor clip per batch).
+// near; particles as camera-facing billboards; fog in the sky's colour; the display's edge pass, where it
+// smooths that way; then the interface draw list in screen pixels (origin bottom left, straight alpha, one
+// scissor clip per batch). The shadow map has as many texels for each pixel as the sun's size gives a
+// 1920-pixel-tall picture.
 //
 // How it stays fast on slow rasterisers: meshes of many triangles get coarser copies on upload (see
 // MeshSimplifier), and each renderer draws the coarsest copy whose merged detail is a few pixels on screen,

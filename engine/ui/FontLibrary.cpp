@@ -111,6 +111,7 @@ struct FontLibrary::Impl {
             // White and clear (RGBA): filtering at a glyph's edge reads its padding, which must add nothing.
             auto page = std::make_shared<Image>(kPageSize, kPageSize, 0xFFFFFF00u);
             page->name = fmt::format("ui/glyphs{}", pages.size());
+            page->alphaOnly = true;
             pages.push_back(page);
             shelfX = shelfY = kPadding;
             shelfHeight = 0;

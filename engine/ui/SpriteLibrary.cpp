@@ -33,6 +33,7 @@ const Sprite& SpriteLibrary::Get(const std::string& name) {
     if (auto it = _loaded.find(name); it != _loaded.end()) return it->second;
     auto image = std::make_shared<Image>(LoadPng(_folder / (name + ".png")));
     image->name = "sprites/" + name;
+    image->referenceScale = true;
     Sprite sprite(std::move(image));
     if (auto b = _borders.find(name); b != _borders.end()) sprite.border = b->second;
     return _loaded.emplace(name, std::move(sprite)).first->second;

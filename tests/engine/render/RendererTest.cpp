@@ -304,3 +304,47 @@ TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
 }
 
 }  // namespace
+
+namespace {
+
+/// 128 x 128: columns alternate opaque red and clear green (the green must never show).
+ImagePtr StripedSprite() {
+    auto image = std::make_shared<Image>(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            uint8_t* p = image->PixelAt(x, y);
+            const bool red = x % 2 == 0;
+            p[0] = red ? 255 : 0, p[1] = red ? 0 : 255, p[2] = 0, p[3] = red ? 255 : 0;
+        }
+    image->Touch();
+    image->referenceScale = true;
+    return image;
+}
+
+}  // namespace
+
+TEST_F(RenderFixture, ReferenceSpritesKeepHalfTheirTexelsOnASmallScreenWithoutBleedingClearColour) {
+    // On this 180 x 320 screen the sprite is kept at 64 x 64, each texel half red, half clear: drawn 1:1 it is
+    // half-covering red everywhere, with no green from the clear texels.
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 at[4] = {{20, 20}, {84, 20}, {84, 84}, {20, 84}};
+    UiDrawList ui;
+    ui.AddQuad(StripedSprite(), at, uv, Vec4(1));
+    camera->clear = CameraClear::Color;
+    camera->clearColor = {0, 0, 0, 1};
+    Image shot = Draw(&ui);
+    for (int x : {30, 31, 50, 51}) {
+        Vec3 c = At(shot, x, 319 - 50);
+        EXPECT_NEAR(c.r, 128, 4) << x;
+        EXPECT_LT(c.g, 3) << x;
+    }
+
+    // A glyph page keeps alpha alone and still draws white, tinted by the batch.
+    auto page = std::make_shared<Image>(64, 64, 0xFFFFFFFFu);
+    page->alphaOnly = true;
+    UiDrawList text;
+    text.AddQuad(page, at, uv, {0, 1, 0, 1});
+    Vec3 tinted = At(Draw(&text), 50, 319 - 50);
+    EXPECT_GT(tinted.g, 250);
+    EXPECT_LT(tinted.r, 3);
+}
