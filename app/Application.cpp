@@ -86,6 +86,7 @@ int Application::Run() {
         }
         int ticks = pacer.Advance(elapsed);
         for (int i = 0; i < ticks; ++i) session.Tick();
+        host.ThrowIfStartFailed();
         if (ticks > 0) {
             renderer.Draw(session);
             display.Present();

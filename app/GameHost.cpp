@@ -1,17 +1,20 @@
 #include "app/GameHost.h"
 
 #include "app/GameContext.h"
+#include "app/GameTemplates.h"
 #include "app/MainScene.h"
 #include "app/PlayStateController.h"
+#include "engine/assets/AssetPaths.h"
 #include "game/foundation/preloader/Preloader.h"
 #include "game/foundation/preloader/SdkSceneController.h"
-#include "app/GameTemplates.h"
-#include "engine/assets/AssetPaths.h"
 #include "game/foundation/settings/LevelsSettings.h"
-#include "game/gameplay/level/LevelFile.h"
+#include "game/foundation/utilities/RoutineExtensions.h"
 #include "game/gameplay/effects/EarthquakeSettings.h"
 #include "game/gameplay/effects/EnvironmentLooks.h"
 #include "game/gameplay/effects/SoundSettings.h"
+#include "game/gameplay/level/LevelFile.h"
+
+#include <stdexcept>
 
 namespace qv {
 
@@ -37,19 +40,41 @@ GameHost::GameHost(GameSession& session)
 GameHost::~GameHost() {
     _session.SetStateProvider(nullptr);
     if (Game::ResourceProvider::Current() == &_resources) Game::ResourceProvider::Install(nullptr);
+    _session.GetWorld().Routines().SetErrorHandler(nullptr);
     // The scene's objects use the settings and services held here: they go first.
     for (const char* name : {"Main", "SDK", "Preloader"})
         if (Scene* scene = _session.GetWorld().FindScene(name)) _session.GetWorld().UnloadSceneNow(*scene);
 }
 
 void GameHost::Start() {
+    // The global routine host lives in a scene of its own, before anything that may start a routine on it.
+    Game::RoutineExtensions::Initialize(_session.GetWorld());
+    // Until the first level has loaded, a routine that fails (a missing asset, a template that cannot be built)
+    // leaves a half-built game: that is a failed start, not something to play on.
+    _session.GetWorld().Routines().SetErrorHandler([this](const std::string& name, const std::string& what) {
+        auto* context = _context.Get();
+        const bool playing = context && context->IsInitialized() &&
+                             context->GetInstance<Game::PlayStateController>().HasLoadedLevel();
+        if (!playing && _startError.empty()) _startError = (name.empty() ? "" : name + ": ") + what;
+    });
     Game::StartPreloader(_session.GetWorld(), [this](Scene& scene) {
         scene.CreateObject("Sdk").AddComponent<Game::SdkSceneController>().SetConsent(&_services.GetConsent());
     }, MainScene(), &_session.Preferences());
 }
 
 World::SceneBuilder GameHost::MainScene() {
-    return [this](Scene& scene) { Build(scene); };
+    return [this](Scene& scene) {
+        try {
+            Build(scene);
+        } catch (const std::exception& e) {
+            _startError = e.what();
+            throw;
+        }
+    };
+}
+
+void GameHost::ThrowIfStartFailed() const {
+    if (!_startError.empty()) throw std::runtime_error("the game could not start: " + _startError);
 }
 
 void GameHost::Build(Scene& scene) {

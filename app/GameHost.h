@@ -16,6 +16,8 @@
 #include "game/foundation/settings/SettingsContainer.h"
 #include "platform/LocalServices.h"
 
+#include <string>
+
 namespace Game {
 class GameContext;
 }
@@ -31,6 +33,9 @@ public:
 
     /// Starts the game: the preloader's bar over the loading of the SDK scene and the main scene.
     void Start();
+    /// Throws, naming the cause, when building a start-up scene failed: the game cannot be played then, and a
+    /// half-built scene must not stand in for it.
+    void ThrowIfStartFailed() const;
     World::SceneBuilder MainScene();
     /// The root context once the main scene is built, else null.
     Game::GameContext* Context() const;
@@ -46,6 +51,7 @@ private:
     const PlayStateProvider* Provider() const;
 
     GameSession& _session;
+    std::string _startError;
     Game::SettingsContainer _settings;
     platform::LocalServices _services;
     Game::RemoteConfigBridge _remote;

@@ -30,6 +30,8 @@ public:
 
     /// The popups now shown, oldest first.
     const std::vector<std::string>& ShownPopups() const { return _shown; }
+    /// Whether a level has finished loading since start: until then a failed routine means the game cannot start.
+    bool HasLoadedLevel() const { return _hasLoadedLevel; }
 
 private:
     /// Where a thing stands on the road: its distance along it and its lateral, worked out again only when it
@@ -49,10 +51,12 @@ private:
     void OnLoaded() {
         _multiplier = 0;
         _placed.clear();
+        _hasLoadedLevel = true;
     }
 
     GameModel& _model;
     RoadService& _road;
+    bool _hasLoadedLevel = false;
     const HeroSettings& _hero;
     const ObstaclesSettings& _obstacles;
     const MonstersSettings& _monsters;

@@ -71,8 +71,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     if (s->top.done()) {
         auto& promise = TopPromise(*s);
         if (promise.error) {
-            Log::Error("routine{}{} ended by an exception: {}", s->name.empty() ? "" : " ", s->name,
-                       Describe(promise.error));
+            const std::string what = Describe(promise.error);
+            Log::Error("routine{}{} ended by an exception: {}", s->name.empty() ? "" : " ", s->name, what);
+            if (_onError) _onError(s->name, what);
         }
         Finish(*s);
     } else if (s->stopped) {

@@ -237,6 +237,10 @@ public:
     void StopOwnedBy(const GameObject* owner);
     void StopAll();
     size_t RunningCount() const;
+    /// Hears every routine that ends by an exception (its name and what it threw), after the log has it.
+    void SetErrorHandler(std::function<void(const std::string& name, const std::string& what)> handler) {
+        _onError = std::move(handler);
+    }
 
 private:
     friend class RoutineHandle;
@@ -246,6 +250,7 @@ private:
 
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
     int _depth = 0;  // nested Tick/Start calls; compaction waits for the outermost
+    std::function<void(const std::string&, const std::string&)> _onError;
 };
 
 }  // namespace qv

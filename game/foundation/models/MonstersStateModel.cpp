@@ -2,6 +2,7 @@
 
 #include "game/foundation/storage/SaveJson.h"
 #include "game/foundation/storage/StorageUtil.h"
+#include "engine/core/Log.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@ void MonstersStateModel::Initialize(std::span<const MonsterType> queue, int free
     }
     _progressData = std::move(records);
     _progressDataByType = std::move(byType);
+    _freeAmount = freeAmount;
 }
 
 void MonstersStateModel::LoadState() {
@@ -37,6 +39,21 @@ void MonstersStateModel::LoadState() {
         auto live = _progressDataByType.find(record->Type());
         if (live != _progressDataByType.end()) live->second->CopyFrom(*record);
     }
+    // A save that owns fewer monsters than the free ones (edited or damaged) leaves no squad to play with:
+    // the free monsters it holds as locked are owned again, in queue order, until the free amount is met.
+    int64_t owned = 0;
+    for (const auto& record : _progressData) owned += record->State == MonsterProgressState::Owned ? 1 : 0;
+    bool repaired = false;
+    for (size_t i = 0; i < _progressData.size() && static_cast<int64_t>(i) < _freeAmount && owned < _freeAmount; ++i) {
+        MonsterProgressData& record = *_progressData[i];
+        if (record.State != MonsterProgressState::Locked) continue;
+        qv::Log::Error("MonstersState: the save owns {} monsters, fewer than the {} free ones; {} is owned again",
+                       owned, _freeAmount, qv::EnumName(record.Type()));
+        record.State = MonsterProgressState::Owned;
+        ++owned;
+        repaired = true;
+    }
+    if (repaired) SaveState();
 }
 
 void MonstersStateModel::SaveState() {

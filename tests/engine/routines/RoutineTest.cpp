@@ -125,13 +125,16 @@ TEST_F(RoutineTest, AnExceptionEndsThatRoutineAndIsLogged) {
     int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
         if (level == LogLevel::Error) errors.emplace_back(m);
     });
-    auto bad = owner.StartRoutine(Throws());
+    std::vector<std::string> heard;
+    world.Routines().SetErrorHandler([&](const std::string& name, const std::string& what) { heard.push_back(name + ": " + what); });
+    auto bad = world.Routines().Start(Throws(), &owner, "loader");
     auto good = owner.StartRoutine(WaitSeconds(0.1));
     for (int i = 0; i < 10; ++i) world.Tick();
     Log::RemoveSink(sink);
     EXPECT_FALSE(bad.IsRunning());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loader: boom"}));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"waited"}));
 }
 

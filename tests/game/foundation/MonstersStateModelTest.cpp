@@ -62,13 +62,17 @@ TEST_F(MonstersStateModelTest, LoadingMergesByTypeKeepsQueueOrderAndDropsStrange
     EXPECT_EQ(state.ProgressData()[0]->Type(), MonsterType::Bat);
     EXPECT_EQ(byType.at(MonsterType::Bat)->State, MonsterProgressState::Hidden);
     EXPECT_EQ(byType.at(MonsterType::Bat)->GoodCounter, 4);
-    EXPECT_EQ(byType.at(MonsterType::Cat)->State, MonsterProgressState::Locked);  // as stored, not the default
+    // Cat is free but stored locked, and the save owns no monster at all: it is owned again, or no squad could
+    // be formed; the rest of its record is kept, and the repair is logged and saved.
+    EXPECT_EQ(byType.at(MonsterType::Cat)->State, MonsterProgressState::Owned);
     EXPECT_TRUE(byType.at(MonsterType::Cat)->IsOffered);
     EXPECT_EQ(byType.at(MonsterType::Dog)->State, MonsterProgressState::Unlocked);
     EXPECT_FLOAT_EQ(byType.at(MonsterType::Dog)->UnlockProgress, 0.75f);
     EXPECT_EQ(byType.at(MonsterType::Worm)->State, MonsterProgressState::Locked);
     EXPECT_EQ(byType.count(MonsterType::Reaper), 0u);
-    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("fewer than the 2 free ones; Cat is owned again"));
+    EXPECT_THAT(Stored("MonstersState"), HasSubstr(R"({"_type":6,"State":2,)"));
 }
 
 TEST_F(MonstersStateModelTest, ACorruptSaveCostsNeitherGemsNorLevelAndIsRewrittenValid) {
