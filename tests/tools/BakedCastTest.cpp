@@ -38,9 +38,24 @@ std::set<std::string> Names(const Json& list) {
 
 fs::path Models() { return fs::path(QV_ASSETS_DIR) / "models"; }
 
+#ifndef QV_BAKES
+#define QV_BAKES 0
+#endif
+
+}  // namespace
+
+// A build that bakes must have baked: there a missing folder fails; a build that only reads another's assets skips.
+#define REQUIRE_BAKED(present)                                                           \
+    if (!(present)) {                                                                    \
+        if (QV_BAKES) FAIL() << "this build bakes, yet nothing is baked under " << Models(); \
+        GTEST_SKIP() << "nothing baked";                                                 \
+    }
+
+namespace {
+
 // The gameplay plays six clips on every size of every creature, and fails on a missing one.
 TEST(BakedCast, EveryCreatureHasThreeSizesWithTheSixClips) {
-    if (!fs::exists(Models() / "creatures")) GTEST_SKIP() << "nothing baked";
+    REQUIRE_BAKED(fs::exists(Models() / "creatures"));
     const std::set<std::string> clips = {"Idle", "Running", "Attack", "BattleCry", "Damage", "Dying"};
     for (auto& type : bake::models::CreatureTypeNames())
         for (const char* size : {"Small", "Medium", "Large"}) {
@@ -59,7 +74,7 @@ TEST(BakedCast, EveryCreatureHasThreeSizesWithTheSixClips) {
 
 // The characters feature switches hair meshes by style, hangs hats on "HatAnchor" and plays footsteps.
 TEST(BakedCast, EveryCharacterHasItsHairStylesHatAnchorAndFootsteps) {
-    if (!fs::exists(Models() / "characters")) GTEST_SKIP() << "nothing baked";
+    REQUIRE_BAKED(fs::exists(Models() / "characters"));
     int characters = 0;
     for (auto& e : fs::directory_iterator(Models() / "characters")) {
         ++characters;
@@ -82,7 +97,7 @@ TEST(BakedCast, EveryCharacterHasItsHairStylesHatAnchorAndFootsteps) {
 // Each clip of each creature and character moves its skin in the engine: a clip whose tracks missed their
 // bones (a renamed bone, a plan that lost a track) would load and play and leave the model standing still.
 TEST(BakedCast, EveryClipMovesItsModelInTheEngine) {
-    if (!fs::exists(Models() / "creatures")) GTEST_SKIP() << "nothing baked";
+    REQUIRE_BAKED(fs::exists(Models() / "creatures"));
     int skinned = 0;
     qv::World world;
     for (const char* kind : {"creatures", "characters"})
@@ -121,7 +136,7 @@ qv::Vec3 RestPosition(const qv::ModelData& model, int node) {
 // Every hat of the shop goes on every character: the heads share one hat line, so a hat authored on that
 // line neither sinks into a face nor floats off a head.
 TEST(BakedCast, EveryHatFitsEveryCharactersHead) {
-    if (!fs::exists(Models() / "hats") || !fs::exists(Models() / "characters")) GTEST_SKIP() << "nothing baked";
+    REQUIRE_BAKED(fs::exists(Models() / "hats") && fs::exists(Models() / "characters"));
     float lowestTop = 1e9f;
     for (auto& e : fs::directory_iterator(Models() / "characters")) {
         SCOPED_TRACE(e.path().string());

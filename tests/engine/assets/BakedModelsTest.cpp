@@ -10,11 +10,19 @@
 
 using namespace qv;
 
+#ifndef QV_BAKES
+#define QV_BAKES 0
+#endif
+
 // Every model the build baked loads, and at rest its skin matrices are the identity: the loader's axis
 // conversion, joint order and inverse binds agree on real content, not only on a hand-made file.
 TEST(BakedModels, LoadAndRestInTheirBindPose) {
     std::filesystem::path root = std::filesystem::path(QV_ASSETS_DIR) / "models";
-    if (!std::filesystem::exists(root)) GTEST_SKIP() << "no baked models under " << root;
+    if (!std::filesystem::exists(root)) {
+        // A build that bakes must have baked; one that reads another build's assets may find none.
+        if (QV_BAKES) FAIL() << "this build bakes, yet there are no baked models under " << root;
+        GTEST_SKIP() << "no baked models under " << root;
+    }
     int loaded = 0;
     World world;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
