@@ -46,6 +46,11 @@ void PlayerStateData::IncreaseGemsCount(const GemsIncreasedData& data) {
     GemsIncreased.Invoke(data);
 }
 
+void PlayerStateData::IncreaseGemsCountWithNextLevel(const GemsIncreasedData& data) {
+    GemsBalance += data.Amount;
+    GemsIncreased.Invoke(data);
+}
+
 void PlayerStateData::DecreaseGemsCount(const GemsDecreasedData& data) {
     GemsBalance -= data.Amount;
     SavePlayerState();

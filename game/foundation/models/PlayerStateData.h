@@ -77,6 +77,10 @@ public:
     void SetLimitedOfferShown();
     /// Adds, saves, then raises GemsIncreased (saved first, so a throwing listener loses nothing). The balance is not checked: spenders check it first.
     void IncreaseGemsCount(const GemsIncreasedData& data);
+    /// Adds and raises GemsIncreased, leaving the save to the level's step that follows a moment later
+    /// (IncreaseLevelNumber): a level's reward and the move past that level reach storage together, so a game
+    /// killed between the two replays the level and pays its reward once.
+    void IncreaseGemsCountWithNextLevel(const GemsIncreasedData& data);
     void DecreaseGemsCount(const GemsDecreasedData& data);
     void SetGemsCount(int64_t amount);
     /// Saves and raises PlayerNameChanged when the name differs (byte for byte). Throws

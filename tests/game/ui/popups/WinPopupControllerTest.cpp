@@ -48,6 +48,7 @@ struct WinPopupTest : PopupsFixture {
 };
 
 TEST_F(WinPopupTest, ShowsTheLevelCountsTheGemsUpAndAPlainClaimPaysThemThenLoadsTheNextLevel) {
+    model->SavePlayerState();
     Show(4, 340);
     EXPECT_TRUE(view->Owner().ActiveSelf());
     EXPECT_EQ(scene->Root(0).Find("WinPopup/SafeArea/Fit/Content/Ribbon/Level")->GetComponent<qv::ui::Text>()->GetText(),
@@ -64,6 +65,13 @@ TEST_F(WinPopupTest, ShowsTheLevelCountsTheGemsUpAndAPlainClaimPaysThemThenLoads
 
     Tap(Claim());
     EXPECT_EQ(model->GemsBalance, 1340);
+    {
+        // The reward reaches storage with the next level's number, not before: a game killed in between
+        // replays the level instead of keeping its gems and paying them again.
+        GameModel saved(*storage);
+        saved.LoadPlayerState();
+        EXPECT_EQ(saved.GemsBalance, 1000);
+    }
     Tap(Claim());  // the popup takes no second claim
     Tap(ClaimX());
     EXPECT_EQ(model->GemsBalance, 1340);
