@@ -13,8 +13,8 @@ namespace Game {
 //   Regular  Battle, Boss, FinishTrack, Walls
 //   Gym      Battle, Boss, FinishTrack, Walls, MonstersAvatarsRoot, GymMonsters, CharactersYPosition, ArenasRoot
 // Creative and Unknown have none. This is the one place that lists them: a controller joins its row here once
-// it exists. Not yet built, so absent from their sets: every Bonus and Boss controller, and the Gym-only
-// controllers but the arenas' root.
+// it exists. Not yet built, so absent from their sets: every Bonus and Boss controller (with the bonus level's
+// chest view the Chest controller drives), and the Gym-only controllers but the arenas' root.
 LevelControllerSets GameplayControllerSets() {
     LevelControllerSets sets;
     sets.Register<BattleController>({LevelType::Regular, LevelType::Gym});
