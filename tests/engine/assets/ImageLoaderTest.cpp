@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -13,7 +15,11 @@ namespace {
 
 class ImageFiles : public ::testing::Test {
 protected:
-    ImageFiles() : dir(fs::temp_directory_path() / ("qv_images_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)))) {
+    // One folder a process and test: ctest runs tests side by side, in processes whose addresses may repeat.
+    ImageFiles()
+        : dir(fs::temp_directory_path() /
+              ("qv_images_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::create_directories(dir);
     }
     ~ImageFiles() override { fs::remove_all(dir); }
