@@ -16,11 +16,14 @@ void GateOcclusion::SetParts(std::vector<qv::GameObject*> parts) {
 
 float GateOcclusion::SinkFor(const qv::Camera* camera) const {
     if (!camera) return 0;
-    const qv::GameObject& eye = camera->Owner();
+    // The line of sight through the middle of the screen, at the height the hero is framed.
+    constexpr int kScreen = 1000;
+    const qv::Camera::Ray sight = camera->ScreenPointToRay(
+        {kScreen * 0.5f, kScreen * HeroScreenHeight}, {kScreen, kScreen});
     // In the gate's own frame: the gate faces +z, its plane is z = 0 and the road y = 0.
     const qv::Mat4 toGate = Owner().WorldToLocal();
-    const qv::Vec3 from = qv::Vec3(toGate * qv::Vec4(eye.Position(), 1));
-    const qv::Vec3 along = qv::Vec3(toGate * qv::Vec4(eye.Forward(), 0));
+    const qv::Vec3 from = qv::Vec3(toGate * qv::Vec4(sight.origin, 1));
+    const qv::Vec3 along = qv::Vec3(toGate * qv::Vec4(sight.direction, 0));
     if (from.z >= 0 || along.z <= 1e-4f) return 0;
     const float height = from.y + along.y * (-from.z / along.z);
     return std::clamp(height / SinkSpan, 0.0f, 1.0f);

@@ -23,16 +23,18 @@ class GateOcclusion final : public qv::Component {
 public:
     /// Metres the parts go down when fully sunk: the whole arch and the count above it go under the road.
     static constexpr float SinkDepth = 5.5f;
-    /// Height at which the camera's line of sight crosses the gate's plane when the sink is complete.
-    static constexpr float SinkSpan = 1.2f;
+    /// Share of the screen's height, from the bottom, at which the running camera frames the hero's feet.
+    static constexpr float HeroScreenHeight = 0.28f;
+    /// Height at which the line of sight to that place crosses the gate's plane when the sink is complete.
+    static constexpr float SinkSpan = 1.5f;
 
     /// The parts that sink, each from its present local position.
     void SetParts(std::vector<qv::GameObject*> parts);
     /// 0 standing, 1 fully sunk, as last applied.
     float Sunk() const { return _sunk; }
-    /// How far a camera at `camera`'s pose has the gate sunk: 0 while its line of sight meets the road
-    /// before the gate's plane (or it looks away or stands past it), rising to 1 as that line crosses
-    /// the plane higher up.
+    /// How far `camera` has the gate sunk: 0 while its line of sight to the hero's place on the screen meets
+    /// the road before the gate's plane (or it looks away, or stands past the gate), rising to 1 as that
+    /// line crosses the plane higher up, once the hero is through.
     float SinkFor(const qv::Camera* camera) const;
 
 protected:
