@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "game/gameplay/gates/GateColors.h"
+#include "game/gameplay/gates/GateOcclusion.h"
 
 #include <map>
 #include <memory>
@@ -206,6 +207,7 @@ MonsterGateView& BuildMonsterGateTemplate(qv::Scene& scene, qv::GameObject* pare
     view.SetFillRenderers(panel);
     view.SetHidableCounter(true);
     view.ParticlesEffect().Play();
+    root.AddComponent<GateOcclusion>().SetParts({&model, &counter.Owner()});
     return Activated(view);
 }
 
@@ -247,6 +249,7 @@ EvoGateView& BuildEvoGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     view.SetParts(&counter, &AddTarget(gate), AddChargedBurst(gate, GateColors::Parse("#9ad8ff")), AddAmbient(gate, kWhite));
     view.SetEvoParts(parts);
     view.SetHidableCounter(true);
+    root.AddComponent<GateOcclusion>().SetParts({&model, &counter.Owner()});
     return Activated(view);
 }
 
@@ -303,6 +306,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
     view.SetHidableCounter(true);
     view.SetRewards(view.Rewards());
     view.ParticlesEffect().Play();
+    root.AddComponent<GateOcclusion>().SetParts({&model, &counter.Owner(), &rewards.Owner()});
     return Activated(view);
 }
 
@@ -319,6 +323,7 @@ HealGateView& BuildHealGateTemplate(qv::Scene& scene, qv::GameObject* parent) {
     AddAmbient(root, GateColors::Parse("#8affb4")).Play();
     auto& view = root.AddComponent<HealGateView>();
     view.SetFieldTrigger(&AddTrigger(root, "Field", {5.6f, 3.0f, 0.8f}, {0, 1.5f, 0}));
+    root.AddComponent<GateOcclusion>().SetParts({&model, &heart.Owner()});
     return Activated(view);
 }
 
