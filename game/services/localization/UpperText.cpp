@@ -4,6 +4,8 @@
 // sequence is copied as it is, so a broken text shows as broken rather than vanishing.
 #include "game/services/localization/LocalizedTextView.h"
 
+#include "engine/ui/RichText.h"
+
 #include <cstdint>
 
 namespace Game {
@@ -55,24 +57,6 @@ char32_t UpperOf(char32_t c) {
     return c;
 }
 
-void Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 /// Decodes the sequence at `i`: its code point and length, or length 0 for a byte that starts none.
 std::pair<char32_t, size_t> Decode(const std::string& text, size_t i) {
     const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
@@ -108,7 +92,7 @@ std::string ToUpperText(std::string text) {
             continue;
         }
         if (c == 0xDF) out += "SS";  // ß has no one-letter capital in our faces
-        else Append(out, UpperOf(c));
+        else qv::ui::AppendUtf8(out, UpperOf(c));
         i += length;
     }
     return out;
