@@ -3,6 +3,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
@@ -43,7 +44,8 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWallsView(scene, &root);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
-    ui::SpriteLibrary sprites;
+    // The one library the interface kit shares, so each sprite is loaded and uploaded once.
+    ui::SpriteLibrary& sprites = Game::UiKit::Sprites();
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
     Game::BuildHudViews(scene, canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);

@@ -43,7 +43,8 @@ bool IsSoftwareRenderer(const std::string& name) {
 // The edge pass, from unfiltered reads alone (filtered reads at computed places are slow on a software
 // rasteriser): a pixel whose cross of neighbours spans enough luminance, and which stands out from their
 // average (a stair step's corner, a thin line's end), is blended towards the neighbour across the steeper
-// side, up to half way. Straight runs of an edge differ from one neighbour only and stay crisp.
+// side, up to half way. Straight runs of an edge differ from one neighbour only and stay crisp. In full
+// precision: a software rasteriser emulates medium precision in 16-bit floats, at a third of the picture's time.
 const char* const kEdgeVertex = R"(#version 300 es
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -52,7 +53,7 @@ void main() {
 )";
 
 const char* const kEdgeFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uScene;
 out vec4 outColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }

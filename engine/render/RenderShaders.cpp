@@ -236,7 +236,7 @@ void main() {
 )";
 
 const char* const kShadowFragment = R"(
-precision mediump float;
+precision highp float;
 void main() {}
 )";
 
@@ -352,8 +352,9 @@ void main() {
 }
 )";
 
+// Full precision, like every shader here: software rasterisers emulate medium precision at a high cost.
 const char* const kUiFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;

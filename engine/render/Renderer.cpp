@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/Environment.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/MeshSimplifier.h"
 #include "engine/render/RenderShaders.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sun.h"
@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -36,14 +37,10 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
-// Level of detail: a mesh of at least kLodMinTriangles gets coarser copies whose vertices are merged on grids of
-// its bounds' diagonal over 64, 32, 16 and 8 cells; a level is kept only if it drops a good share of triangles.
-// An item draws the coarsest level whose cell covers at most kLodPixels pixels (shadow texels in the shadow
-// pass). Above ~3 sharp corners visibly round off; below ~1 little is saved, as most detail is already finer
-// than a pixel where characters are small.
-constexpr size_t kLodMinTriangles = 1024;
+// Level of detail: a dense mesh gets coarser copies (see DetailLevels). An item draws the coarsest level whose
+// cell covers at most kLodPixels pixels (shadow texels in the shadow pass). Above ~3 sharp corners visibly
+// round off; below ~1 little is saved, as most detail is already finer than a pixel where characters are small.
 constexpr float kLodPixels = 4.0f;
-constexpr float kLodKeepRatio = 0.7f;  // a level must have at most this share of the previous one's triangles
 // Screens whose longer side is at most this show reference-scale images at half size or less.
 constexpr int kHalfScreenLongSide = 1008;
 
@@ -90,6 +87,7 @@ struct GpuMesh {
     float radius = 0;
     Vec2 boundsY{0, 1};
     uint64_t lastUsed = 0;
+    bool coarserPending = false;  // its coarser copies are being made
 
     void Release() {
         for (GpuLevel& level : levels) level.Release();
@@ -214,6 +212,23 @@ float MaxScale(const Mat4& m) {
                                glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
+/// A sphere holding a skinned mesh in its pose, in the pose owner's space, from the mesh's rest sphere.
+/// Each joint matrix carries the rest sphere to a sphere around its image of the centre, as large as the
+/// matrix's largest scale makes it; a skinned vertex is a weighted mean of its joints' images, so it lies
+/// within the box of those centres grown by the largest such radius.
+void PosedBounds(const SkinPose& pose, Vec3 restCenter, float restRadius, Vec3& center, float& radius) {
+    Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    float grow = 0;
+    for (const Mat4& m : pose.matrices) {
+        const Vec3 c = Vec3(m * Vec4(restCenter, 1));
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+        grow = std::max(grow, MaxScale(m));
+    }
+    center = (lo + hi) * 0.5f;
+    radius = glm::length(hi - lo) * 0.5f + restRadius * grow;
+}
+
 
 }  // namespace
 
@@ -239,6 +254,9 @@ struct Renderer::Impl {
     std::vector<Item> outlined;
     size_t instanceAlign = 1;  // instances a binding offset must be a multiple of
     std::vector<ParticleInstance> particleData, paperData;
+    DetailLevels detail;
+    int64_t trianglesPerFlush = 0;  // 0: the driver decides
+    int64_t unflushed = 0;
 
     Impl() {
         lit = GlProgram("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
@@ -360,19 +378,9 @@ struct Renderer::Impl {
         mesh.boundsY = {lo.y, hi.y};
         mesh.lastUsed = frame;
         mesh.levels.push_back(UploadLevel(*data, indices, data->IsSkinned(), 0));
-        if (!dropped && indices.size() / 3 >= kLodMinTriangles) {
-            size_t kept = indices.size() / 3;
-            const float diagonal = glm::length(hi - lo);
-            for (float cells : {64.0f, 45.0f, 32.0f, 22.0f, 16.0f, 11.0f, 8.0f}) {
-                const float cell = diagonal / cells;
-                if (!(cell > 0)) break;
-                MeshData coarse = MeshSimplifier::Cluster(*data, cell);
-                const size_t triangles = coarse.TriangleCount();
-                if (triangles == 0) break;
-                if (float(triangles) > kLodKeepRatio * float(kept)) continue;
-                mesh.levels.push_back(UploadLevel(coarse, coarse.indices, data->IsSkinned(), cell));
-                kept = triangles;
-            }
+        if (!dropped && DetailLevels::Wants(*data)) {
+            mesh.coarserPending = true;
+            detail.Queue(data);
         }
         return &(meshes[data.get()] = std::move(mesh));
     }
@@ -489,6 +497,20 @@ struct Renderer::Impl {
         return t.id;
     }
 
+    /// Uploads the coarser copies made since the last picture, for the meshes still drawn.
+    void AdoptCoarserCopies() {
+        for (DetailLevels::Finished& done : detail.TakeFinished()) {
+            if (!done.error.empty())
+                Log::Warning("mesh '{}': drawn at full detail only: {}", done.source->name, done.error);
+            auto it = meshes.find(done.source.get());
+            if (it == meshes.end() || !it->second.coarserPending || it->second.source.lock() != done.source) continue;
+            it->second.coarserPending = false;
+            for (const DetailLevels::Level& level : done.levels)
+                it->second.levels.push_back(
+                    UploadLevel(level.mesh, level.mesh.indices, done.source->IsSkinned(), level.cellSize));
+        }
+    }
+
     void DropUnused() {
         for (auto it = meshes.begin(); it != meshes.end();) {
             if (it->second.source.expired() && frame - it->second.lastUsed > kFramesKept) {
@@ -599,6 +621,17 @@ struct Renderer::Impl {
         return calls;
     }
 
+    /// On a software rasteriser the drawing thread shades vertices and sorts triangles into tiles, and the
+    /// rasteriser's threads start on a batch only when it is flushed: handing them the picture in parts
+    /// lets them fill the tiles of one part while the next is prepared. On a GPU flushing only costs.
+    void FlushEvery(const Group& g) {
+        if (trianglesPerFlush == 0) return;
+        unflushed += int64_t(g.level->indexCount / 3) * int64_t(g.count);
+        if (unflushed < trianglesPerFlush) return;
+        glFlush();
+        unflushed = 0;
+    }
+
     void UploadPose(const SkinPose* pose) {
         if (!pose) return;
         size_t n = std::min<size_t>(pose->matrices.size(), SkinnedMeshRenderer::kMaxJoints);
@@ -611,13 +644,23 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(Display& display) : _display(display), _impl(std::make_unique<Impl>()) {}
+Renderer::Renderer(Display& display) : _display(display), _impl(std::make_unique<Impl>()) {
+    // About a fifth of a busy picture's triangles: fewer parts leave the rasteriser idle longer, more make it
+    // load and store its tiles more often.
+    if (display.SoftwareRasteriser()) _impl->trianglesPerFlush = 20000;
+}
 Renderer::~Renderer() = default;
+
+void Renderer::FinishDetailLevels() {
+    _impl->detail.WaitIdle();
+    _impl->AdoptCoarserCopies();
+}
 
 void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Impl& d = *_impl;
     ++d.frame;
     d.screenLongSide = std::max(_display.Size().x, _display.Size().y);
+    d.AdoptCoarserCopies();
     _stats = {};
     const IVec2 size = _display.Size();
     const float aspect = float(size.x) / float(size.y);
@@ -702,21 +745,22 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             if (!mesh) continue;
             const SkinPose* pose = nullptr;
             Mat4 model = r->Owner().LocalToWorld();
-            bool cull = true;
+            Vec3 localCenter = mesh->center;
+            float localRadius = mesh->radius;
             if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
                 const SkinPose* p = skinned->FindPose();
                 if (p && !p->matrices.empty() && r->Mesh()->IsSkinned()) {
                     pose = p;
                     model = p->Owner().LocalToWorld();
-                    cull = false;  // the pose may carry the mesh beyond its rest bounds
+                    PosedBounds(*p, mesh->center, mesh->radius, localCenter, localRadius);
                 }
             }
-            Vec3 center = Vec3(model * Vec4(mesh->center, 1));
+            Vec3 center = Vec3(model * Vec4(localCenter, 1));
             const float scale = MaxScale(model);
-            float radius = mesh->radius * scale;
+            float radius = localRadius * scale;
             Item item{r, mesh, &mesh->levels.front(), r->GetMaterial().get(), model, pose, 0};
             item.depth = glm::dot(center - cameraPos, camera->Owner().Forward());
-            if (!cull || SphereVisible(frustum, center, radius)) {
+            if (SphereVisible(frustum, center, radius)) {
                 // Sized by the mesh's nearest point, so a large mesh reaching the camera keeps its detail.
                 float nearest = std::max(item.depth - radius, nearClip);
                 item.level = mesh->LevelFor(pixelsAtOneMetre * scale / nearest);
@@ -726,7 +770,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                     d.transparent.push_back(item);
             }
             if (shadowsOn && r->CastsShadows() && item.material->blend != BlendMode::Additive &&
-                (!cull || SphereVisible(lightFrustum, center, radius))) {
+                SphereVisible(lightFrustum, center, radius)) {
                 item.level = mesh->LevelFor(texelsPerMetre * scale);
                 d.casters.push_back(item);
             }
@@ -784,6 +828,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
 
     // --- picture ---
     _display.BeginPicture();
+    d.unflushed = 0;
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -848,7 +893,10 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
         };
 
-        for (const Group& g : d.mainGroups) drawLit(g);
+        for (const Group& g : d.mainGroups) {
+            drawLit(g);
+            d.FlushEvery(g);
+        }
 
         // Outlines: back faces of the hull, pushed outwards in screen space.
         glCullFace(GL_FRONT);
@@ -869,6 +917,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             d.UploadPose(g.pose);
             _stats.drawCalls += d.DrawGroup(g);
             _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
+            d.FlushEvery(g);
         }
         glCullFace(GL_BACK);
 

@@ -53,6 +53,9 @@ public:
     /// Draws one picture of `world` (and `ui` on top, if given) into the display's target.
     void Draw(const World& world, const UiDrawList* ui);
     const RenderStats& Stats() const { return _stats; }
+    /// Waits for the coarser copies of every mesh drawn so far and uploads them. Dense meshes get those
+    /// copies on a worker thread and draw at full detail until they arrive, a picture or two later.
+    void FinishDetailLevels();
 
 private:
     struct Impl;

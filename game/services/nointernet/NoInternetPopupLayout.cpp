@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayer.h"
 #include "framework/animation/Easing.h"
+#include "game/foundation/components/UiKit.h"
 #include "framework/animation/TweenScale.h"
 #include "game/services/localization/LocalizedTextView.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
@@ -61,7 +62,7 @@ void Localize(qv::ui::Text& label, const char* id) {
 }  // namespace
 
 NoInternetPopupView& BuildNoInternetPopupView(qv::Scene& scene, qv::GameObject* parent) {
-    qv::ui::SpriteLibrary sprites;
+    qv::ui::SpriteLibrary& sprites = Game::UiKit::Sprites();
     qv::GameObject& root = parent ? parent->CreateChild("NoInternetPopup") : scene.CreateObject("NoInternetPopup");
     if (!parent) {
         auto& canvas = root.AddComponent<qv::ui::Canvas>();

@@ -111,6 +111,10 @@ TEST_F(RenderFixture, DenseMeshesDrawCoarserAsTheyShrinkOnScreen) {
     for (float z : {-4.0f, 4.0f, 30.0f, 120.0f}) {
         r.Owner().SetPosition({0, 0, z});
         Image image = Draw();
+        if (z < 0) {
+            renderer.FinishDetailLevels();
+            image = Draw();
+        }
         const int64_t drawn = renderer.Stats().triangles - 1;  // less the sky
         if (z < 0) {
             EXPECT_EQ(drawn, int64_t(dense->TriangleCount())) << "close up, every triangle shows";
@@ -301,6 +305,31 @@ TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
     pose.matrices.clear();
     Image unposed = Draw();
     EXPECT_FALSE(redAt(unposed, 90));
+}
+
+TEST_F(RenderFixture, SkinnedMeshesAreCulledByWhereTheirPoseCarriesThem) {
+    material->unlit = true;
+    material->color = {1, 0.2f, 0.2f, 1};
+    camera->clear = CameraClear::Color;
+    camera->clearColor = {0, 0, 0, 1};
+    // The owner stands 20 m to the side, out of view; joint 1 can carry the whole mesh back to the middle.
+    MeshData data = MeshShapes::Sphere(0.6f, Vec4(1));
+    data.joints.assign(data.positions.size(), glm::u16vec4(1, 0, 0, 0));
+    data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
+    auto skeleton = std::make_shared<SkeletonData>();
+    skeleton->joints.resize(2);
+    GameObject& owner = scene.CreateObject("Monster");
+    owner.SetPosition({20, 0, 0});
+    auto& pose = owner.AddComponent<SkinPose>(skeleton);
+    owner.CreateChild("Body").AddComponent<SkinnedMeshRenderer>(std::make_shared<const MeshData>(std::move(data)), material);
+
+    Draw();
+    EXPECT_EQ(renderer.Stats().instances, 0) << "at rest out of view: not submitted at all";
+    pose.matrices[1] = glm::translate(Mat4(1), Vec3(-20, 0, 0));
+    pose.MarkChanged();
+    Image posed = Draw();
+    EXPECT_EQ(renderer.Stats().instances, 1);
+    EXPECT_GT(posed.PixelAt(90, 160)[0], 128) << "posed into view, it is drawn where the pose puts it";
 }
 
 }  // namespace
