@@ -21,10 +21,12 @@
 // scissor clip per batch). The shadow map has as many texels for each pixel as the sun's size gives a
 // 1920-pixel-tall picture.
 //
-// How it stays fast on slow rasterisers: meshes of many triangles get coarser copies on upload (see
-// MeshSimplifier), and each renderer draws the coarsest copy whose merged detail is a few pixels on screen,
-// or a few texels in the shadow map; opaque groups are drawn nearest first and the sky after them, so hidden
-// pixels are rejected by depth before they are shaded.
+// How it stays fast on slow rasterisers: meshes of many triangles get coarser copies, made on a worker thread
+// after their first upload (see DetailLevels), and each renderer draws the coarsest copy whose merged detail
+// is a few pixels on screen, or a few texels in the shadow map; skinned meshes are culled by the bounds their
+// pose gives them; opaque groups are drawn nearest first and the sky after them, so hidden pixels are rejected
+// by depth before they are shaded; on a software rasteriser the picture is handed over in parts of some
+// thousands of triangles, so its threads fill tiles while the next part's vertices are shaded.
 #include "engine/render/Display.h"
 #include "engine/render/UiDrawList.h"
 

@@ -19,11 +19,11 @@ constexpr const char* kFacePaths[] = {
     "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",  // NanumSquareRound Bold
 };
 constexpr int kFaceCount = 2;
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;  // a small screen's glyphs fill one or two; a larger one's, a few more
 // Clear pixels around each glyph: multisampled edges sample up to a pixel past a quad, and linear filtering
 // one more, so a narrower gap shows the neighbouring glyph as a faint line.
 constexpr int kPadding = 3;
-constexpr int kMaxPx = 512;  // sizes above this are clamped: a glyph must fit a page
+constexpr int kMaxPx = 512;  // sizes above this are clamped
 
 std::unique_ptr<FontLibrary> gShared;
 }  // namespace
@@ -43,6 +43,7 @@ struct FontLibrary::Impl {
     std::map<std::tuple<char32_t, int>, int> faceFor;
     std::map<std::tuple<char32_t, int, int>, AtlasGlyph> glyphs;
     std::vector<std::shared_ptr<Image>> pages;
+    std::shared_ptr<Image> shelfPage;  // the page new glyphs are shelved in
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 
     ~Impl() {
@@ -100,26 +101,37 @@ struct FontLibrary::Impl {
         return faceFor[key] = found;
     }
 
-    /// Finds room for a w x h bitmap; returns the page and the top-left pixel.
-    std::pair<Image*, IVec2> Allocate(int w, int h) {
-        if (pages.empty() || shelfX + w + kPadding > kPageSize) {
+    /// A new page, white and clear (RGBA): filtering at a glyph's edge reads its padding, which must add nothing.
+    std::shared_ptr<Image> NewPage(int side) {
+        auto page = std::make_shared<Image>(side, side, 0xFFFFFF00u);
+        page->name = fmt::format("ui/glyphs{}", pages.size());
+        page->alphaOnly = true;
+        pages.push_back(page);
+        return page;
+    }
+
+    /// Finds room for a w x h bitmap; returns the page and the top-left pixel. A bitmap too large for a shared
+    /// page gets a page of its own.
+    std::pair<std::shared_ptr<Image>, IVec2> Allocate(int w, int h) {
+        if (std::max(w, h) + 2 * kPadding > kPageSize) {
+            int side = kPageSize;
+            while (side < std::max(w, h) + 2 * kPadding) side *= 2;
+            return {NewPage(side), IVec2(kPadding)};
+        }
+        if (!shelfPage || shelfX + w + kPadding > kPageSize) {
             shelfX = kPadding;
             shelfY += shelfHeight + kPadding;
             shelfHeight = 0;
         }
-        if (pages.empty() || shelfY + h + kPadding > kPageSize) {
-            // White and clear (RGBA): filtering at a glyph's edge reads its padding, which must add nothing.
-            auto page = std::make_shared<Image>(kPageSize, kPageSize, 0xFFFFFF00u);
-            page->name = fmt::format("ui/glyphs{}", pages.size());
-            page->alphaOnly = true;
-            pages.push_back(page);
+        if (!shelfPage || shelfY + h + kPadding > kPageSize) {
+            shelfPage = NewPage(kPageSize);
             shelfX = shelfY = kPadding;
             shelfHeight = 0;
         }
         IVec2 at{shelfX, shelfY};
         shelfX += w + kPadding;
         shelfHeight = std::max(shelfHeight, h);
-        return {pages.back().get(), at};
+        return {shelfPage, at};
     }
 
     /// Renders one glyph and copies its inked pixels into the atlas.
@@ -150,9 +162,9 @@ struct FontLibrary::Impl {
                     p[3] = alphaAt(x0 + x, y0 + y);
                 }
             page->Touch();
-            g.page = pages.back();
-            g.uvMin = Vec2(at) / static_cast<float>(kPageSize);
-            g.uvMax = Vec2(at + IVec2(w, h)) / static_cast<float>(kPageSize);
+            g.page = page;
+            g.uvMin = Vec2(at) / static_cast<float>(page->Width());
+            g.uvMax = Vec2(at + IVec2(w, h)) / static_cast<float>(page->Width());
             g.size = {w, h};
             // The surface's top row is the face's ascent line (raised by the outline), its left column the pen
             // (moved left by the outline, and by any overhang to the left).

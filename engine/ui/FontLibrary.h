@@ -4,9 +4,9 @@
 // Faces, tried in order for each character: "M PLUS 2 Black" (Latin, Japanese), then "NanumSquareRound Bold"
 // (Korean). A character neither face has draws as the first face's missing-glyph box.
 //
-// Glyphs are rasterised at whole pixel sizes, white with coverage in alpha, into atlas pages of 1024 x 1024;
-// outlined glyphs are rasterised separately per outline width. Pages are Images the renderer uploads when their
-// Version rises. Lifetime: Shared() opens the fonts on first use and lives until Reset() (tests start over with it);
+// Glyphs are rasterised at whole pixel sizes, white with coverage in alpha, into atlas pages of 512 x 512 (a
+// glyph too large for one gets a page of its own); outlined glyphs are rasterised separately per outline
+// width. Pages are Images the renderer uploads when their Version rises. Lifetime: Shared() opens the fonts on first use and lives until Reset() (tests start over with it);
 // atlas pages stay valid for as long as a draw list holds them.
 #include "engine/math/Math.h"
 #include "engine/render/Image.h"

@@ -109,6 +109,19 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenEastAsianCharactersAndShrinksToFit) {
     EXPECT_GT(text.LayOut(applied + 1, -1).size.x, 400);
 }
 
+TEST_F(TextTest, AGlyphLargerThanAnAtlasPageGetsAPageOfItsOwn) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    const AtlasGlyph& small = fonts.Raster(U'W', 40, 0);
+    const AtlasGlyph& huge = fonts.Raster(U'W', 512, 40);  // the largest size, outlined
+    ASSERT_TRUE(small.page && huge.page);
+    EXPECT_NE(huge.page, small.page);
+    EXPECT_GE(huge.page->Width(), static_cast<int>(huge.size.x));
+    EXPECT_LE(huge.uvMax.x, 1.0f);
+    EXPECT_LE(huge.uvMax.y, 1.0f);
+    // Shelving goes on in the shared page.
+    EXPECT_EQ(fonts.Raster(U'M', 40, 0).page, small.page);
+}
+
 TEST_F(TextTest, KoreanFallsBackToItsOwnFaceAndDrawsOutlinedGlyphs) {
     FontLibrary& fonts = FontLibrary::Shared();
     EXPECT_EQ(fonts.Glyph(U'A', 32).face, 0);
