@@ -7,6 +7,11 @@
 
 namespace qv {
 
+DetailLevels& DetailLevels::Shared() {
+    static DetailLevels shared;
+    return shared;
+}
+
 DetailLevels::DetailLevels() : _worker([this] { Run(); }) {}
 
 DetailLevels::~DetailLevels() {
@@ -41,18 +46,76 @@ std::vector<DetailLevels::Level> DetailLevels::Build(const MeshData& mesh) {
     return levels;
 }
 
-void DetailLevels::Queue(MeshPtr mesh) {
-    if (!mesh) return;
+namespace {
+
+size_t Bytes(const DetailLevels::Finished& done) {
+    size_t bytes = 0;
+    for (const DetailLevels::Level& level : done.levels) {
+        const MeshData& m = level.mesh;
+        bytes += m.positions.size() * sizeof(Vec3) + m.normals.size() * sizeof(Vec3) + m.colors.size() * sizeof(Vec4) +
+                 m.uvs.size() * sizeof(Vec2) + m.joints.size() * sizeof(m.joints[0]) +
+                 m.weights.size() * sizeof(Vec4) + m.indices.size() * sizeof(uint32_t);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void DetailLevels::KeepWithinBudget() {
+    while (_held > kHeldBytes && !_finishedOrder.empty()) {
+        auto [key, serial] = _finishedOrder.front();
+        _finishedOrder.pop_front();
+        auto it = _entries.find(key);
+        if (it == _entries.end() || it->second.serial != serial || !it->second.done) continue;
+        _held -= it->second.bytes;
+        _entries.erase(it);  // asked for again when it is drawn
+    }
+}
+
+void DetailLevels::DropFreed() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        if (it->second.done) _held -= it->second.bytes;
+        it = _entries.erase(it);
+    }
+}
+
+void DetailLevels::Request(const MeshPtr& mesh) {
+    if (!mesh || !Wants(*mesh)) return;
     {
         std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(mesh));
+        // A freed mesh's address can come back with another mesh: such an entry is not this mesh's.
+        auto it = _entries.find(mesh.get());
+        if (it != _entries.end() && it->second.source.lock() == mesh) return;
+        if (++_requestsSinceSweep >= 64) {
+            DropFreed();
+            _requestsSinceSweep = 0;
+        }
+        if (it != _entries.end() && it->second.done) _held -= it->second.bytes;
+        _entries[mesh.get()] = Entry{mesh, false, {}, 0, ++_serial};
+        _queue.push_back(mesh);
     }
     _wake.notify_one();
 }
 
-std::vector<DetailLevels::Finished> DetailLevels::TakeFinished() {
-    std::lock_guard lock(_mutex);
-    return std::exchange(_finished, {});
+std::optional<DetailLevels::Finished> DetailLevels::Take(const MeshPtr& mesh) {
+    if (!mesh) return std::nullopt;
+    {
+        std::lock_guard lock(_mutex);
+        auto it = _entries.find(mesh.get());
+        if (it != _entries.end() && it->second.source.lock() == mesh) {
+            if (!it->second.done) return std::nullopt;
+            Finished result = std::move(it->second.result);
+            _held -= it->second.bytes;
+            _entries.erase(it);
+            return result;
+        }
+    }
+    Request(mesh);
+    return std::nullopt;
 }
 
 void DetailLevels::WaitIdle() {
@@ -65,19 +128,32 @@ void DetailLevels::Run() {
     for (;;) {
         _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
         if (_stop) return;
-        MeshPtr mesh = std::move(_queue.front());
+        MeshPtr mesh = _queue.front().lock();
         _queue.pop_front();
+        if (!mesh) {
+            if (_queue.empty()) _idle.notify_all();
+            continue;  // freed while queued; its entry goes at the next sweep
+        }
         _busy = true;
         lock.unlock();
-        Finished done{mesh, {}, {}};
+        Finished done;
         try {
             done.levels = Build(*mesh);
         } catch (const std::exception& e) {
             done.error = e.what();  // the mesh keeps drawing at full detail
         }
         lock.lock();
-        _finished.push_back(std::move(done));
+        auto it = _entries.find(mesh.get());
+        if (it != _entries.end() && it->second.source.lock() == mesh) {
+            it->second.done = true;
+            it->second.bytes = Bytes(done);
+            it->second.result = std::move(done);
+            _held += it->second.bytes;
+            _finishedOrder.emplace_back(mesh.get(), it->second.serial);
+            KeepWithinBudget();
+        }
         _busy = false;
+        mesh.reset();  // let go under the lock: a last owner here frees the mesh on this thread, harmlessly
         if (_queue.empty()) _idle.notify_all();
     }
 }

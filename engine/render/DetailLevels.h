@@ -1,23 +1,28 @@
 #pragma once
-// Coarser copies of dense meshes, made on a worker thread so that a mesh seen for the first time costs the
-// picture only its upload.
+// Coarser copies of dense meshes, made on a worker thread as soon as a renderer is given the mesh, so that
+// by the time it is first drawn, usually many pictures later, the copies wait ready to upload.
 //
-//     qv::DetailLevels levels;
-//     levels.Queue(mesh);                        // returns at once
-//     for (auto& done : levels.TakeFinished())   // later, on the drawing thread
-//         upload(done.source, done.levels);
-//     levels.WaitIdle();                         // everything queued so far is finished
+//     qv::DetailLevels::Shared().Request(mesh);            // returns at once; MeshRenderer does this
+//     if (auto done = qv::DetailLevels::Shared().Take(mesh)) // later, on the drawing thread
+//         upload(done->levels);
+//     qv::DetailLevels::Shared().WaitIdle();               // everything requested so far is finished
 //
 // A copy merges the mesh's vertices on grids of its bounds' diagonal over 64 down to 8 cells, and is kept
-// only if it has at most `kKeepRatio` of the triangles of the last copy kept. The meshes are read, never
-// written: a queued mesh is held until its copies are taken.
+// only if it has at most `kKeepRatio` of the triangles of the last copy kept. Meshes are read, never written,
+// and never kept alive: the copies of a mesh that is freed are dropped, and so are the oldest of those
+// waiting once they pass `kHeldBytes`. Taking copies hands them over: a second Take of the same mesh finds
+// nothing (and asks for them again).
 #include "engine/render/MeshData.h"
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -26,16 +31,21 @@ class DetailLevels {
 public:
     static constexpr size_t kMinTriangles = 1024;  // meshes with fewer keep their one level
     static constexpr float kKeepRatio = 0.7f;
+    /// Copies made but not yet taken are kept up to this size; beyond it the oldest are dropped, to be made
+    /// again if their mesh is drawn after all.
+    static constexpr size_t kHeldBytes = size_t(4) << 20;
 
     struct Level {
         float cellSize;  // metres in the mesh's space that its vertices were merged over
         MeshData mesh;
     };
     struct Finished {
-        MeshPtr source;
         std::vector<Level> levels;  // ever coarser; may be empty
         std::string error;          // why there are none, when making them failed
     };
+
+    /// The process's own, whose worker every renderer shares.
+    static DetailLevels& Shared();
 
     DetailLevels();
     ~DetailLevels();
@@ -44,22 +54,37 @@ public:
 
     /// Whether `mesh` is dense enough to be given coarser copies.
     static bool Wants(const MeshData& mesh) { return mesh.TriangleCount() >= kMinTriangles; }
-    /// The copies of `mesh`, made now on the calling thread.
+    /// The copies of `mesh`, made now on the calling thread. Throws on a mesh whose indices are out of range.
     static std::vector<Level> Build(const MeshData& mesh);
 
-    void Queue(MeshPtr mesh);
-    /// The meshes whose copies are done since the last call, in the order queued.
-    std::vector<Finished> TakeFinished();
-    /// Blocks until every mesh queued so far is finished (and waiting in TakeFinished).
+    /// Queues `mesh` for copies unless it is sparse, already queued or finished.
+    void Request(const MeshPtr& mesh);
+    /// The finished copies of `mesh`, handed over; nothing while they are being made (a mesh never requested
+    /// is requested now).
+    std::optional<Finished> Take(const MeshPtr& mesh);
+    /// Blocks until every mesh requested so far is finished.
     void WaitIdle();
 
 private:
+    struct Entry {
+        std::weak_ptr<const MeshData> source;
+        bool done = false;
+        Finished result;
+        size_t bytes = 0;  // of the result, while it waits
+        uint64_t serial = 0;
+    };
     void Run();
+    void DropFreed();         // under the lock
+    void KeepWithinBudget();  // under the lock
 
     std::mutex _mutex;
     std::condition_variable _wake, _idle;
-    std::deque<MeshPtr> _queue;
-    std::vector<Finished> _finished;
+    std::unordered_map<const MeshData*, Entry> _entries;
+    std::deque<std::weak_ptr<const MeshData>> _queue;
+    std::deque<std::pair<const MeshData*, uint64_t>> _finishedOrder;  // oldest first; some since taken
+    size_t _held = 0;
+    uint64_t _serial = 0;
+    size_t _requestsSinceSweep = 0;
     bool _busy = false, _stop = false;
     std::thread _worker;
 };

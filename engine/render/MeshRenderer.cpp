@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/DetailLevels.h"
 #include "engine/render/LiveList.h"
 
 namespace qv {
@@ -11,7 +12,16 @@ LiveList<MeshRenderer>& Registry() {
 }
 }  // namespace
 
+MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : _mesh(std::move(mesh)), _material(std::move(material)) {
+    DetailLevels::Shared().Request(_mesh);
+}
+
 MeshRenderer::~MeshRenderer() { Registry().Remove(_liveIndex); }
+
+void MeshRenderer::SetMesh(MeshPtr mesh) {
+    _mesh = std::move(mesh);
+    DetailLevels::Shared().Request(_mesh);
+}
 
 Vec4 MeshRenderer::PropertyValue(int id) const {
     if (_properties.Has(id)) return _properties.Get(id, Vec4(0));

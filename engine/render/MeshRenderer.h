@@ -20,11 +20,12 @@ namespace qv {
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    MeshRenderer(MeshPtr mesh, MaterialPtr material) : _mesh(std::move(mesh)), _material(std::move(material)) {}
+    /// A dense mesh's coarser copies are asked for here, so they are ready by its first picture.
+    MeshRenderer(MeshPtr mesh, MaterialPtr material);
     ~MeshRenderer() override;
 
     const MeshPtr& Mesh() const { return _mesh; }
-    void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
+    void SetMesh(MeshPtr mesh);
     const MaterialPtr& GetMaterial() const { return _material; }
     void SetMaterial(MaterialPtr material) { _material = std::move(material); }
 

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -61,6 +62,10 @@ struct GpuVertex {
     float normal[3];
     uint8_t color[4];  // linear, 0 to 255
     float uv[2];
+};
+/// A skinned mesh's vertex: the joints and weights follow. Unskinned meshes leave them out, a third less memory.
+struct GpuSkinnedVertex {
+    GpuVertex base;
     uint16_t joints[4];
     float weights[4];
 };
@@ -254,7 +259,6 @@ struct Renderer::Impl {
     std::vector<Item> outlined;
     size_t instanceAlign = 1;  // instances a binding offset must be a multiple of
     std::vector<ParticleInstance> particleData, paperData;
-    DetailLevels detail;
     int64_t trianglesPerFlush = 0;  // 0: the driver decides
     int64_t unflushed = 0;
 
@@ -378,10 +382,9 @@ struct Renderer::Impl {
         mesh.boundsY = {lo.y, hi.y};
         mesh.lastUsed = frame;
         mesh.levels.push_back(UploadLevel(*data, indices, data->IsSkinned(), 0));
-        if (!dropped && DetailLevels::Wants(*data)) {
-            mesh.coarserPending = true;
-            detail.Queue(data);
-        }
+        // Usually made since the mesh's renderer was given it; otherwise they follow a picture or two later.
+        mesh.coarserPending = !dropped && DetailLevels::Wants(*data);
+        if (mesh.coarserPending) AdoptCoarserCopies(mesh);
         return &(meshes[data.get()] = std::move(mesh));
     }
 
@@ -389,9 +392,7 @@ struct Renderer::Impl {
     static GpuLevel UploadLevel(const MeshData& data, const std::vector<uint32_t>& indices, bool skinned,
                                 float cellSize) {
         const size_t n = data.positions.size();
-        std::vector<GpuVertex> vertices(n);
-        for (size_t i = 0; i < n; ++i) {
-            GpuVertex& v = vertices[i];
+        auto fill = [&](GpuVertex& v, size_t i) {
             std::memcpy(v.position, &data.positions[i], sizeof v.position);
             Vec3 normal = i < data.normals.size() ? data.normals[i] : Vec3(0, 1, 0);
             std::memcpy(v.normal, &normal, sizeof v.normal);
@@ -399,10 +400,22 @@ struct Renderer::Impl {
             for (int c = 0; c < 4; ++c) v.color[c] = static_cast<uint8_t>(RoundToInt(color[c] * 255.0f));
             Vec2 uv = i < data.uvs.size() ? data.uvs[i] : Vec2(0);
             std::memcpy(v.uv, &uv, sizeof v.uv);
-            glm::u16vec4 j = i < data.joints.size() ? data.joints[i] : glm::u16vec4(0);
-            std::memcpy(v.joints, &j, sizeof v.joints);
-            Vec4 w = i < data.weights.size() ? data.weights[i] : Vec4(1, 0, 0, 0);
-            std::memcpy(v.weights, &w, sizeof v.weights);
+        };
+        std::vector<GpuVertex> plain;
+        std::vector<GpuSkinnedVertex> posed;
+        if (skinned) {
+            posed.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                GpuSkinnedVertex& v = posed[i];
+                fill(v.base, i);
+                glm::u16vec4 j = i < data.joints.size() ? data.joints[i] : glm::u16vec4(0);
+                std::memcpy(v.joints, &j, sizeof v.joints);
+                Vec4 w = i < data.weights.size() ? data.weights[i] : Vec4(1, 0, 0, 0);
+                std::memcpy(v.weights, &w, sizeof v.weights);
+            }
+        } else {
+            plain.resize(n);
+            for (size_t i = 0; i < n; ++i) fill(plain[i], i);
         }
         GpuLevel level;
         level.cellSize = cellSize;
@@ -411,7 +424,10 @@ struct Renderer::Impl {
         glBindVertexArray(level.vao);
         glGenBuffers(1, &level.vbo);
         glBindBuffer(GL_ARRAY_BUFFER, level.vbo);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+        if (skinned)
+            glBufferData(GL_ARRAY_BUFFER, posed.size() * sizeof(GpuSkinnedVertex), posed.data(), GL_STATIC_DRAW);
+        else
+            glBufferData(GL_ARRAY_BUFFER, plain.size() * sizeof(GpuVertex), plain.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &level.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.ibo);
         if (n <= 65535) {
@@ -421,7 +437,7 @@ struct Renderer::Impl {
         } else {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
         }
-        const GLsizei stride = sizeof(GpuVertex);
+        const GLsizei stride = skinned ? sizeof(GpuSkinnedVertex) : sizeof(GpuVertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
         glEnableVertexAttribArray(1);
@@ -432,9 +448,9 @@ struct Renderer::Impl {
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
         if (skinned) {
             glEnableVertexAttribArray(4);
-            glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, joints)));
+            glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, stride, reinterpret_cast<void*>(offsetof(GpuSkinnedVertex, joints)));
             glEnableVertexAttribArray(5);
-            glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, weights)));
+            glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuSkinnedVertex, weights)));
         }
         glBindVertexArray(0);
         return level;
@@ -497,18 +513,20 @@ struct Renderer::Impl {
         return t.id;
     }
 
-    /// Uploads the coarser copies made since the last picture, for the meshes still drawn.
+    /// Uploads the coarser copies that are ready, for the meshes waiting for them.
     void AdoptCoarserCopies() {
-        for (DetailLevels::Finished& done : detail.TakeFinished()) {
-            if (!done.error.empty())
-                Log::Warning("mesh '{}': drawn at full detail only: {}", done.source->name, done.error);
-            auto it = meshes.find(done.source.get());
-            if (it == meshes.end() || !it->second.coarserPending || it->second.source.lock() != done.source) continue;
-            it->second.coarserPending = false;
-            for (const DetailLevels::Level& level : done.levels)
-                it->second.levels.push_back(
-                    UploadLevel(level.mesh, level.mesh.indices, done.source->IsSkinned(), level.cellSize));
-        }
+        for (auto& [key, mesh] : meshes)
+            if (mesh.coarserPending) AdoptCoarserCopies(mesh);
+    }
+    void AdoptCoarserCopies(GpuMesh& mesh) {
+        const MeshPtr source = mesh.source.lock();
+        if (!source) return;
+        std::optional<DetailLevels::Finished> done = DetailLevels::Shared().Take(source);
+        if (!done) return;
+        mesh.coarserPending = false;
+        if (!done->error.empty()) Log::Warning("mesh '{}': drawn at full detail only: {}", source->name, done->error);
+        for (const DetailLevels::Level& level : done->levels)
+            mesh.levels.push_back(UploadLevel(level.mesh, level.mesh.indices, source->IsSkinned(), level.cellSize));
     }
 
     void DropUnused() {
@@ -652,7 +670,7 @@ Renderer::Renderer(Display& display) : _display(display), _impl(std::make_unique
 Renderer::~Renderer() = default;
 
 void Renderer::FinishDetailLevels() {
-    _impl->detail.WaitIdle();
+    DetailLevels::Shared().WaitIdle();
     _impl->AdoptCoarserCopies();
 }
 

@@ -22,7 +22,7 @@
 // 1920-pixel-tall picture.
 //
 // How it stays fast on slow rasterisers: meshes of many triangles get coarser copies, made on a worker thread
-// after their first upload (see DetailLevels), and each renderer draws the coarsest copy whose merged detail
+// from when a renderer is given the mesh (see DetailLevels), and each renderer draws the coarsest copy whose merged detail
 // is a few pixels on screen, or a few texels in the shadow map; skinned meshes are culled by the bounds their
 // pose gives them; opaque groups are drawn nearest first and the sky after them, so hidden pixels are rejected
 // by depth before they are shaded; on a software rasteriser the picture is handed over in parts of some
@@ -55,8 +55,8 @@ public:
     /// Draws one picture of `world` (and `ui` on top, if given) into the display's target.
     void Draw(const World& world, const UiDrawList* ui);
     const RenderStats& Stats() const { return _stats; }
-    /// Waits for the coarser copies of every mesh drawn so far and uploads them. Dense meshes get those
-    /// copies on a worker thread and draw at full detail until they arrive, a picture or two later.
+    /// Waits for the coarser copies of every mesh asked for so far and uploads those of the meshes drawn.
+    /// Dense meshes get those copies on a worker thread and draw at full detail until they arrive.
     void FinishDetailLevels();
 
 private:

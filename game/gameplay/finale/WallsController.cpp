@@ -61,7 +61,18 @@ void WallsController::Reset() {
     _view.Owner().SetActive(true);
     for (auto* wall : _walls) wall->ResetView(ArenaRotation());
     _lastWall = nullptr;
+    // Written now as well as when they rise: a label's letters are meshes, and making them, with their
+    // coarser copies, is work for the loading cover rather than the moment the walls appear.
+    WriteMultipliers();
     _view.Owner().SetActive(false);
+}
+
+void WallsController::WriteMultipliers() {
+    float multiplier = _multipliers.GetMaxMultiplier();
+    for (size_t k = _walls.size(); k-- > 0;) {
+        _walls[k]->SetMultiplier(multiplier);
+        multiplier = _multipliers.GetPreviousMultiplier(multiplier);
+    }
 }
 
 void WallsController::OnBattleWin() {
@@ -70,14 +81,12 @@ void WallsController::OnBattleWin() {
 }
 
 qv::Routine WallsController::RiseWalls(WallsController* self) {
-    float multiplier = self->_multipliers.GetMaxMultiplier();
+    self->WriteMultipliers();  // the squad's power may have changed since the level loaded
     const float height = self->_settings.WallHeight;
     for (size_t k = self->_walls.size(); k-- > 0;) {
         WallView* wall = self->_walls[k];
         auto* object = &wall->Owner();
         object->SetActive(true);
-        wall->SetMultiplier(multiplier);
-        multiplier = self->_multipliers.GetPreviousMultiplier(multiplier);
         const qv::Vec3 place = object->LocalPosition();
         object->SetLocalPosition({place.x, -height, place.z});
         self->StartRoutine(Zelmo::Tweener::Tween(self->_settings.ShowWallDuration, Zelmo::Easing::QuadOut, [object, place, height](float t) {

@@ -38,6 +38,8 @@ protected:
 private:
     void OnLevelLoaded();
     void Reset();
+    /// Gives each wall its multiplier: the last the highest, each one before it a step lower.
+    void WriteMultipliers();
     void OnBattleWin();
     void OnFinalKick();
     void OnWallTriggered(WallView* wall);

@@ -27,34 +27,49 @@ TEST(DetailLevels, DenseMeshesGetEverCoarserCopiesAndSparseOnesNone) {
     EXPECT_TRUE(DetailLevels::Build(sparse).empty());
 }
 
-TEST(DetailLevels, QueuedMeshesFinishInOrderOnTheWorkerAndFailuresAreReported) {
+TEST(DetailLevels, RequestedMeshesAreMadeOnTheWorkerAndHandedOverOnce) {
     DetailLevels worker;
-    auto first = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
+    auto dense = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
     MeshData broken = MeshShapes::Sphere(0.5f, Vec4(1), 64, 40);
-    broken.name = "broken";
     broken.indices[4] = static_cast<uint32_t>(broken.positions.size());  // points past the vertices
-    auto second = std::make_shared<const MeshData>(std::move(broken));
-    worker.Queue(first);
-    worker.Queue(second);
+    auto bad = std::make_shared<const MeshData>(std::move(broken));
+    auto sparse = std::make_shared<const MeshData>(MeshShapes::Box({1, 1, 1}, Vec4(1)));
+    worker.Request(dense);
+    worker.Request(dense);  // once is enough
+    worker.Request(bad);
+    worker.Request(sparse);
     worker.WaitIdle();
-    auto done = worker.TakeFinished();
-    ASSERT_EQ(done.size(), 2u);
-    EXPECT_EQ(done[0].source, first);
-    EXPECT_FALSE(done[0].levels.empty());
-    EXPECT_TRUE(done[0].error.empty());
-    EXPECT_EQ(done[1].source, second);
-    EXPECT_TRUE(done[1].levels.empty());
-    EXPECT_NE(done[1].error.find("index"), std::string::npos) << done[1].error;
-    EXPECT_TRUE(worker.TakeFinished().empty());
+
+    auto done = worker.Take(dense);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(done->levels.empty());
+    EXPECT_TRUE(done->error.empty());
+    EXPECT_FALSE(worker.Take(dense)) << "handed over: a second take asks again";
+    worker.WaitIdle();
+    EXPECT_TRUE(worker.Take(dense));
+
+    auto failed = worker.Take(bad);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->levels.empty());
+    EXPECT_NE(failed->error.find("index"), std::string::npos) << failed->error;
+    EXPECT_FALSE(worker.Take(sparse)) << "a sparse mesh is never queued";
 }
 
-TEST(DetailLevels, StopsWithWorkStillQueued) {
-    auto mesh = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96, 64));
+TEST(DetailLevels, HoldsNoMeshAliveAndStopsWithWorkQueued) {
+    std::weak_ptr<const MeshData> freed;
+    auto kept = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96, 64));
     {
         DetailLevels worker;
-        for (int i = 0; i < 8; ++i) worker.Queue(mesh);
-    }  // joins without finishing the queue
-    EXPECT_EQ(mesh.use_count(), 1) << "the queue lets go of what it held";
+        {
+            auto mesh = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96, 64));
+            freed = mesh;
+            worker.Request(mesh);
+        }
+        for (int i = 0; i < 8; ++i) worker.Request(std::make_shared<const MeshData>(*kept));
+        worker.WaitIdle();
+        EXPECT_TRUE(freed.expired());
+    }  // joins, whatever is left
+    EXPECT_EQ(kept.use_count(), 1);
 }
 
 }  // namespace
