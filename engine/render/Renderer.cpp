@@ -600,7 +600,8 @@ struct Renderer::Impl {
             std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
                 if (a.level != b.level) return a.level < b.level;
                 if (a.material != b.material) return a.material < b.material;
-                return a.pose < b.pose;
+                if (a.pose != b.pose) return a.pose < b.pose;
+                return a.depth < b.depth;  // a group's instances nearest first, so depth rejects what they hide
             });
         }
         const size_t firstGroup = groups.size();
