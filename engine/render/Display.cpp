@@ -335,6 +335,14 @@ void Display::ReadPixels(Image& out) {
 
 void WritePng(const Image& image, const std::filesystem::path& path) {
     if (image.Empty()) throw std::runtime_error(fmt::format("cannot write '{}': the image is empty", path.string()));
+    if (image.IsAlphaOnly()) {
+        // Written as it draws: white, with the image's alpha.
+        Image rgba(image.Width(), image.Height(), 0xFFFFFF00u);
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x) rgba.PixelAt(x, y)[3] = image.AlphaAt(x, y);
+        WritePng(rgba, path);
+        return;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Pixels().data()),
                                                               image.Width(), image.Height(), 32, image.Width() * 4,
                                                               SDL_PIXELFORMAT_RGBA32);

@@ -13,4 +13,13 @@ Image::Image(int width, int height, uint32_t fillRgba)
     }
 }
 
+Image Image::AlphaOnly(int width, int height, uint8_t fill) {
+    Image image;
+    image._width = width < 0 ? 0 : width;
+    image._height = height < 0 ? 0 : height;
+    image._channels = 1;
+    image._pixels.assign(static_cast<size_t>(image._width) * image._height, fill);
+    return image;
+}
+
 }  // namespace qv

@@ -1,7 +1,8 @@
 #pragma once
-// A picture in memory: 8-bit RGBA rows, top row first. The renderer uploads an Image to a texture the
-// first time it is drawn and again whenever Version() rises, so UI code can draw into images (glyph atlases,
-// generated gradients) without touching the graphics API.
+// A picture in memory: 8-bit RGBA rows, top row first, or rows of alpha alone (glyph pages, which draw white
+// with that coverage). The renderer uploads an Image to a texture the first time it is drawn and again
+// whenever Version() rises, so UI code can draw into images (glyph atlases, generated gradients) without
+// touching the graphics API.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,18 +14,26 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, uint32_t fillRgba = 0);
+    /// An image of alpha alone, a quarter of the memory of RGBA.
+    static Image AlphaOnly(int width, int height, uint8_t fill = 0);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool Empty() const { return _width == 0 || _height == 0; }
-    /// RGBA bytes, Width() * Height() * 4, top row first.
+    /// Bytes a pixel: 4 (RGBA), or 1 for an image of alpha alone.
+    int Channels() const { return _channels; }
+    bool IsAlphaOnly() const { return _channels == 1; }
+    /// The bytes, Width() * Height() * Channels(), top row first.
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
     std::vector<uint8_t>& MutablePixels() {
         ++_version;
         return _pixels;
     }
-    uint8_t* PixelAt(int x, int y) { return &_pixels[(static_cast<size_t>(y) * _width + x) * 4]; }
-    const uint8_t* PixelAt(int x, int y) const { return &_pixels[(static_cast<size_t>(y) * _width + x) * 4]; }
+    /// The pixel's Channels() bytes.
+    uint8_t* PixelAt(int x, int y) { return &_pixels[(static_cast<size_t>(y) * _width + x) * _channels]; }
+    const uint8_t* PixelAt(int x, int y) const { return &_pixels[(static_cast<size_t>(y) * _width + x) * _channels]; }
+    /// The pixel's alpha, whichever the layout.
+    uint8_t AlphaAt(int x, int y) const { return PixelAt(x, y)[_channels - 1]; }
     /// Marks the pixels changed after writing through PixelAt.
     void Touch() { ++_version; }
     uint64_t Version() const { return _version; }
@@ -35,11 +44,10 @@ public:
     /// Drawn for the 1080 x 1920 reference screen (sprites): on a screen half that size or less, the
     /// renderer keeps half the texels a side, averaged, which is all such a screen shows of it.
     bool referenceScale = false;
-    /// Only alpha carries anything; colour is white (glyph pages): the renderer keeps one channel.
-    bool alphaOnly = false;
 
 private:
     int _width = 0, _height = 0;
+    int _channels = 4;
     std::vector<uint8_t> _pixels;
     uint64_t _version = 1;
 };

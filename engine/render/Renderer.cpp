@@ -467,8 +467,8 @@ struct Renderer::Impl {
         t.lastUsed = frame;
         if (!t.id) glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);
-        const bool halve = image->referenceScale && !image->nearest && screenLongSide <= kHalfScreenLongSide &&
-                           image->Width() >= 64 && image->Height() >= 64;
+        const bool halve = image->referenceScale && !image->nearest && !image->IsAlphaOnly() &&
+                           screenLongSide <= kHalfScreenLongSide && image->Width() >= 64 && image->Height() >= 64;
         if (t.version != image->Version() || t.halved != halve) {
             t.version = image->Version();
             t.halved = halve;
@@ -480,14 +480,8 @@ struct Renderer::Impl {
                 texels = (texels + 1) / 2;
                 data = staging.data();
             }
-            GLenum internal = GL_RGBA8, format = GL_RGBA;
-            if (image->alphaOnly) {
-                staging.resize(size_t(texels.x) * size_t(texels.y));
-                for (size_t i = 0; i < staging.size(); ++i) staging[i] = data[i * 4 + 3];
-                data = staging.data();
-                internal = GL_R8;
-                format = GL_RED;
-            }
+            const bool alpha = image->IsAlphaOnly();
+            const GLenum internal = alpha ? GL_R8 : GL_RGBA8, format = alpha ? GL_RED : GL_RGBA;
             // A redrawn image of the same size (a glyph page gaining glyphs) is written into the storage it
             // has: re-creating it would make the driver keep the old copy alive while pictures still use it.
             if (t.size == texels && t.format == format) {
@@ -498,8 +492,8 @@ struct Renderer::Impl {
                 glTexImage2D(GL_TEXTURE_2D, 0, internal, texels.x, texels.y, 0, format, GL_UNSIGNED_BYTE, data);
             }
             // One channel reads as white with that channel for alpha.
-            const GLint swizzle[4] = {image->alphaOnly ? GL_ONE : GL_RED, image->alphaOnly ? GL_ONE : GL_GREEN,
-                                      image->alphaOnly ? GL_ONE : GL_BLUE, image->alphaOnly ? GL_RED : GL_ALPHA};
+            const GLint swizzle[4] = {alpha ? GL_ONE : GL_RED, alpha ? GL_ONE : GL_GREEN, alpha ? GL_ONE : GL_BLUE,
+                                      alpha ? GL_RED : GL_ALPHA};
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);

@@ -10,7 +10,7 @@
 // Lifetime: create after the Display and destroy before it; the renderer's GPU objects live in its context.
 // Meshes and images are uploaded on first sight and again when an Image's version rises; their GPU copies are
 // dropped a few pictures after the last renderer that used them lets go. On a screen half the 1080 x 1920
-// reference or smaller, images marked `referenceScale` keep half their texels a side; `alphaOnly` images keep
+// reference or smaller, images marked `referenceScale` keep half their texels a side; images of alpha alone keep
 // one channel.
 //
 // What it draws: the sky gradient; opaque surfaces in soft two-band light with violet shadows, a rim and a

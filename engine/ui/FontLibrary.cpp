@@ -101,11 +101,11 @@ struct FontLibrary::Impl {
         return faceFor[key] = found;
     }
 
-    /// A new page, white and clear (RGBA): filtering at a glyph's edge reads its padding, which must add nothing.
+    /// A new page, of coverage alone and clear: filtering at a glyph's edge reads its padding, which must add
+    /// nothing.
     std::shared_ptr<Image> NewPage(int side) {
-        auto page = std::make_shared<Image>(side, side, 0xFFFFFF00u);
+        auto page = std::make_shared<Image>(Image::AlphaOnly(side, side));
         page->name = fmt::format("ui/glyphs{}", pages.size());
-        page->alphaOnly = true;
         pages.push_back(page);
         return page;
     }
@@ -157,9 +157,7 @@ struct FontLibrary::Impl {
             auto [page, at] = Allocate(w, h);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
-                    uint8_t* p = page->PixelAt(at.x + x, at.y + y);
-                    p[0] = p[1] = p[2] = 255;
-                    p[3] = alphaAt(x0 + x, y0 + y);
+                    *page->PixelAt(at.x + x, at.y + y) = alphaAt(x0 + x, y0 + y);
                 }
             page->Touch();
             g.page = page;

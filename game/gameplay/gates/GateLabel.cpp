@@ -62,7 +62,7 @@ void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int t
             const int dx = left + x, dy = top + y;
             if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
             if (sx + x >= page.Width() || sy + y >= page.Height()) continue;
-            Blend(into.PixelAt(dx, dy), color, page.PixelAt(sx + x, sy + y)[3] / 255.0f);
+            Blend(into.PixelAt(dx, dy), color, page.AlphaAt(sx + x, sy + y) / 255.0f);
         }
 }
 

@@ -93,4 +93,17 @@ TEST_F(ImageFiles, PngWrittenAndReadBackIsTheSame) {
     ASSERT_EQ(back.Height(), 2);
     EXPECT_EQ(back.Pixels(), image.Pixels());
     EXPECT_NE(MessageOf([&] { WritePng(Image(), dir / "none.png"); }).find("none.png"), std::string::npos);
+
+    // An image of alpha alone keeps a byte a pixel and is written as it draws: white, with that alpha.
+    Image alpha = Image::AlphaOnly(3, 2);
+    ASSERT_EQ(alpha.Pixels().size(), 6u);
+    *alpha.PixelAt(2, 1) = 200;
+    EXPECT_EQ(alpha.AlphaAt(2, 1), 200);
+    EXPECT_EQ(alpha.AlphaAt(1, 1), 0);
+    WritePng(alpha, dir / "alpha.png");
+    Image drawn = LoadPng(dir / "alpha.png");
+    ASSERT_EQ(drawn.Channels(), 4);
+    EXPECT_EQ(drawn.PixelAt(2, 1)[0], 255);
+    EXPECT_EQ(drawn.AlphaAt(2, 1), 200);
+    EXPECT_EQ(drawn.AlphaAt(0, 0), 0);
 }

@@ -369,8 +369,7 @@ TEST_F(RenderFixture, ReferenceSpritesKeepHalfTheirTexelsOnASmallScreenWithoutBl
     }
 
     // A glyph page keeps alpha alone and still draws white, tinted by the batch.
-    auto page = std::make_shared<Image>(64, 64, 0xFFFFFFFFu);
-    page->alphaOnly = true;
+    auto page = std::make_shared<Image>(Image::AlphaOnly(64, 64, 255));
     UiDrawList text;
     text.AddQuad(page, at, uv, {0, 1, 0, 1});
     Vec3 tinted = At(Draw(&text), 50, 319 - 50);

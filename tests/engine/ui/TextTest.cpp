@@ -160,8 +160,8 @@ TEST_F(TextTest, AGlyphsAtlasBoxIsRingedByClearTexels) {
         ASSERT_GT(x0, 0);
         ASSERT_GT(y0, 0);
         for (int x = x0 - 1; x <= x1; ++x)
-            for (int y : {y0 - 1, y1}) ASSERT_EQ(g.page->PixelAt(x, y)[3], 0) << "outline " << outline << " at " << x << "," << y;
+            for (int y : {y0 - 1, y1}) ASSERT_EQ(g.page->AlphaAt(x, y), 0) << "outline " << outline << " at " << x << "," << y;
         for (int y = y0 - 1; y <= y1; ++y)
-            for (int x : {x0 - 1, x1}) ASSERT_EQ(g.page->PixelAt(x, y)[3], 0) << "outline " << outline << " at " << x << "," << y;
+            for (int x : {x0 - 1, x1}) ASSERT_EQ(g.page->AlphaAt(x, y), 0) << "outline " << outline << " at " << x << "," << y;
     }
 }
