@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/components/UiKit.h"
 
 namespace qv {
 
@@ -11,6 +12,13 @@ void GameRenderer::Draw(GameSession& session) {
     if (const Camera* camera = Camera::Main(session.GetWorld())) {
         float aspect = static_cast<float>(size.x) / static_cast<float>(size.y > 0 ? size.y : 1);
         ui.SetCamera({camera->ViewMatrix(), camera->ProjectionMatrix(aspect)});
+    }
+    // The interface kit's sprites go up as they are loaded, under the loading cover, rather than in the
+    // picture where a popup first opens.
+    auto& sprites = Game::UiKit::Sprites();
+    if (sprites.LoadedCount() != _preparedSprites) {
+        _renderer.Prepare(sprites.Loaded());
+        _preparedSprites = sprites.LoadedCount();
     }
     _ui.Clear();
     ui.BuildDrawList(_ui, size);

@@ -28,6 +28,7 @@ private:
     Display& _display;
     Renderer _renderer;
     UiDrawList _ui;
+    size_t _preparedSprites = 0;  // interface kit sprites uploaded ahead of their first picture
 };
 
 }  // namespace qv

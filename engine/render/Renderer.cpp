@@ -664,6 +664,11 @@ Renderer::Renderer(Display& display) : _display(display), _impl(std::make_unique
 }
 Renderer::~Renderer() = default;
 
+void Renderer::Prepare(const std::vector<ImagePtr>& images) {
+    _impl->screenLongSide = std::max(_display.Size().x, _display.Size().y);
+    for (const ImagePtr& image : images) _impl->TextureFor(image);
+}
+
 void Renderer::FinishDetailLevels() {
     DetailLevels::Shared().WaitIdle();
     _impl->AdoptCoarserCopies();

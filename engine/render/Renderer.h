@@ -28,10 +28,12 @@
 // by depth before they are shaded; on a software rasteriser the picture is handed over in parts of some
 // thousands of triangles, so its threads fill tiles while the next part's vertices are shaded.
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/render/UiDrawList.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -58,6 +60,8 @@ public:
     /// Waits for the coarser copies of every mesh asked for so far and uploads those of the meshes drawn.
     /// Dense meshes get those copies on a worker thread and draw at full detail until they arrive.
     void FinishDetailLevels();
+    /// Uploads `images` now, rather than in the first picture that shows them.
+    void Prepare(const std::vector<ImagePtr>& images);
 
 private:
     struct Impl;

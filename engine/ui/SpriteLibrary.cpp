@@ -39,4 +39,11 @@ const Sprite& SpriteLibrary::Get(const std::string& name) {
     return _loaded.emplace(name, std::move(sprite)).first->second;
 }
 
+std::vector<ImagePtr> SpriteLibrary::Loaded() const {
+    std::vector<ImagePtr> images;
+    images.reserve(_loaded.size());
+    for (const auto& [name, sprite] : _loaded) images.push_back(sprite.image);
+    return images;
+}
+
 }  // namespace qv::ui

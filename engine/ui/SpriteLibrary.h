@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qv::ui {
 
@@ -20,6 +21,9 @@ public:
 
     const Sprite& Get(const std::string& name);
     bool Has(const std::string& name) const;
+    /// The images loaded so far, in name order; it grows with each new name Get loads.
+    std::vector<ImagePtr> Loaded() const;
+    size_t LoadedCount() const { return _loaded.size(); }
 
 private:
     std::filesystem::path _folder;
