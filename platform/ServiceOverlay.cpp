@@ -151,7 +151,7 @@ ImagePtr ServiceOverlay::LabelImage(std::string_view label, int width, int heigh
                     const int tx = left + x, ty = top + y, sx = gx + x, sy = gy + y;
                     if (tx < 0 || ty < 0 || tx >= image->Width() || ty >= image->Height()) continue;
                     if (sx < 0 || sy < 0 || sx >= page.Width() || sy >= page.Height()) continue;
-                    const float a = page.PixelAt(sx, sy)[3] / 255.0f;
+                    const float a = page.AlphaAt(sx, sy) / 255.0f;
                     uint8_t* out = image->PixelAt(tx, ty);
                     for (int k = 0; k < 3; ++k)
                         out[k] = static_cast<uint8_t>(std::lround(out[k] + (255 - out[k]) * a));

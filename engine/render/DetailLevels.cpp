@@ -62,13 +62,22 @@ size_t Bytes(const DetailLevels::Finished& done) {
 }  // namespace
 
 void DetailLevels::KeepWithinBudget() {
-    while (_held > kHeldBytes && !_finishedOrder.empty()) {
+    // The newest stays, whatever its size: dropping it would only have it made again.
+    while (_held > kHeldBytes && _finishedOrder.size() > 1) {
         auto [key, serial] = _finishedOrder.front();
         _finishedOrder.pop_front();
         auto it = _entries.find(key);
-        if (it == _entries.end() || it->second.serial != serial || !it->second.done) continue;
+        if (it == _entries.end() || it->second.serial != serial || it->second.state != State::Done) continue;
         _held -= it->second.bytes;
         _entries.erase(it);  // asked for again when it is drawn
+    }
+    // Records of copies taken since, or dropped, go too.
+    while (!_finishedOrder.empty()) {
+        auto it = _entries.find(_finishedOrder.front().first);
+        if (it != _entries.end() && it->second.serial == _finishedOrder.front().second &&
+            it->second.state == State::Done)
+            break;
+        _finishedOrder.pop_front();
     }
 }
 
@@ -78,25 +87,29 @@ void DetailLevels::DropFreed() {
             ++it;
             continue;
         }
-        if (it->second.done) _held -= it->second.bytes;
+        if (it->second.state == State::Done) _held -= it->second.bytes;
         it = _entries.erase(it);
     }
+}
+
+void DetailLevels::Queue(const MeshPtr& mesh, Entry& entry) {
+    if (entry.state == State::Done) _held -= entry.bytes;
+    entry = Entry{mesh, State::Queued, {}, 0, ++_serial};
+    _queue.push_back(mesh);
 }
 
 void DetailLevels::Request(const MeshPtr& mesh) {
     if (!mesh || !Wants(*mesh)) return;
     {
         std::lock_guard lock(_mutex);
-        // A freed mesh's address can come back with another mesh: such an entry is not this mesh's.
-        auto it = _entries.find(mesh.get());
-        if (it != _entries.end() && it->second.source.lock() == mesh) return;
         if (++_requestsSinceSweep >= 64) {
             DropFreed();
             _requestsSinceSweep = 0;
         }
-        if (it != _entries.end() && it->second.done) _held -= it->second.bytes;
-        _entries[mesh.get()] = Entry{mesh, false, {}, 0, ++_serial};
-        _queue.push_back(mesh);
+        // A freed mesh's address can come back with another mesh: such an entry is not this mesh's.
+        auto it = _entries.find(mesh.get());
+        if (it != _entries.end() && it->second.source.lock() == mesh) return;  // queued, waiting or taken
+        Queue(mesh, _entries[mesh.get()]);
     }
     _wake.notify_one();
 }
@@ -106,15 +119,22 @@ std::optional<DetailLevels::Finished> DetailLevels::Take(const MeshPtr& mesh) {
     {
         std::lock_guard lock(_mutex);
         auto it = _entries.find(mesh.get());
-        if (it != _entries.end() && it->second.source.lock() == mesh) {
-            if (!it->second.done) return std::nullopt;
-            Finished result = std::move(it->second.result);
-            _held -= it->second.bytes;
-            _entries.erase(it);
+        if (it == _entries.end() || it->second.source.lock() != mesh) {
+            Queue(mesh, _entries[mesh.get()]);  // never asked for, or asked for by a mesh since freed
+        } else if (Entry& entry = it->second; entry.state == State::Done) {
+            Finished result = std::move(entry.result);
+            _held -= entry.bytes;
+            entry.result = {};
+            entry.bytes = 0;
+            entry.state = State::Taken;
             return result;
+        } else if (entry.state == State::Taken) {
+            Queue(mesh, entry);  // taken before, by another renderer
+        } else {
+            return std::nullopt;  // being made
         }
     }
-    Request(mesh);
+    _wake.notify_one();
     return std::nullopt;
 }
 
@@ -144,8 +164,8 @@ void DetailLevels::Run() {
         }
         lock.lock();
         auto it = _entries.find(mesh.get());
-        if (it != _entries.end() && it->second.source.lock() == mesh) {
-            it->second.done = true;
+        if (it != _entries.end() && it->second.source.lock() == mesh && it->second.state == State::Queued) {
+            it->second.state = State::Done;
             it->second.bytes = Bytes(done);
             it->second.result = std::move(done);
             _held += it->second.bytes;

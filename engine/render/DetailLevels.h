@@ -10,8 +10,8 @@
 // A copy merges the mesh's vertices on grids of its bounds' diagonal over 64 down to 8 cells, and is kept
 // only if it has at most `kKeepRatio` of the triangles of the last copy kept. Meshes are read, never written,
 // and never kept alive: the copies of a mesh that is freed are dropped, and so are the oldest of those
-// waiting once they pass `kHeldBytes`. Taking copies hands them over: a second Take of the same mesh finds
-// nothing (and asks for them again).
+// waiting once they pass `kHeldBytes`. Taking copies hands them over: asking again for a mesh whose copies
+// were taken does nothing, and a second Take finds nothing and has them made anew (for another renderer).
 #include "engine/render/MeshData.h"
 
 #include <condition_variable>
@@ -66,16 +66,19 @@ public:
     void WaitIdle();
 
 private:
+    enum class State { Queued, Done, Taken };
     struct Entry {
         std::weak_ptr<const MeshData> source;
-        bool done = false;
+        State state = State::Queued;
         Finished result;
         size_t bytes = 0;  // of the result, while it waits
         uint64_t serial = 0;
     };
     void Run();
-    void DropFreed();         // under the lock
-    void KeepWithinBudget();  // under the lock
+    // Under the lock:
+    void Queue(const MeshPtr& mesh, Entry& entry);
+    void DropFreed();
+    void KeepWithinBudget();
 
     std::mutex _mutex;
     std::condition_variable _wake, _idle;

@@ -317,7 +317,7 @@ void Display::ReadPixels(Image& out) {
     _impl->EnsureTargets();
     _impl->Resolve();
     IVec2 s = _impl->size;
-    if (out.Width() != s.x || out.Height() != s.y) {
+    if (out.Width() != s.x || out.Height() != s.y || out.IsAlphaOnly()) {
         std::string name = out.name;
         out = Image(s.x, s.y);
         out.name = std::move(name);

@@ -63,7 +63,7 @@ struct GpuVertex {
     uint8_t color[4];  // linear, 0 to 255
     float uv[2];
 };
-/// A skinned mesh's vertex: the joints and weights follow. Unskinned meshes leave them out, a third less memory.
+/// A skinned mesh's vertex: the joints and weights follow. Unskinned meshes leave them out, 40% less memory.
 struct GpuSkinnedVertex {
     GpuVertex base;
     uint16_t joints[4];
@@ -218,9 +218,10 @@ float MaxScale(const Mat4& m) {
 }
 
 /// A sphere holding a skinned mesh in its pose, in the pose owner's space, from the mesh's rest sphere.
-/// Each joint matrix carries the rest sphere to a sphere around its image of the centre, as large as the
-/// matrix's largest scale makes it; a skinned vertex is a weighted mean of its joints' images, so it lies
-/// within the box of those centres grown by the largest such radius.
+/// Each joint matrix carries the rest sphere into a sphere around its image of the centre, its radius grown
+/// by at most the matrix's Frobenius norm (never less than its largest stretch, sheared or not); a skinned
+/// vertex is a weighted mean of its joints' images, so it lies within the box of those centres grown by the
+/// largest such radius.
 void PosedBounds(const SkinPose& pose, Vec3 restCenter, float restRadius, Vec3& center, float& radius) {
     Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
     float grow = 0;
@@ -228,7 +229,8 @@ void PosedBounds(const SkinPose& pose, Vec3 restCenter, float restRadius, Vec3& 
         const Vec3 c = Vec3(m * Vec4(restCenter, 1));
         lo = glm::min(lo, c);
         hi = glm::max(hi, c);
-        grow = std::max(grow, MaxScale(m));
+        grow = std::max(grow, std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
+                                        glm::dot(Vec3(m[2]), Vec3(m[2]))));
     }
     center = (lo + hi) * 0.5f;
     radius = glm::length(hi - lo) * 0.5f + restRadius * grow;
