@@ -13,15 +13,17 @@ void GameRenderer::Draw(GameSession& session) {
         float aspect = static_cast<float>(size.x) / static_cast<float>(size.y > 0 ? size.y : 1);
         ui.SetCamera({camera->ViewMatrix(), camera->ProjectionMatrix(aspect)});
     }
-    // The interface kit's sprites go up as they are loaded, under the loading cover, rather than in the
-    // picture where a popup first opens.
+    _ui.Clear();
+    ui.BuildDrawList(_ui, size);
+    // New sprites in the interface kit mean interface was built (under the loading cover, at start): its
+    // sprites go up and its texts' glyphs are rasterised now, rather than in the picture where a popup
+    // first opens.
     auto& sprites = Game::UiKit::Sprites();
     if (sprites.LoadedCount() != _preparedSprites) {
         _renderer.Prepare(sprites.Loaded());
+        ui.PrepareText();
         _preparedSprites = sprites.LoadedCount();
     }
-    _ui.Clear();
-    ui.BuildDrawList(_ui, size);
     _renderer.Draw(session.GetWorld(), &_ui);
 }
 

@@ -218,5 +218,6 @@ const AtlasGlyph& FontLibrary::Raster(char32_t c, int px, int outlinePx) {
 }
 
 size_t FontLibrary::PageCount() const { return _impl->pages.size(); }
+size_t FontLibrary::GlyphCount() const { return _impl->glyphs.size(); }
 
 }  // namespace qv::ui

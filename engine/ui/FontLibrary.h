@@ -48,6 +48,8 @@ public:
     /// The glyph's bitmap, rasterised on first use; `outlinePx` 0 is the plain glyph.
     const AtlasGlyph& Raster(char32_t c, int px, int outlinePx);
     size_t PageCount() const;
+    /// Bitmaps rasterised so far, one for each character, size and outline.
+    size_t GlyphCount() const;
 
 private:
     FontLibrary();

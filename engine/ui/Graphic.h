@@ -31,8 +31,10 @@ public:
     /// Whether touches stop here (and reach the handlers on this object and above).
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
-    /// Appends what to draw this picture. `pixelsPerUnit` is the screen pixels per canvas unit, for crisp text.
-    virtual void Populate(std::vector<UiMesh>& out, float pixelsPerUnit) = 0;
+    /// Appends what to draw this picture. `pixelsPerUnit` is the screen pixels per unit of this element;
+    /// `restPixelsPerUnit` the canvas's, without the scales of the objects the element sits in (a popup
+    /// springing in), for text that keeps its bitmaps while it is animated.
+    virtual void Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPixelsPerUnit) = 0;
     /// Whether a point in this element's own space hits it (by default: inside the rectangle).
     virtual bool HitsLocal(Vec2 localPoint) const;
 

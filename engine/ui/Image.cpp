@@ -13,7 +13,7 @@ void Image::SetNativeSize() {
     rt->SetSize(1, size.y);
 }
 
-void Image::Populate(std::vector<UiMesh>& out, float) {
+void Image::Populate(std::vector<UiMesh>& out, float, float) {
     auto* rt = Owner().GetComponent<RectTransform>();
     if (!rt) return;
     UiRect rect = rt->LocalRect();

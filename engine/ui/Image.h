@@ -41,7 +41,7 @@ public:
     /// Sizes the element to the sprite's pixels (one canvas unit a pixel).
     void SetNativeSize();
 
-    void Populate(std::vector<UiMesh>& out, float pixelsPerUnit) override;
+    void Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPixelsPerUnit) override;
 
 private:
     Sprite _sprite;

@@ -160,7 +160,21 @@ size_t Text::LineCount() {
     return LayOut(AppliedFontSize(), _wrap && rect.x >= 0 ? rect.x : -1).lineWidths.size();
 }
 
-void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit) {
+void Text::Prepare(float pixelsPerUnit) {
+    if (_text.empty() || pixelsPerUnit <= 0) return;
+    const float size = AppliedFontSize();
+    const int rasterPx = PixelSize(size * pixelsPerUnit);
+    const int outlinePx =
+        _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * pixelsPerUnit))) : 0;
+    FontLibrary& fonts = FontLibrary::Shared();
+    for (const RichChar& rc : Chars()) {
+        if (rc.sprite >= 0 || rc.codepoint == ' ') continue;
+        fonts.Raster(rc.codepoint, rasterPx, 0);
+        if (outlinePx > 0) fonts.Raster(rc.codepoint, rasterPx, outlinePx);
+    }
+}
+
+void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPixelsPerUnit) {
     auto* rt = Owner().GetComponent<RectTransform>();
     if (!rt || _text.empty()) return;
     UiRect rect = rt->LocalRect();
@@ -174,9 +188,13 @@ void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit) {
     // Whole pixels for the baseline and line starts keep glyph edges on the pixel grid.
     auto snap = [&](float v) { return std::round(v * pixelsPerUnit) / pixelsPerUnit; };
     FontLibrary& fonts = FontLibrary::Shared();
-    int rasterPx = PixelSize(size * pixelsPerUnit);
+    const float ratio = restPixelsPerUnit > 0 ? pixelsPerUnit / restPixelsPerUnit : 1.0f;
+    const bool settled = pixelsPerUnit == _lastPixelsPerUnit;
+    _lastPixelsPerUnit = pixelsPerUnit;
+    const float rasterPerUnit = settled || ratio < 0.5f || ratio > 2.0f ? pixelsPerUnit : restPixelsPerUnit;
+    int rasterPx = PixelSize(size * rasterPerUnit);
     float k = size / static_cast<float>(rasterPx);  // raster pixels to canvas units
-    int outlinePx = _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * pixelsPerUnit))) : 0;
+    int outlinePx = _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * rasterPerUnit))) : 0;
 
     std::vector<Vec2> origins(layout.placed.size());
     size_t line = 0;

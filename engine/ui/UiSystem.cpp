@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModelAnchor.h"
 
 #include <algorithm>
@@ -281,6 +282,13 @@ void UiSystem::Layout() {
 
 void UiSystem::Late() { Layout(); }
 
+void UiSystem::PrepareText() {
+    for (Canvas* canvas : Canvases()) {
+        const float scale = canvas->ScaleFactor();
+        for (Text* text : canvas->Owner().GetComponentsInChildren<Text>(true)) text->Prepare(scale);
+    }
+}
+
 void UiSystem::BuildDrawList(UiDrawList& out, IVec2 screenSize) {
     SetScreenSize(screenSize);
     out.Clear();
@@ -299,7 +307,7 @@ void UiSystem::BuildDrawList(UiDrawList& out, IVec2 screenSize) {
             }
             meshes.clear();
             for (auto* g : n.parts.graphics)
-                if (g->Enabled()) g->Populate(meshes, scale * n.toCanvas.scale.y);
+                if (g->Enabled()) g->Populate(meshes, scale * n.toCanvas.scale.y, scale);
             if (meshes.empty()) return;
             UiXform x = n.toCanvas;
             x.scale *= scale;

@@ -10,9 +10,9 @@ float RotatableImage::Angle() const { return qv::QuatToEuler(Owner().LocalRotati
 
 void RotatableImage::SetAngle(float degrees) { Owner().SetLocalEulerAngles({0, 0, degrees}); }
 
-void RotatableImage::Populate(std::vector<qv::ui::UiMesh>& out, float pixelsPerUnit) {
+void RotatableImage::Populate(std::vector<qv::ui::UiMesh>& out, float pixelsPerUnit, float restPixelsPerUnit) {
     const size_t first = out.size();
-    Image::Populate(out, pixelsPerUnit);
+    Image::Populate(out, pixelsPerUnit, restPixelsPerUnit);
     const float radians = Angle() * 3.14159265358979f / 180.0f;
     if (radians == 0) return;
     const float c = std::cos(radians), s = std::sin(radians);

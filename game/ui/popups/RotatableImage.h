@@ -12,7 +12,7 @@ public:
     float Angle() const;
     void SetAngle(float degrees);
 
-    void Populate(std::vector<qv::ui::UiMesh>& out, float pixelsPerUnit) override;
+    void Populate(std::vector<qv::ui::UiMesh>& out, float pixelsPerUnit, float restPixelsPerUnit) override;
 };
 
 }  // namespace Game

@@ -122,6 +122,30 @@ TEST_F(TextTest, AGlyphLargerThanAnAtlasPageGetsAPageOfItsOwn) {
     EXPECT_EQ(fonts.Raster(U'M', 40, 0).page, small.page);
 }
 
+TEST_F(TextTest, PreparedTextDrawsWithoutRasterisingAndAnimatedScalesRasteriseNothingNew) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    Text& text = MakeText({800, 200});
+    text.SetFontSize(37);
+    text.SetText("Pick any hero!");
+    text.SetOutline({0, 0, 0, 1}, 3);
+    text.Prepare(1);
+    const size_t prepared = fonts.GlyphCount();
+    std::vector<UiMesh> meshes;
+    text.Populate(meshes, 1, 1);
+    EXPECT_EQ(fonts.GlyphCount(), prepared) << "the first picture finds every glyph ready";
+    // A popup springing in: the scale changes every picture, and the resting bitmaps are drawn scaled.
+    for (float scale : {0.6f, 0.8f, 1.1f, 1.05f}) {
+        meshes.clear();
+        text.Populate(meshes, scale, 1);
+        EXPECT_EQ(fonts.GlyphCount(), prepared) << scale;
+        ASSERT_FALSE(meshes.empty());
+    }
+    // A scale that holds from one picture to the next is rasterised as drawn, for crisp text.
+    meshes.clear();
+    text.Populate(meshes, 1.05f, 1);
+    EXPECT_GT(fonts.GlyphCount(), prepared);
+}
+
 TEST_F(TextTest, KoreanFallsBackToItsOwnFaceAndDrawsOutlinedGlyphs) {
     FontLibrary& fonts = FontLibrary::Shared();
     EXPECT_EQ(fonts.Glyph(U'A', 32).face, 0);
@@ -135,7 +159,7 @@ TEST_F(TextTest, KoreanFallsBackToItsOwnFaceAndDrawsOutlinedGlyphs) {
     text.SetSprites({Sprite(std::make_shared<qv::Image>(32, 16, 0xFFFFFFFFu))});
     text.SetOutline({0, 0, 0, 1}, 6);
     std::vector<UiMesh> meshes;
-    text.Populate(meshes, 1);
+    text.Populate(meshes, 1, 1);
     size_t glyphQuads = 0, iconQuads = 0;
     for (auto& m : meshes) (m.image && m.image->Width() == 32 ? iconQuads : glyphQuads) += m.quads.size();
     EXPECT_EQ(glyphQuads, 4u);  // two glyphs, outline and fill
