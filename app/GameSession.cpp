@@ -6,6 +6,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qv {
 
 namespace {
@@ -18,6 +22,16 @@ Game::App::Mode ToAppMode(BuildMode mode) {
     }
     return Game::App::Mode::Production;
 }
+
+/// Large blocks (decoded pictures, mesh and upload buffers) are mapped on their own, so that what loading a
+/// level frees goes back to the system rather than staying in the heap for good. The C library would raise
+/// the threshold past them by itself, after the first such block is freed.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    static const bool done = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+    (void)done;
+#endif
+}
 }  // namespace
 
 GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::SceneBuilder startScene)
@@ -26,6 +40,7 @@ GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::
       _preferences(environment.saveFolder),
       _world(environment.seed),
       _ui(std::make_unique<ui::UiSystem>(_world, _input)) {
+    KeepLargeBlocksMapped();
     SetScreenSize(screenSize);
     // One physics step a tick: the run moves a fixed amount a step, so steps and pictures must keep in time.
     _world.GetClock().SetFixedDelta(static_cast<float>(kTickSeconds));
