@@ -23,7 +23,7 @@ constexpr int kPageSize = 512;  // a small screen's glyphs fill one or two; a la
 // Clear pixels around each glyph: multisampled edges sample up to a pixel past a quad, and linear filtering
 // one more, so a narrower gap shows the neighbouring glyph as a faint line.
 constexpr int kPadding = 3;
-constexpr int kMaxPx = 512;  // sizes above this are clamped
+constexpr int kMaxPx = FontLibrary::kMaxPixelSize;
 
 std::unique_ptr<FontLibrary> gShared;
 }  // namespace

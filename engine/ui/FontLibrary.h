@@ -31,6 +31,8 @@ struct AtlasGlyph {
 
 class FontLibrary {
 public:
+    /// The largest pixel size rasterised; larger sizes are clamped to it.
+    static constexpr int kMaxPixelSize = 512;
     static FontLibrary& Shared();
     /// Closes the fonts and drops the atlas.
     static void Reset();

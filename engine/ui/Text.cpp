@@ -163,12 +163,12 @@ size_t Text::LineCount() {
 void Text::Prepare(float pixelsPerUnit) {
     if (_text.empty() || pixelsPerUnit <= 0) return;
     const float size = AppliedFontSize();
-    const int rasterPx = PixelSize(size * pixelsPerUnit);
+    const int rasterPx = std::min(PixelSize(size * pixelsPerUnit), FontLibrary::kMaxPixelSize);
     const int outlinePx =
         _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * pixelsPerUnit))) : 0;
     FontLibrary& fonts = FontLibrary::Shared();
     for (const RichChar& rc : Chars()) {
-        if (rc.sprite >= 0 || rc.codepoint == ' ') continue;
+        if (rc.sprite >= 0 || rc.codepoint == ' ' || rc.codepoint == '\n') continue;  // as the layout places them
         fonts.Raster(rc.codepoint, rasterPx, 0);
         if (outlinePx > 0) fonts.Raster(rc.codepoint, rasterPx, outlinePx);
     }
@@ -188,11 +188,15 @@ void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPix
     // Whole pixels for the baseline and line starts keep glyph edges on the pixel grid.
     auto snap = [&](float v) { return std::round(v * pixelsPerUnit) / pixelsPerUnit; };
     FontLibrary& fonts = FontLibrary::Shared();
-    const float ratio = restPixelsPerUnit > 0 ? pixelsPerUnit / restPixelsPerUnit : 1.0f;
-    const bool settled = pixelsPerUnit == _lastPixelsPerUnit;
+    // A scale that held since the last picture is rasterised as drawn; a changing one draws the bitmaps of
+    // the last that held (or, before any held, of the canvas's own scale).
+    if (pixelsPerUnit == _lastPixelsPerUnit) _settledPixelsPerUnit = pixelsPerUnit;
     _lastPixelsPerUnit = pixelsPerUnit;
-    const float rasterPerUnit = settled || ratio < 0.5f || ratio > 2.0f ? pixelsPerUnit : restPixelsPerUnit;
-    int rasterPx = PixelSize(size * rasterPerUnit);
+    const float rasterPerUnit = pixelsPerUnit == _settledPixelsPerUnit ? pixelsPerUnit
+                                : _settledPixelsPerUnit > 0       ? _settledPixelsPerUnit
+                                : restPixelsPerUnit > 0           ? restPixelsPerUnit
+                                                                  : pixelsPerUnit;
+    int rasterPx = std::min(PixelSize(size * rasterPerUnit), FontLibrary::kMaxPixelSize);
     float k = size / static_cast<float>(rasterPx);  // raster pixels to canvas units
     int outlinePx = _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * rasterPerUnit))) : 0;
 

@@ -63,9 +63,9 @@ public:
 
     float PreferredSize(int axis) override { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
     /// Glyphs are rasterised at the size drawn once it holds from one picture to the next. While the scale
-    /// of the objects around the text changes (a popup springing in, a pulse), the bitmaps of its unscaled
-    /// size are drawn scaled instead, so an animation rasterises no new sizes (beyond half or double, the
-    /// size drawn is rasterised after all).
+    /// of the objects around the text changes (a popup springing in, a pulse), the bitmaps of the last size
+    /// that held (at first, of the canvas's own scale) are drawn scaled instead, so an animation rasterises
+    /// no new sizes.
     void Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPixelsPerUnit) override;
     /// Rasterises the glyphs this text draws at rest at `pixelsPerUnit`, so that its first picture finds
     /// them ready (a popup built hidden, prepared under the loading cover).
@@ -89,7 +89,8 @@ public:
     const Layout& LayOut(float size, float maxWidth);
 
 private:
-    float _lastPixelsPerUnit = 0;  // of the last picture: a size that holds is rasterised as drawn
+    float _lastPixelsPerUnit = 0;     // of the last picture: a size that holds is rasterised as drawn
+    float _settledPixelsPerUnit = 0;  // the last that held
     void Parse();
     Layout Compute(float size, float maxWidth);
     struct LayoutCache {

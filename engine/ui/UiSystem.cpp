@@ -283,9 +283,13 @@ void UiSystem::Layout() {
 void UiSystem::Late() { Layout(); }
 
 void UiSystem::PrepareText() {
-    for (Canvas* canvas : Canvases()) {
-        const float scale = canvas->ScaleFactor();
-        for (Text* text : canvas->Owner().GetComponentsInChildren<Text>(true)) text->Prepare(scale);
+    // Every scene, activated or still held by its loader, and every text, hidden or not.
+    for (size_t i = 0; i < _world.SceneCount(); ++i) {
+        Scene& scene = _world.SceneAt(i);
+        for (size_t r = 0; r < scene.RootCount(); ++r)
+            for (Text* text : scene.Root(r).GetComponentsInChildren<Text>(true))
+                if (const Canvas* canvas = text->Owner().GetComponentInParent<Canvas>())
+                    text->Prepare(canvas->ScaleFactor());
     }
 }
 

@@ -68,7 +68,8 @@ public:
     Graphic* Raycast(Vec2 screenPoint) const;
     /// Lays out every canvas now (the late phase does it too).
     void Layout();
-    /// Rasterises the glyphs of every text under the canvases, hidden ones too, at the size each shows at rest.
+    /// Rasterises the glyphs of every text of every scene, hidden ones and scenes not yet activated too, at
+    /// the size its canvas gives it (the scales of the objects around it left out).
     void PrepareText();
 
     /// Everything visible, in drawing order, in screen pixels for `screenSize` (which also becomes the screen

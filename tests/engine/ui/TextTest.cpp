@@ -146,6 +146,17 @@ TEST_F(TextTest, PreparedTextDrawsWithoutRasterisingAndAnimatedScalesRasteriseNo
     EXPECT_GT(fonts.GlyphCount(), prepared);
 }
 
+TEST_F(TextTest, PreparingReachesHiddenCanvasesAndSkipsLineBreaks) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    Text& text = MakeText({800, 200});
+    text.SetFontSize(41);
+    text.SetText("Qz\nQz");
+    text.Owner().Parent()->SetActive(false);  // a whole canvas hidden, as the consent screens start
+    const size_t before = fonts.GlyphCount();
+    ui.PrepareText();
+    EXPECT_EQ(fonts.GlyphCount(), before + 2) << "Q and z once each; the line break draws nothing";
+}
+
 TEST_F(TextTest, KoreanFallsBackToItsOwnFaceAndDrawsOutlinedGlyphs) {
     FontLibrary& fonts = FontLibrary::Shared();
     EXPECT_EQ(fonts.Glyph(U'A', 32).face, 0);
