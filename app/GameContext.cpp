@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/skinshop/SkinShopFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -408,6 +409,7 @@ void GameContext::BindFeatures() {
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
+    BindFeature<SkinShopFeature>();
     BindFeature<VibrationFeature>();
 }
 
