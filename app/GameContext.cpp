@@ -11,6 +11,7 @@
 #include "framework/core/TypeName.h"
 #include "game/features/characters/CharactersFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
+#include "game/features/skinteasing/SkinTeasingFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -410,6 +411,7 @@ void GameContext::BindFeatures() {
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
+    BindFeature<SkinTeasingFeature>();
     BindFeature<VibrationFeature>();
 }
 

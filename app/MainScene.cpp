@@ -3,9 +3,12 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/features/skinshop/SkinShopLayout.h"
+#include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/SkinShopSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
@@ -57,6 +60,9 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWinPopupView(scene, popups, sprites);
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildSkinShopViews(scene, &root, canvas.Owner(), popups, sprites,
+                             settings.Get<Game::SkinShopSettings>().SkinsCount(Game::SkinType::Hat));
+    Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

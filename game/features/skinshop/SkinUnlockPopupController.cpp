@@ -1,0 +1,68 @@
+#include "game/features/skinshop/SkinUnlockPopupController.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/foundation/events/GameEvents.h"
+#include "game/foundation/events/SkinShopEvents.h"
+
+namespace Game {
+
+SkinUnlockPopupController::SkinUnlockPopupController(SkinUnlockPopupView& view, SkinPopupSceneView& sceneView, SkinShopModel& model)
+    : BasePopupController(view), _view(view), _sceneView(sceneView), _model(model) {
+    _view.CancelClicked.AddListener({this, &SkinUnlockPopupController::OnCancel});
+    _sceneView.Hide();
+}
+
+void SkinUnlockPopupController::OnInitialized() {
+    _ctaButtonController = &CreateController<CtaButtonController>(
+        Zelmo::Arguments{static_cast<ICtaButton&>(_view.GetCtaButton()), RewardedVideoTrigger::SkinUnlock});
+    _ctaButtonController->Success.AddListener({this, &SkinUnlockPopupController::OnSuccess});
+}
+
+void SkinUnlockPopupController::OnPopupShown(SkinUnlockPopupData data) {
+    _skinData = data.SkinData;
+    if (qv::GameObject* old = _skin.Get()) old->Destroy();
+    _skin = nullptr;
+    if (!_skinData) {
+        LogError("The unlock popup needs a hat.");
+        HidePopup();
+        return;
+    }
+    StartRoutine(PlaceRoutine(this, _skinData));
+    _view.SetAdsAvailable(!data.IsFree);
+    _view.Owner().SetActive(true);
+    _sceneView.Show();
+    _model.SetSkinUnlocked(*_skinData);
+    DispatchEvent(SkinShopEvents::SkinPopupShowed);
+}
+
+qv::Routine SkinUnlockPopupController::PlaceRoutine(SkinUnlockPopupController* self, SkinData* skin) {
+    SceneObjectReference* reference = skin->PrefabReference();
+    if (!reference) co_return;
+    co_await reference->LoadAsync();
+    std::shared_ptr<Zelmo::Template<qv::GameObject>> prefab = reference->IsLoaded() ? reference->GetInstance() : nullptr;
+    qv::GameObject* container = self->_sceneView.Container();
+    if (!container || !prefab || !prefab->Build) co_return;
+    if (qv::GameObject* old = self->_skin.Get()) old->Destroy();
+    self->_skin = &prefab->Build(container->GetScene(), container);
+}
+
+void SkinUnlockPopupController::OnSuccess() {
+    if (!_skinData || !IsPopupShown()) return;
+    _model.SetActiveSkin(*_skinData);
+    DispatchEvent(SkinShopEvents::SkinChanged, _skinData->Type());
+    HidePopup();
+}
+
+void SkinUnlockPopupController::OnCancel() {
+    if (IsPopupShown()) HidePopup();
+}
+
+void SkinUnlockPopupController::OnPopupHidden() {
+    _sceneView.Hide();
+    if (qv::GameObject* copy = _skin.Get()) copy->Destroy();
+    _skin = nullptr;
+    DispatchEvent(SkinShopEvents::SkinUnlocked);
+    DispatchEvent(GameEvents::Flash);
+}
+
+}  // namespace Game
