@@ -1,6 +1,5 @@
 #include "game/features/skinshop/SkinShopLayout.h"
 
-#include "engine/ui/UiModelAnchor.h"
 #include "game/features/skinshop/SkinUnlockPopupView.h"
 
 #include "engine/ui/Canvas.h"
@@ -257,7 +256,7 @@ EarnGemsButtonView& BuildEarnGemsButtonView(qv::Scene& scene, qv::GameObject* pa
     return view;
 }
 
-SkinUnlockPopupView& BuildSkinUnlockPopupView(qv::Scene& scene, qv::GameObject* world, qv::GameObject* parent,
+SkinUnlockPopupView& BuildSkinUnlockPopupView(qv::Scene& scene, qv::GameObject* /*world*/, qv::GameObject* parent,
                                               qv::ui::SpriteLibrary& sprites, SkinPopupSceneView** sceneOut) {
     PopupFrame frame = BuildPopupFrame(scene, parent, "SkinUnlockPopup", qv::ui::UiLayer::Popup(0), {1080, 1500});
     qv::GameObject& content = *frame.Content;
@@ -271,18 +270,12 @@ SkinUnlockPopupView& BuildSkinUnlockPopupView(qv::Scene& scene, qv::GameObject* 
     rays.SetColor({1, 0.93f, 0.6f, 0.6f});
     rays.SetRaycastTarget(false);
 
-    // The hat turns on a stage in the world, drawn at this frame.
-    auto& frameRect = Element(content, "HatFrame", {0.5f, 0.5f}, {520, 520}, {0, 120});
-    qv::GameObject& stage = world ? world->CreateChild("SkinUnlockStage") : scene.CreateObject("SkinUnlockStage");
-    qv::GameObject& container = stage.CreateChild("Container");
-    container.SetLocalPosition({0, -0.15f, 0});
-    auto& anchor = frameRect.Owner().AddComponent<qv::ui::UiModelAnchor>();
-    anchor.SetTarget(&stage);
-    anchor.SetScale(700);
-    anchor.SetDepth(0.6f);
-    anchor.SetLocalRotation(qv::EulerToQuat({14, 0, 0}));
-    auto& sceneView = stage.AddComponent<SkinPopupSceneView>();
-    sceneView.SetParts(&anchor, &container, 45);
+    // The hat's picture on a stage that sways gently while shown.
+    auto& frameRect = Element(content, "HatFrame", {0.5f, 0.5f}, {560, 560}, {0, 120});
+    auto& container = Element(frameRect.Owner(), "Container", {0.5f, 0.5f}, {560, 560}, {0, 0});
+    auto& hat = Picture(container.Owner(), "Hat", sprites, "icon_hat", {560, 560}, {0, 0});
+    auto& sceneView = frameRect.Owner().AddComponent<SkinPopupSceneView>();
+    sceneView.SetParts(&hat, &container.Owner(), 6);
     if (sceneOut) *sceneOut = &sceneView;
 
     auto& wear = Button<CtaButton>(content, "ClaimHat", sprites, "button_green", {620, 230}, {0, -330}, "WEAR IT", 88, 70);

@@ -20,8 +20,6 @@ void SkinUnlockPopupController::OnInitialized() {
 
 void SkinUnlockPopupController::OnPopupShown(SkinUnlockPopupData data) {
     _skinData = data.SkinData;
-    if (qv::GameObject* old = _skin.Get()) old->Destroy();
-    _skin = nullptr;
     if (!_skinData) {
         LogError("The unlock popup needs a hat.");
         HidePopup();
@@ -36,14 +34,14 @@ void SkinUnlockPopupController::OnPopupShown(SkinUnlockPopupData data) {
 }
 
 qv::Routine SkinUnlockPopupController::PlaceRoutine(SkinUnlockPopupController* self, SkinData* skin) {
-    SceneObjectReference* reference = skin->PrefabReference();
-    if (!reference) co_return;
-    co_await reference->LoadAsync();
-    std::shared_ptr<Zelmo::Template<qv::GameObject>> prefab = reference->IsLoaded() ? reference->GetInstance() : nullptr;
-    qv::GameObject* container = self->_sceneView.Container();
-    if (!container || !prefab || !prefab->Build) co_return;
-    if (qv::GameObject* old = self->_skin.Get()) old->Destroy();
-    self->_skin = &prefab->Build(container->GetScene(), container);
+    Game::SpriteReference* sprite = skin->SpriteReference();
+    qv::ui::Image* image = self->_sceneView.SkinImage();
+    if (!sprite || !image) co_return;
+    image->Owner().SetActive(false);
+    co_await sprite->LoadAsync();
+    if (!sprite->IsLoaded()) co_return;
+    image->SetSprite(qv::ui::Sprite(sprite->GetInstance()));
+    image->Owner().SetActive(true);
 }
 
 void SkinUnlockPopupController::OnSuccess() {
@@ -59,8 +57,6 @@ void SkinUnlockPopupController::OnCancel() {
 
 void SkinUnlockPopupController::OnPopupHidden() {
     _sceneView.Hide();
-    if (qv::GameObject* copy = _skin.Get()) copy->Destroy();
-    _skin = nullptr;
     DispatchEvent(SkinShopEvents::SkinUnlocked);
     DispatchEvent(GameEvents::Flash);
 }

@@ -6,7 +6,7 @@
 //
 // Showing puts the hat on sale at once, so a game closed on the popup finds the hat in the shop.
 //
-// Lifetime: created by the popup manager at start; the hat copy lives while the popup shows.
+// Lifetime: created by the popup manager at start.
 #include "framework/popups/BasePopupController.h"
 #include "game/features/skinshop/SkinShopModel.h"
 #include "game/features/skinshop/SkinUnlockPopupView.h"
@@ -20,7 +20,7 @@ public:
 
     SkinUnlockPopupController(SkinUnlockPopupView& view, SkinPopupSceneView& sceneView, SkinShopModel& model);
 
-    qv::GameObject* SkinCopy() const { return _skin.Get(); }
+    SkinData* Skin() const { return _skinData; }
 
 protected:
     void OnInitialized() override;
@@ -35,7 +35,6 @@ private:
     SkinUnlockPopupView& _view;
     SkinPopupSceneView& _sceneView;
     SkinShopModel& _model;
-    qv::Handle<qv::GameObject> _skin;
     SkinData* _skinData = nullptr;
     CtaButtonController* _ctaButtonController = nullptr;
 };

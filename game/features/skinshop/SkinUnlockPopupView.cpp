@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 
+#include <cmath>
+
 namespace Game {
 
 void SkinUnlockPopupView::SetParts(CtaButton* ctaButton, CtaButton* cancelButton, qv::GameObject* raysTransform,
@@ -23,27 +25,28 @@ void SkinUnlockPopupView::Update() {
         rays->Rotate({0, 0, qv::Time::UnscaledDelta() * static_cast<float>(_raysRotationSpeed)});
 }
 
-void SkinPopupSceneView::SetParts(qv::ui::UiModelAnchor* skinCamera, qv::GameObject* container, int skinRotationSpeed) {
-    _skinCamera = skinCamera;
+void SkinPopupSceneView::SetParts(qv::ui::Image* skinImage, qv::GameObject* container, int skinRotationSpeed) {
+    _skinImage = skinImage;
     _container = container;
     _skinRotationSpeed = skinRotationSpeed;
 }
 
 void SkinPopupSceneView::Show() {
     Owner().SetActive(true);
-    if (auto* camera = _skinCamera.Get()) camera->SetEnabled(true);
+    _time = 0;
     if (auto* container = _container.Get()) container->SetLocalRotation(qv::Quat{1, 0, 0, 0});
 }
 
 void SkinPopupSceneView::Hide() {
     Owner().SetActive(false);
-    if (auto* camera = _skinCamera.Get()) camera->SetEnabled(false);
 }
 
 void SkinPopupSceneView::Update() {
     if (!IsRotationEnabled) return;
+    // A picture has no back: it rocks about the screen axis, up to the speed in degrees either way.
+    _time += qv::Time::UnscaledDelta();
     if (auto* container = _container.Get())
-        container->Rotate({0, qv::Time::UnscaledDelta() * static_cast<float>(_skinRotationSpeed), 0});
+        container->SetLocalEulerAngles({0, 0, static_cast<float>(_skinRotationSpeed) * std::sin(_time * 1.6f)});
 }
 
 }  // namespace Game

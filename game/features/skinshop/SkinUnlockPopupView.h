@@ -2,13 +2,13 @@
 // The skin unlock popup's panel and its turntable.
 //
 // SkinUnlockPopupView: rays turning behind the hat, a button that puts the hat on (for a video unless the
-// popup is free) and one that leaves it on sale. SkinPopupSceneView: the hat's stage, drawn into the panel,
-// turning slowly about its vertical axis while shown.
+// popup is free) and one that leaves it on sale. SkinPopupSceneView: the hat's stage in the panel, showing
+// the hat's picture and swaying it gently while shown.
 //
 // Lifetime: parts are followed by checked handles; the signals are the views' own.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/UiModelAnchor.h"
+#include "engine/ui/Image.h"
 #include "framework/animation/Tween.h"
 #include "framework/signals/Signal.h"
 #include "game/foundation/components/TextButton.h"
@@ -45,12 +45,13 @@ private:
 
 class SkinPopupSceneView : public qv::Component {
 public:
-    void SetParts(qv::ui::UiModelAnchor* skinCamera, qv::GameObject* container, int skinRotationSpeed);
+    void SetParts(qv::ui::Image* skinImage, qv::GameObject* container, int skinRotationSpeed);
 
     qv::GameObject* Container() const { return _container.Get(); }
+    qv::ui::Image* SkinImage() const { return _skinImage.Get(); }
     bool IsRotationEnabled = true;
 
-    /// Draws the stage into the panel, turned to face front.
+    /// Shows the stage upright.
     void Show();
     void Hide();
 
@@ -58,9 +59,10 @@ protected:
     void Update() override;
 
 private:
-    qv::Handle<qv::ui::UiModelAnchor> _skinCamera;
+    qv::Handle<qv::ui::Image> _skinImage;
     qv::Handle<qv::GameObject> _container;
     int _skinRotationSpeed = 0;
+    float _time = 0;
 };
 
 }  // namespace Game
