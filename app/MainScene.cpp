@@ -5,6 +5,7 @@
 #include "game/features/characters/CharactersLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/CharactersSettings.h"
+#include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
@@ -15,7 +16,9 @@
 #include "game/gameplay/hero/HeroViewLayout.h"
 #include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/level/LevelSceneLayout.h"
+#include "game/ui/buttons/HeadsUpButtonsLayout.h"
 #include "game/ui/buttons/UpgradeButtonLayout.h"
+#include "game/ui/hud/LevelProgressLayout.h"
 #include "game/ui/hud/HudLayout.h"
 #include "game/ui/popups/AdLoaderPopupLayout.h"
 #include "game/ui/popups/CanvasLayout.h"
@@ -24,6 +27,8 @@
 #include "game/ui/popups/RevivePopupLayout.h"
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
+#include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/tutorial/TutorialView.h"
 
 namespace qv {
 
@@ -49,6 +54,9 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
     Game::BuildHudViews(scene, canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
+    Game::BuildLevelViews(canvas.Owner(), sprites, settings.Get<Game::LevelsProgressSettings>().LevelsInBar);
+    Game::BuildHeadsUpButtons(canvas.Owner(), sprites);
+    Game::BuildTutorialView(canvas.Owner(), sprites);
     GameObject* popups = Game::PopupsRoot(canvas);
     Game::BuildAdLoaderPopupView(scene, popups, sprites);
     Game::BuildFailPopupView(scene, popups, sprites);
@@ -57,6 +65,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWinPopupView(scene, popups, sprites);
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }
