@@ -38,6 +38,9 @@
 #include "game/ui/hud/TransitionController.h"
 #include "game/ui/hud/TransitionView.h"
 #include "game/ui/buttons/UpgradeButtonView.h"
+#include "game/gameplay/bigboss/AttackEffectView.h"
+#include "game/gameplay/bigboss/BigBossView.h"
+#include "game/gameplay/bigboss/GrowthBarView.h"
 #include "game/gameplay/cameras/CameraController.h"
 #include "game/gameplay/cameras/CameraView.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -318,6 +321,9 @@ void GameContext::BindCanvas() {
 }
 
 void GameContext::BindGameplay() {
+    BindFromHierarchy<AttackEffectView>();
+    BindFromHierarchy<BigBossTextView>();
+    BindFromHierarchy<BigBossView>();
     BindFromHierarchy<BossView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<CanvasView>();
@@ -326,6 +332,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
+    BindFromHierarchy<GrowthBarView>();
     BindFromHierarchy<HeroView>();
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<MainArenaView>();

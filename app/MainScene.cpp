@@ -7,6 +7,7 @@
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
+#include "game/gameplay/bigboss/BigBossLayout.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
 #include "game/gameplay/effects/EarthquakeController.h"
@@ -42,12 +43,16 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildHeroView(scene, &root);
     Game::BuildBossView(scene, &root, settings.Get<Game::BossSettings>(), parts.models);
     Game::BuildWallsView(scene, &root);
+    Game::BuildBigBossView(scene, &root);
+    Game::BuildAttackEffectView(scene, &root);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     // The one library the interface kit shares, so each sprite is loaded and uploaded once.
     ui::SpriteLibrary& sprites = Game::UiKit::Sprites();
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
     Game::BuildHudViews(scene, canvas.Owner());
+    Game::BuildGrowthBarView(canvas.Owner());
+    Game::BuildBigBossTextView(canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
     GameObject* popups = Game::PopupsRoot(canvas);
     Game::BuildAdLoaderPopupView(scene, popups, sprites);
