@@ -50,6 +50,9 @@
 #include "game/ui/tutorial/FocusedTutorialView.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/tutorial/TutorialView.h"
+#include "game/gameplay/bigboss/AttackEffectView.h"
+#include "game/gameplay/bigboss/BigBossView.h"
+#include "game/gameplay/bigboss/GrowthBarView.h"
 #include "game/gameplay/cameras/CameraController.h"
 #include "game/gameplay/cameras/CameraView.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -347,6 +350,9 @@ void GameContext::BindCanvas() {
 }
 
 void GameContext::BindGameplay() {
+    BindFromHierarchy<AttackEffectView>();
+    BindFromHierarchy<BigBossTextView>();
+    BindFromHierarchy<BigBossView>();
     BindFromHierarchy<BossView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<CanvasView>();
@@ -355,6 +361,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
+    BindFromHierarchy<GrowthBarView>();
     BindFromHierarchy<HeroView>();
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<MainArenaView>();

@@ -26,6 +26,9 @@ Json PlayState::ToJson() const {
     json["popup"] = OrNull(popup);
     json["buttons"] = List(buttons);
     json["texts"] = List(texts);
+    json["duel"] = OrNull(duel);
+    json["companionSize"] = OrNull(companionSize);
+    json["companionGrowth"] = OrNull(companionGrowth);
     return json;
 }
 
