@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/skinshop/SkinShopFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -444,6 +445,7 @@ void GameContext::BindFeatures() {
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
+    BindFeature<SkinShopFeature>();
     BindFeature<VibrationFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
     if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();
