@@ -1,5 +1,7 @@
 #include "app/PlayStateController.h"
 
+#include "game/features/skinshop/HeroSkinController.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
@@ -61,6 +63,9 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         state.companionSize = std::string(qv::EnumName(_model.CompanionSize));
         if (GrowthBarView* bar = GrowthBar()) state.companionGrowth = bar->Progress();
     }
+    if (const HeroView* hero = _heroView.Get())
+        for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
+            if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
 }
 
 AttackEffectView* PlayStateController::Beam() const {
