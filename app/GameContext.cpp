@@ -109,10 +109,18 @@
 #include "game/ui/popups/CustomPopupsController.h"
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
+#include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewView.h"
+#include "game/ui/popups/MonsterUnlockPopupController.h"
+#include "game/ui/popups/MonsterUnlockPopupView.h"
+#include "game/ui/popups/MonstersPopupController.h"
+#include "game/ui/popups/MonstersPopupView.h"
 #include "game/ui/popups/MonstersUpgradePopupController.h"
 #include "game/ui/popups/MonstersUpgradePopupView.h"
 #include "game/ui/popups/RevivePopupController.h"
 #include "game/ui/popups/RevivePopupView.h"
+#include "game/ui/popups/SettingsPopupController.h"
+#include "game/ui/popups/SettingsPopupView.h"
 #include "game/ui/popups/WinPopupController.h"
 #include "game/ui/popups/WinPopupView.h"
 #include "game/ui/sprites/LoadableSpritesController.h"
@@ -290,6 +298,7 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<GemsCounterView>();
     BindFromHierarchy<KeysCounterView>();
     BindFromHierarchy<HidableObject, LoaderView>();
+    BindFromHierarchy<MonsterPreviewView>();
     BindFromHierarchy<MultiplierCounterView>();
     BindFromHierarchy<PowerBarView>();
     BindFromHierarchy<RewardsAnimationView>();
@@ -315,6 +324,7 @@ void GameContext::BindCanvas() {
     BindController<CtaButtonController>().AsMultiply();
     Bind<LoadableSpriteViewsList>();
     BindController<LoadableSpritesController>();
+    BindController<MonsterPreviewController>();
 }
 
 void GameContext::BindGameplay() {
@@ -390,13 +400,19 @@ void GameContext::BindPopups() {
     Bind<Zelmo::IPopupsManager, Zelmo::PopupsController>();
     BindFromHierarchy<AdLoaderPopupView>();
     BindFromHierarchy<FailPopupView>();
+    BindFromHierarchy<MonsterUnlockPopupView>();
+    BindFromHierarchy<MonstersPopupView>();
     BindFromHierarchy<MonstersUpgradePopupView>();
     BindFromHierarchy<RevivePopupView>();
+    BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
+    RegisterPopup<MonstersPopupController>(PopupType::Monsters);
     RegisterPopup<MonstersUpgradePopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<MonsterUnlockPopupController>(PopupType::MonsterUnlock);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<SettingsPopupController>(PopupType::Settings);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }
 
