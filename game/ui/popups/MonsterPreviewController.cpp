@@ -57,6 +57,9 @@ qv::Routine MonsterPreviewController::ProgressRoutine(MonsterPreviewController* 
 void MonsterPreviewController::OnWinPopupHidden() {
     if (!IsAvailable() || !_loadableSprite || _monstersService.GetMonsterUnlockProgress(_type) < 1) return;
     _view.SetSprite(nullptr);
+    // The panel holds no picture now: a monster chosen again (its unlock popup cleared by a restart) must
+    // have its picture put back.
+    _monsterType = MonsterType::Unknown;
     _loadableSprite->Release();
     _loadableSprite = nullptr;
 }
