@@ -125,10 +125,18 @@
 #include "game/ui/popups/CustomPopupsController.h"
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
+#include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewView.h"
+#include "game/ui/popups/MonsterUnlockPopupController.h"
+#include "game/ui/popups/MonsterUnlockPopupView.h"
+#include "game/ui/popups/MonstersPopupController.h"
+#include "game/ui/popups/MonstersPopupView.h"
 #include "game/ui/popups/MonstersUpgradePopupController.h"
 #include "game/ui/popups/MonstersUpgradePopupView.h"
 #include "game/ui/popups/RevivePopupController.h"
 #include "game/ui/popups/RevivePopupView.h"
+#include "game/ui/popups/SettingsPopupController.h"
+#include "game/ui/popups/SettingsPopupView.h"
 #include "game/ui/popups/WinPopupController.h"
 #include "game/ui/popups/WinPopupView.h"
 #include "game/ui/sprites/LoadableSpritesController.h"
@@ -309,6 +317,7 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<LevelNumberView>();
     BindFromHierarchy<LevelsProgressView>();
     BindFromHierarchy<HidableObject, LoaderView>();
+    BindFromHierarchy<MonsterPreviewView>();
     BindFromHierarchy<MonstersButtonView>();
     BindFromHierarchy<NoAdsButtonView>();
     BindFromHierarchy<MultiplierCounterView>();
@@ -335,7 +344,9 @@ void GameContext::BindCanvas() {
     BindController<KeysCounterController>();
     BindController<LevelNumberController>();
     BindController<LevelsProgressController>();
+    BindController<LoadableSpritesController>();
     BindController<MonstersButtonController>();
+    BindController<MonsterPreviewController>();
     BindController<MultiplierCounterController>();
     BindController<NoAdsButtonController>();
     BindController<PowerBarController>();
@@ -347,7 +358,6 @@ void GameContext::BindCanvas() {
     BindController<UpgradeButtonController>();
     BindController<CtaButtonController>().AsMultiply();
     Bind<LoadableSpriteViewsList>();
-    BindController<LoadableSpritesController>();
 }
 
 void GameContext::BindGameplay() {
@@ -427,13 +437,19 @@ void GameContext::BindPopups() {
     Bind<Zelmo::IPopupsManager, Zelmo::PopupsController>();
     BindFromHierarchy<AdLoaderPopupView>();
     BindFromHierarchy<FailPopupView>();
+    BindFromHierarchy<MonsterUnlockPopupView>();
+    BindFromHierarchy<MonstersPopupView>();
     BindFromHierarchy<MonstersUpgradePopupView>();
     BindFromHierarchy<RevivePopupView>();
+    BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
+    RegisterPopup<MonstersPopupController>(PopupType::Monsters);
     RegisterPopup<MonstersUpgradePopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<MonsterUnlockPopupController>(PopupType::MonsterUnlock);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<SettingsPopupController>(PopupType::Settings);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }
 

@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/GameSession.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/characters/CharactersLayout.h"
@@ -24,8 +25,10 @@
 #include "game/ui/popups/AdLoaderPopupLayout.h"
 #include "game/ui/popups/CanvasLayout.h"
 #include "game/ui/popups/FailPopupLayout.h"
+#include "game/ui/popups/MonstersPopupLayout.h"
 #include "game/ui/popups/MonstersUpgradePopupLayout.h"
 #include "game/ui/popups/RevivePopupLayout.h"
+#include "game/ui/popups/SettingsPopupLayout.h"
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
@@ -68,6 +71,9 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildMonstersUpgradePopupView(scene, popups, sprites);
     Game::BuildRevivePopupView(scene, popups, sprites);
     Game::BuildWinPopupView(scene, popups, sprites);
+    Game::BuildMonstersPopupView(scene, popups, sprites);
+    Game::BuildMonsterUnlockPopupView(scene, popups, sprites);
+    Game::BuildSettingsPopupView(scene, popups, sprites, parts.session.GetInput());
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);

@@ -34,7 +34,8 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
       _store(world, _overlay, _log, _config.store),
       _review(world, _overlay, _log, _config.review),
       _network(_config.network),
-      _haptics(world, _log, _config.haptics) {
+      _haptics(world, _log, _config.haptics),
+      _browser(_log) {
     RegisterSection("ads", _config.ads);
     RegisterSection("store", _config.store);
     RegisterSection("network", _config.network);

@@ -27,6 +27,7 @@
 #include "platform/LocalStore.h"
 #include "platform/LocalStoreReview.h"
 #include "platform/SdlHaptics.h"
+#include "platform/SystemBrowser.h"
 #include "platform/ServiceLog.h"
 #include "platform/ServiceOverlay.h"
 #include "platform/ServicesConfig.h"
@@ -59,6 +60,7 @@ public:
     StoreReview& Review() { return _review; }
     Network& GetNetwork() { return _network; }
     Haptics& GetHaptics() { return _haptics; }
+    Browser& GetBrowser() { return _browser; }
 
     const ServicesConfig& Config() const { return _config; }
     ServiceLog& CallLog() { return _log; }
@@ -89,6 +91,7 @@ private:
     LocalStoreReview _review;
     LocalNetwork _network;
     SdlHaptics _haptics;
+    SystemBrowser _browser;
     std::vector<std::string> _keys;
 };
 
