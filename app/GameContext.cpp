@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -57,6 +58,7 @@
 #include "game/gameplay/finale/WallsView.h"
 #include "game/gameplay/gates/ChargeableGatesController.h"
 #include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/bonus/ChestView.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/ChestGatesController.h"
 #include "game/gameplay/gates/IGemsAnchor.h"
@@ -323,6 +325,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<ConfettiView>();
     BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
@@ -350,7 +353,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<HealSphereView>();
 
     // The level-type sets: each of their classes is bound here, created only by the gameplay root.
-    _controllerSets = GameplayControllerSets();
+    _controllerSets = GameplayControllerSets(MonstersAvatarsFeature::RootEntry());
     _controllerSets.BindControllers(*this);
     BindInstance(_controllerSets);
 
@@ -403,6 +406,7 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<MonstersAvatarsFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<NoInternetFeature>();

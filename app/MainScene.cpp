@@ -3,10 +3,12 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/features/monstersavatars/MonstersAvatarsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
+#include "game/gameplay/bonus/ChestLayout.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
 #include "game/gameplay/effects/EarthquakeController.h"
@@ -42,12 +44,14 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildHeroView(scene, &root);
     Game::BuildBossView(scene, &root, settings.Get<Game::BossSettings>(), parts.models);
     Game::BuildWallsView(scene, &root);
+    Game::BuildChestView(scene, &root, parts.models);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     // The one library the interface kit shares, so each sprite is loaded and uploaded once.
     ui::SpriteLibrary& sprites = Game::UiKit::Sprites();
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
     Game::BuildHudViews(scene, canvas.Owner());
+    Game::BuildMonstersAvatarsViews(canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
     GameObject* popups = Game::PopupsRoot(canvas);
     Game::BuildAdLoaderPopupView(scene, popups, sprites);
