@@ -11,6 +11,7 @@
 #include "framework/core/TypeName.h"
 #include "game/features/characters/CharactersFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
+#include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -73,6 +74,7 @@
 #include "game/gameplay/finale/WallsView.h"
 #include "game/gameplay/gates/ChargeableGatesController.h"
 #include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/bonus/ChestView.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/ChestGatesController.h"
 #include "game/gameplay/gates/IGemsAnchor.h"
@@ -369,6 +371,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<ConfettiView>();
     BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
@@ -397,7 +400,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<HealSphereView>();
 
     // The level-type sets: each of their classes is bound here, created only by the gameplay root.
-    _controllerSets = GameplayControllerSets();
+    _controllerSets = GameplayControllerSets(MonstersAvatarsFeature::RootEntry());
     _controllerSets.BindControllers(*this);
     BindInstance(_controllerSets);
 
@@ -456,6 +459,7 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<MonstersAvatarsFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<NoInternetFeature>();

@@ -4,12 +4,14 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/features/monstersavatars/MonstersAvatarsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/bigboss/BigBossLayout.h"
+#include "game/gameplay/bonus/ChestLayout.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
 #include "game/gameplay/effects/EarthquakeController.h"
@@ -53,6 +55,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWallsView(scene, &root);
     Game::BuildBigBossView(scene, &root);
     Game::BuildAttackEffectView(scene, &root);
+    Game::BuildChestView(scene, &root, parts.models);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     // The one library the interface kit shares, so each sprite is loaded and uploaded once.
@@ -61,6 +64,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildHudViews(scene, canvas.Owner());
     Game::BuildGrowthBarView(canvas.Owner());
     Game::BuildBigBossTextView(canvas.Owner());
+    Game::BuildMonstersAvatarsViews(canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
     Game::BuildLevelViews(canvas.Owner(), sprites, settings.Get<Game::LevelsProgressSettings>().LevelsInBar);
     Game::BuildHeadsUpButtons(canvas.Owner(), sprites);
