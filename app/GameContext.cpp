@@ -12,6 +12,7 @@
 #include "game/features/characters/CharactersFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
+#include "game/features/skinteasing/SkinTeasingFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -466,6 +467,7 @@ void GameContext::BindFeatures() {
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
+    BindFeature<SkinTeasingFeature>();
     BindFeature<VibrationFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
     if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();

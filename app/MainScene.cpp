@@ -5,10 +5,13 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/characters/CharactersLayout.h"
 #include "game/features/monstersavatars/MonstersAvatarsLayout.h"
+#include "game/features/skinshop/SkinShopLayout.h"
+#include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/SkinShopSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/bigboss/BigBossLayout.h"
 #include "game/gameplay/bonus/ChestLayout.h"
@@ -80,6 +83,9 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildSettingsPopupView(scene, popups, sprites, parts.session.GetInput());
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildSkinShopViews(scene, &root, canvas.Owner(), popups, sprites,
+                             settings.Get<Game::SkinShopSettings>().SkinsCount(Game::SkinType::Hat));
+    Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
