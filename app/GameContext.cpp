@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
+#include "game/features/badges/BadgesFeature.h"
 #include "game/features/characters/CharactersFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
@@ -403,6 +404,7 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<BadgesFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<NoInternetFeature>();

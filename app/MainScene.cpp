@@ -2,8 +2,10 @@
 
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/features/badges/BadgesLayout.h"
 #include "game/features/characters/CharactersLayout.h"
 #include "game/foundation/components/UiKit.h"
+#include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
@@ -57,6 +59,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWinPopupView(scene, popups, sprites);
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

@@ -16,6 +16,7 @@ StorageUtil& PlayerStateData::Storage() const {
 
 void PlayerStateData::IncreaseLevelNumber() {
     if (_levelNumber < INT64_MAX) ++_levelNumber;
+    _badgesWithNextLevel = 0;
     SavePlayerState();
 }
 
@@ -49,6 +50,11 @@ void PlayerStateData::IncreaseGemsCount(const GemsIncreasedData& data) {
 void PlayerStateData::IncreaseGemsCountWithNextLevel(const GemsIncreasedData& data) {
     GemsBalance += data.Amount;
     GemsIncreased.Invoke(data);
+}
+
+void PlayerStateData::IncreaseBadgesWithNextLevel() {
+    ++BadgesUnlocked;
+    ++_badgesWithNextLevel;
 }
 
 void PlayerStateData::DecreaseGemsCount(const GemsDecreasedData& data) {
@@ -91,6 +97,7 @@ void PlayerStateData::CopyFrom(const PlayerStateData* source) {
     PowerLevel = std::max(MinPowerLevel, source->PowerLevel);
     BallLevel = source->BallLevel;
     BadgesUnlocked = source->BadgesUnlocked;
+    _badgesWithNextLevel = 0;
     _playerName = source->_playerName;
 }
 
@@ -108,7 +115,7 @@ qv::Json PlayerStateData::ToSaveJson() const {
     members.emplace_back("GemsBalance", GemsBalance);
     members.emplace_back("PowerLevel", std::max(MinPowerLevel, PowerLevel));
     members.emplace_back("BallLevel", BallLevel);
-    members.emplace_back("BadgesUnlocked", BadgesUnlocked);
+    members.emplace_back("BadgesUnlocked", BadgesUnlocked - _badgesWithNextLevel);
     members.emplace_back("<PlayerName>k__BackingField", _playerName);
     return qv::Json(std::move(members));
 }

@@ -81,6 +81,9 @@ public:
     /// (IncreaseLevelNumber): a level's reward and the move past that level reach storage together, so a game
     /// killed between the two replays the level and pays its reward once.
     void IncreaseGemsCountWithNextLevel(const GemsIncreasedData& data);
+    /// One more badge now, saved only with the level's rise (IncreaseLevelNumber): saves in between write the
+    /// count without it, so a game left on the win popup replays the level and earns that badge once.
+    void IncreaseBadgesWithNextLevel();
     void DecreaseGemsCount(const GemsDecreasedData& data);
     void SetGemsCount(int64_t amount);
     /// Saves and raises PlayerNameChanged when the name differs (byte for byte). Throws
@@ -112,6 +115,8 @@ private:
     bool _isNoAdsPurchased = false;
     bool _isLimitedOfferShown = false;
     bool _isVipSubscription = false;
+    /// Badges earned on the level being left, not yet saved.
+    int32_t _badgesWithNextLevel = 0;
     int64_t _levelNumber = 0;
     std::string _playerName = "Player";
 };
