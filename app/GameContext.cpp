@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
 #include "game/features/badges/BadgesFeature.h"
+#include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
@@ -216,7 +217,7 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
     settings.Get<CharactersSettings>().IsSuperHeroesEnabled = true;
     tournament.IsCooldownDisabled = tournamentNoCooldown;
     settings.Get<ChestRoomSettings>().IsInterstitialEnabled = App::IsAndroid;
-    settings.Get<BonusPopupSettings>().IsAvailable = App::IsAndroid;
+    settings.Get<BonusPopupSettings>().IsAvailable = _dependencies.services.Device().IsAndroid();
 }
 
 void GameContext::InstallBindings() {
@@ -405,6 +406,7 @@ void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
     BindFeature<BadgesFeature>();
+    BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<NoInternetFeature>();

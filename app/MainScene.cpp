@@ -3,6 +3,7 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/badges/BadgesLayout.h"
+#include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
@@ -60,6 +61,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
     Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
+    Game::BuildBonusPopupView(scene, popups, sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

@@ -20,6 +20,7 @@
 #include "platform/LocalAttribution.h"
 #include "platform/LocalAudioAds.h"
 #include "platform/LocalConsent.h"
+#include "platform/LocalDeviceSystem.h"
 #include "platform/LocalInWorldAds.h"
 #include "platform/LocalNetwork.h"
 #include "platform/LocalPushMessaging.h"
@@ -59,6 +60,7 @@ public:
     StoreReview& Review() { return _review; }
     Network& GetNetwork() { return _network; }
     Haptics& GetHaptics() { return _haptics; }
+    DeviceSystem& Device() { return _device; }
 
     const ServicesConfig& Config() const { return _config; }
     ServiceLog& CallLog() { return _log; }
@@ -89,6 +91,7 @@ private:
     LocalStoreReview _review;
     LocalNetwork _network;
     SdlHaptics _haptics;
+    LocalDeviceSystem _device;
     std::vector<std::string> _keys;
 };
 
