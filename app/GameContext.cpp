@@ -12,6 +12,7 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/skinshop/SkinShopFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -39,7 +40,22 @@
 #include "game/ui/hud/RewardsAnimationController.h"
 #include "game/ui/hud/TransitionController.h"
 #include "game/ui/hud/TransitionView.h"
+#include "game/ui/buttons/HeadsUpButtonControllers.h"
+#include "game/ui/buttons/HeadsUpButtonViews.h"
+#include "game/ui/buttons/ILimitedOfferService.h"
+#include "game/ui/buttons/UpgradeButtonController.h"
 #include "game/ui/buttons/UpgradeButtonView.h"
+#include "game/ui/hud/LevelNumberController.h"
+#include "game/ui/hud/LevelNumberView.h"
+#include "game/ui/hud/LevelsProgressController.h"
+#include "game/ui/hud/LevelsProgressView.h"
+#include "game/ui/tutorial/FocusedTutorialController.h"
+#include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "game/ui/tutorial/TutorialView.h"
+#include "game/gameplay/bigboss/AttackEffectView.h"
+#include "game/gameplay/bigboss/BigBossView.h"
+#include "game/gameplay/bigboss/GrowthBarView.h"
 #include "game/gameplay/cameras/CameraController.h"
 #include "game/gameplay/cameras/CameraView.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -285,17 +301,25 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<BallsCounterView>();
     BindFromHierarchy<CountersLayoutView>();
     BindFromHierarchy<EnergyCounterView>();
+    BindFromHierarchy<FocusedTutorialView>();
     BindFromHierarchy<GemsAnchorView>();
     Container().Bind<IGemsAnchor>(std::function<std::shared_ptr<IGemsAnchor>()>(
         [this] { return std::make_shared<GemsAnchorOnCanvas>(GetInstance<GemsAnchorView>()); }));
     BindFromHierarchy<GemsBalanceView>();
     BindFromHierarchy<GemsCounterView>();
     BindFromHierarchy<KeysCounterView>();
+    BindFromHierarchy<LevelNumberView>();
+    BindFromHierarchy<LevelsProgressView>();
     BindFromHierarchy<HidableObject, LoaderView>();
+    BindFromHierarchy<MonstersButtonView>();
+    BindFromHierarchy<NoAdsButtonView>();
     BindFromHierarchy<MultiplierCounterView>();
     BindFromHierarchy<PowerBarView>();
+    BindFromHierarchy<RestartButtonView>();
     BindFromHierarchy<RewardsAnimationView>();
+    BindFromHierarchy<SettingsButtonView>();
     BindFromHierarchy<TransitionView>();
+    BindFromHierarchy<TutorialView>();
     BindFromHierarchy<UpgradeButtonView>();
     BindListFromHierarchy<ButtonsLayoutView>();
     BindListFromHierarchy<SimpleButton>();
@@ -305,21 +329,33 @@ void GameContext::BindCanvas() {
     BindController<CanvasController>();
     BindController<CountersLayoutController>();
     BindController<EnergyCounterController>();
+    BindController<FocusedTutorialController>();
     BindController<GemsBalanceController>();
     BindController<GemsCounterController>();
     BindController<HealthBarController>().AsMultiply();
     Bind<IMonsterHealthBars, MonsterHealthBars>();
     BindController<KeysCounterController>();
+    BindController<LevelNumberController>();
+    BindController<LevelsProgressController>();
+    BindController<MonstersButtonController>();
     BindController<MultiplierCounterController>();
+    BindController<NoAdsButtonController>();
     BindController<PowerBarController>();
+    BindController<RestartButtonController>();
     BindController<RewardsAnimationController>();
+    BindController<SettingsButtonController>();
     BindController<TransitionController>();
+    BindController<TutorialController>();
+    BindController<UpgradeButtonController>();
     BindController<CtaButtonController>().AsMultiply();
     Bind<LoadableSpriteViewsList>();
     BindController<LoadableSpritesController>();
 }
 
 void GameContext::BindGameplay() {
+    BindFromHierarchy<AttackEffectView>();
+    BindFromHierarchy<BigBossTextView>();
+    BindFromHierarchy<BigBossView>();
     BindFromHierarchy<BossView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<CanvasView>();
@@ -328,6 +364,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
+    BindFromHierarchy<GrowthBarView>();
     BindFromHierarchy<HeroView>();
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<MainArenaView>();
@@ -412,7 +449,10 @@ void GameContext::BindFeatures() {
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
+    BindFeature<SkinShopFeature>();
     BindFeature<VibrationFeature>();
+    // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
+    if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();
 }
 
 template <class T>

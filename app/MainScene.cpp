@@ -8,8 +8,10 @@
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
+#include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
+#include "game/gameplay/bigboss/BigBossLayout.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
 #include "game/gameplay/effects/EarthquakeController.h"
@@ -18,7 +20,9 @@
 #include "game/gameplay/hero/HeroViewLayout.h"
 #include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/level/LevelSceneLayout.h"
+#include "game/ui/buttons/HeadsUpButtonsLayout.h"
 #include "game/ui/buttons/UpgradeButtonLayout.h"
+#include "game/ui/hud/LevelProgressLayout.h"
 #include "game/ui/hud/HudLayout.h"
 #include "game/ui/popups/AdLoaderPopupLayout.h"
 #include "game/ui/popups/CanvasLayout.h"
@@ -27,6 +31,8 @@
 #include "game/ui/popups/RevivePopupLayout.h"
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
+#include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/tutorial/TutorialView.h"
 
 namespace qv {
 
@@ -45,13 +51,20 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildHeroView(scene, &root);
     Game::BuildBossView(scene, &root, settings.Get<Game::BossSettings>(), parts.models);
     Game::BuildWallsView(scene, &root);
+    Game::BuildBigBossView(scene, &root);
+    Game::BuildAttackEffectView(scene, &root);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     // The one library the interface kit shares, so each sprite is loaded and uploaded once.
     ui::SpriteLibrary& sprites = Game::UiKit::Sprites();
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
     Game::BuildHudViews(scene, canvas.Owner());
+    Game::BuildGrowthBarView(canvas.Owner());
+    Game::BuildBigBossTextView(canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
+    Game::BuildLevelViews(canvas.Owner(), sprites, settings.Get<Game::LevelsProgressSettings>().LevelsInBar);
+    Game::BuildHeadsUpButtons(canvas.Owner(), sprites);
+    Game::BuildTutorialView(canvas.Owner(), sprites);
     GameObject* popups = Game::PopupsRoot(canvas);
     Game::BuildAdLoaderPopupView(scene, popups, sprites);
     Game::BuildFailPopupView(scene, popups, sprites);
@@ -62,6 +75,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
     Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
     Game::BuildBonusPopupView(scene, popups, sprites);
+    Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

@@ -1,4 +1,9 @@
 #include "game/gameplay/battle/BattleController.h"
+#include "game/gameplay/bigboss/AttackEffectController.h"
+#include "game/gameplay/bigboss/BigBossController.h"
+#include "game/gameplay/bigboss/BigBossTextController.h"
+#include "game/gameplay/bigboss/GrowthBarController.h"
+#include "game/gameplay/bigboss/MonsterGrowthController.h"
 #include "game/gameplay/finale/ArenasRootController.h"
 #include "game/gameplay/finale/BossController.h"
 #include "game/gameplay/finale/WallsController.h"
@@ -13,10 +18,15 @@ namespace Game {
 //   Regular  Battle, Boss, FinishTrack, Walls
 //   Gym      Battle, Boss, FinishTrack, Walls, MonstersAvatarsRoot, GymMonsters, CharactersYPosition, ArenasRoot
 // Creative and Unknown have none. This is the one place that lists them: a controller joins its row here once
-// it exists. Not yet built, so absent from their sets: every Bonus and Boss controller (with the bonus level's
-// chest view the Chest controller drives), and the Gym-only controllers but the arenas' root.
+// it exists. Not yet built, so absent from their sets: the Bonus controller (with the bonus level's chest view the
+// Chest controller drives), and the Gym-only controllers but the arenas' root.
 LevelControllerSets GameplayControllerSets() {
     LevelControllerSets sets;
+    sets.Register<AttackEffectController>({LevelType::Boss});
+    sets.Register<BigBossController>({LevelType::Boss});
+    sets.Register<BigBossTextController>({LevelType::Boss});
+    sets.Register<GrowthBarController>({LevelType::Boss});
+    sets.Register<MonsterGrowthController>({LevelType::Boss});
     sets.Register<BattleController>({LevelType::Regular, LevelType::Gym});
     sets.Register<BossController>({LevelType::Regular, LevelType::Gym});
     sets.Register<FinishTrackController>({LevelType::Regular, LevelType::Gym});
