@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
+#include "game/features/badges/BadgesFeature.h"
+#include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
@@ -242,7 +244,7 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
     settings.Get<CharactersSettings>().IsSuperHeroesEnabled = true;
     tournament.IsCooldownDisabled = tournamentNoCooldown;
     settings.Get<ChestRoomSettings>().IsInterstitialEnabled = App::IsAndroid;
-    settings.Get<BonusPopupSettings>().IsAvailable = App::IsAndroid;
+    settings.Get<BonusPopupSettings>().IsAvailable = _dependencies.services.Device().IsAndroid();
 }
 
 void GameContext::InstallBindings() {
@@ -461,6 +463,8 @@ void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
     BindFeature<MonstersAvatarsFeature>();
+    BindFeature<BadgesFeature>();
+    BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<NoInternetFeature>();

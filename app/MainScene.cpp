@@ -3,11 +3,14 @@
 #include "app/GameSession.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/features/badges/BadgesLayout.h"
+#include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
 #include "game/features/monstersavatars/MonstersAvatarsLayout.h"
 #include "game/features/skinshop/SkinShopLayout.h"
 #include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/foundation/components/UiKit.h"
+#include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
@@ -86,6 +89,8 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildSkinShopViews(scene, &root, canvas.Owner(), popups, sprites,
                              settings.Get<Game::SkinShopSettings>().SkinsCount(Game::SkinType::Hat));
     Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
+    Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
+    Game::BuildBonusPopupView(scene, popups, sprites);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
