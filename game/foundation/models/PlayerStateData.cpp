@@ -20,6 +20,7 @@ StorageUtil& PlayerStateData::Storage() const {
 
 void PlayerStateData::IncreaseLevelNumber() {
     _isLevelStepSaved = false;
+    _badgesWithNextLevel = 0;
     if (_levelNumber < MaxPlayedLevelNumber) ++_levelNumber;
     SavePlayerState();
 }
@@ -54,8 +55,15 @@ void PlayerStateData::IncreaseGemsCount(const GemsIncreasedData& data) {
 void PlayerStateData::ClaimLevelReward(const GemsIncreasedData& data) {
     GemsBalance = qv::SaturatingAdd(GemsBalance, data.Amount);
     _isLevelStepSaved = true;
+    _badgesWithNextLevel = 0;  // the level's badges are now part of the saved step
     SavePlayerState();
     GemsIncreased.Invoke(data);
+}
+
+void PlayerStateData::IncreaseBadgesWithNextLevel() {
+    if (BadgesUnlocked == INT32_MAX) return;
+    ++BadgesUnlocked;
+    ++_badgesWithNextLevel;
 }
 
 void PlayerStateData::DecreaseGemsCount(const GemsDecreasedData& data) {
@@ -116,6 +124,7 @@ void PlayerStateData::CopyFrom(const PlayerStateData* source) {
     PowerLevel = std::max(MinPowerLevel, source->PowerLevel);
     BallLevel = source->BallLevel;
     BadgesUnlocked = source->BadgesUnlocked;
+    _badgesWithNextLevel = 0;
     _playerName = source->_playerName;
 }
 
@@ -134,7 +143,7 @@ qv::Json PlayerStateData::ToSaveJson() const {
     members.emplace_back("GemsBalance", GemsBalance);
     members.emplace_back("PowerLevel", std::max(MinPowerLevel, PowerLevel));
     members.emplace_back("BallLevel", BallLevel);
-    members.emplace_back("BadgesUnlocked", BadgesUnlocked);
+    members.emplace_back("BadgesUnlocked", BadgesUnlocked - _badgesWithNextLevel);
     members.emplace_back("<PlayerName>k__BackingField", _playerName);
     return qv::Json(std::move(members));
 }

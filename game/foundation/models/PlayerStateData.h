@@ -83,6 +83,10 @@ public:
     void ClaimLevelReward(const GemsIncreasedData& data);
     /// A claimed level's step is saved but not yet played.
     bool IsLevelStepSaved() const { return _isLevelStepSaved; }
+    /// One more badge now, saved only with the level's step (ClaimLevelReward or IncreaseLevelNumber): saves in
+    /// between write the count without it, so a game left on the win popup replays the level and earns that
+    /// badge once.
+    void IncreaseBadgesWithNextLevel();
     void DecreaseGemsCount(const GemsDecreasedData& data);
     void SetGemsCount(int64_t amount);
     /// Saves and raises PlayerNameChanged when the name differs (byte for byte). Throws
@@ -121,6 +125,8 @@ private:
     bool _isNoAdsPurchased = false;
     bool _isLimitedOfferShown = false;
     bool _isVipSubscription = false;
+    /// Badges earned on the level being left, not yet saved.
+    int32_t _badgesWithNextLevel = 0;
     int64_t _levelNumber = 0;
     bool _isLevelStepSaved = false;  // not stored: the saved number already counts the step
     std::string _playerName = "Player";

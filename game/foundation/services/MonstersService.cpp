@@ -41,6 +41,7 @@ MonstersService::MonstersService(MonstersServiceSettings& settings, GameModel& m
         _unlockQueue = settings.UnlockQueueLegacy;
     }
     FillSprites(settings.SmallSpritesData, _smallSprites, "SmallSpritesData");
+    FillSprites(settings.MediumSpritesData, _mediumSprites, "MediumSpritesData");
     FillSprites(settings.PreviewSpritesData, _largeSprites, "PreviewSpritesData");
     _state.Initialize(_unlockQueue, settings.FreeAmount);
     if (App::IsProgressAvailable()) _state.LoadState();
@@ -275,6 +276,12 @@ MonsterType MonstersService::GetMonsterByIndex(int index) const {
 SpriteReference& MonstersService::GetSmallLoadableSprite(MonsterType type) const {
     auto found = _smallSprites.find(type);
     if (found == _smallSprites.end()) throw std::out_of_range("MonstersService: no small sprite for " + std::string(qv::EnumName(type)));
+    return *found->second;
+}
+
+SpriteReference& MonstersService::GetMediumLoadableSprite(MonsterType type) const {
+    auto found = _mediumSprites.find(type);
+    if (found == _mediumSprites.end()) throw std::out_of_range("MonstersService: no medium sprite for " + std::string(qv::EnumName(type)));
     return *found->second;
 }
 

@@ -198,6 +198,23 @@ TEST_F(PlayerStateDataTest, AClaimedRewardIsSavedWithTheNextLevelWhateverSavesOr
     EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":5,)"));
 }
 
+TEST_F(PlayerStateDataTest, ABadgeIsSavedOnlyWithTheClaimedStep) {
+    Put("PlayerState", R"({"_levelNumber":7,"BadgesUnlocked":2})");
+    GameModel model(*storage);
+    model.LoadPlayerState();
+    model.IncreaseBadgesWithNextLevel();  // a gym level won: the win popup is open
+    EXPECT_EQ(model.BadgesUnlocked, 3);
+    model.SwitchSound();  // a save before the claim writes neither the badge nor the step
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("BadgesUnlocked":2,)"));
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":7,)"));
+    model.ClaimLevelReward({30, {}, GemsChangerGroupType::Core, GemsChangerId::Win});
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("BadgesUnlocked":3,)"));
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":8,)"));
+    model.IncreaseLevelNumber();
+    model.SwitchVibration();
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("BadgesUnlocked":3,)"));
+}
+
 TEST_F(PlayerStateDataTest, RunStateRules) {
     GameModel model(*storage);
     for (auto [written, stored] : {std::pair{2, 2}, {0, 2}, {1, 2}, {3, 3}, {5, 3}}) {
