@@ -26,7 +26,7 @@ bool Contains(const std::string& text, std::string_view part) { return Lower(tex
 
 /// Buttons a player who does not watch videos takes to move on, best first.
 constexpr std::array kMoveOn{"claim", "continue", "next", "fight", "nothanks", "no thanks", "skip", "restart", "tryagain",
-                             "retry", "collect", "close", "ok", "back"};
+                             "retry", "collect", "close", "ok", "back", "take"};
 /// Buttons that start a video or spend money.
 constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "noads", "x3", "x2", "multiply"};
 
@@ -111,10 +111,11 @@ void PlayBot::Tick(std::ostream& out) {
         } else {
             _idleSeconds = 0;
         }
-        if (sense.wantsTaps) {
+        // The idle player leaves the duel's beam alone, and loses it.
+        if (sense.wantsTaps && !(sense.duel && _skill == BotSkill::Idle)) {
             Release();
             if (--_tapCooldown <= 0) {
-                _tapCooldown = _skill == BotSkill::Skilled ? 3 : 6 + _random.RangeInt(0, 4);
+                _tapCooldown = TapInterval(sense.duel);
                 IVec2 size = _session.ScreenSize();
                 TapAt({size.x * 0.5f, size.y * 0.4f});
                 return;
@@ -162,6 +163,15 @@ bool PlayBot::BuyUpgrade() {
     if (_idleSeconds < 0.3) return false;
     TapAt(*button);
     return true;
+}
+
+int PlayBot::TapInterval(bool duel) {
+    if (!duel) return _skill == BotSkill::Skilled ? 3 : 6 + _random.RangeInt(0, 4);
+    // The duel is a contest of steady taps: the skilled player keeps about ten a second; the casual one
+    // manages five or so and now and then stops to look.
+    if (_skill == BotSkill::Skilled) return 4;
+    if (_random.NextDouble() < 0.1) return 25 + _random.RangeInt(0, 20);
+    return 8 + _random.RangeInt(0, 4);
 }
 
 void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream& out) {

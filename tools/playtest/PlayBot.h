@@ -99,6 +99,8 @@ private:
     /// Whether a body of the squad, with the hero holding `lateral`, touches the danger as it passes; `strict`
     /// keeps a margin and allows for the pose a tick late.
     bool Touches(const Watched& watched, const PlaySense::Body& body, float lateral, float squadHalfWidth, bool strict) const;
+    /// Ticks until the next tap: of the power bar, or of the boss's duel.
+    int TapInterval(bool duel);
     void Track(const PlayState& state, const PlaySense& sense, std::ostream& out);
 
     GameSession& _session;
