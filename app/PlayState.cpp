@@ -26,9 +26,10 @@ Json PlayState::ToJson() const {
     json["popup"] = OrNull(popup);
     json["buttons"] = List(buttons);
     json["texts"] = List(texts);
-    json["duel"] = OrNull(duel);
-    json["companionSize"] = OrNull(companionSize);
-    json["companionGrowth"] = OrNull(companionGrowth);
+    // What only some level types have is reported only where it is.
+    if (duel) json["duel"] = *duel;
+    if (companionSize) json["companionSize"] = *companionSize;
+    if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     return json;
 }
 

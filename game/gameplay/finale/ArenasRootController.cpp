@@ -39,7 +39,12 @@ void ArenasRootController::OnGymArenaPreWin() {
     // Only the main arena left: there is no middle arena to leave the list.
     if (_model.ActiveArenasData.size() < 2) return;
     const auto index = static_cast<long>(_sorted.size()) - static_cast<long>(_model.ActiveArenasData.size()) + 1;
-    if (index >= 0 && index < static_cast<long>(_sorted.size())) _sorted[static_cast<size_t>(index)]->PlayWinEffects();
+    if (index >= 0 && index < static_cast<long>(_sorted.size())) {
+        MiddleArenaView& won = *_sorted[static_cast<size_t>(index)];
+        won.PlayWinEffects();
+        // The hero still stands in the won arena: its trigger must not report the next arena reached.
+        won.Triggered.RemoveListener({this, &ArenasRootController::OnArenaTriggered});
+    }
     _model.ActiveArenasData.erase(_model.ActiveArenasData.begin());
 }
 

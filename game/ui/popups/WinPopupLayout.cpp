@@ -3,6 +3,7 @@
 #include "engine/ui/UiLayer.h"
 #include "game/foundation/components/SceneComponents.h"
 #include "game/ui/popups/AmountRow.h"
+#include "game/ui/popups/MonsterPreviewLayout.h"
 #include "game/ui/popups/PopupKit.h"
 
 #include <cmath>
@@ -78,6 +79,9 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
     parts.GemsImage = &Picture(content, "Gems", sprites, "reward_gems", {460, 330}, {0, 390}).Owner();
     parts.ChestImage = &Picture(content, "Chest", sprites, "reward_chest", {360, 338}, {0, 390}).Owner();
     parts.ChestImage->SetActive(false);
+    // The next monster to be won, beside the reward.
+    BuildMonsterPreviewView(content, sprites, {-362, 330});
+
     parts.ScoreText = &Label(content, "Score", "0", 150, {900, 190}, {0, 120}, Gold);
     parts.ScoreText->SetOutline(Outline, 20);
 
