@@ -26,6 +26,7 @@ Json PlayState::ToJson() const {
     json["popup"] = OrNull(popup);
     json["buttons"] = List(buttons);
     json["texts"] = List(texts);
+    json["avatars"] = avatars ? List(*avatars) : Json();
     return json;
 }
 

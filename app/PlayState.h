@@ -28,6 +28,7 @@ struct PlayState {
     std::optional<std::string> popup;
     std::vector<std::string> buttons;  // names of visible, interactable buttons, in drawing order
     std::vector<std::string> texts;    // visible texts, in drawing order
+    std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;

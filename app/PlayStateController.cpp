@@ -2,7 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
+#include "framework/core/ContextBase.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/monstersavatars/MonstersAvatarsRootController.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Game {
 
@@ -55,6 +58,32 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
     state.squad = std::move(squad);
     if (!_shown.empty()) state.popup = _shown.back();
+    if (const MonstersAvatarsRootController* avatars = FindAvatars()) {
+        std::vector<std::pair<const MonsterAvatarView*, std::string>> shown;
+        for (const auto& [type, avatar] : avatars->Avatars())
+            if (avatar->View().IsVisible()) shown.emplace_back(&avatar->View(), std::string(qv::EnumName(type)));
+        // In the row's order: by the view each took.
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return a.first->Owner().SiblingIndex() < b.first->Owner().SiblingIndex();
+        });
+        std::vector<std::string> types;
+        for (auto& [view, type] : shown) types.push_back(std::move(type));
+        state.avatars = std::move(types);
+    }
+}
+
+const MonstersAvatarsRootController* PlayStateController::FindAvatars() const {
+    std::function<const MonstersAvatarsRootController*(const Zelmo::Controller&)> find =
+        [&](const Zelmo::Controller& controller) -> const MonstersAvatarsRootController* {
+        if (auto* root = dynamic_cast<const MonstersAvatarsRootController*>(&controller)) return root;
+        for (const auto& child : controller.Children())
+            if (const MonstersAvatarsRootController* found = find(*child)) return found;
+        return nullptr;
+    };
+    // Made with the first gym level, and switched off on the other types: only an active one shows avatars.
+    Zelmo::ContextBase* context = Context();
+    const MonstersAvatarsRootController* root = context ? find(context->RootController()) : nullptr;
+    return root && root->IsActive() ? root : nullptr;
 }
 
 namespace {

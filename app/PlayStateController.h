@@ -20,6 +20,8 @@
 
 namespace Game {
 
+class MonstersAvatarsRootController;
+
 class PlayStateController : public Zelmo::Controller, public qv::PlayStateProvider {
 public:
     PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero, const ObstaclesSettings& obstacles,
@@ -44,6 +46,7 @@ private:
     const Placed& PlaceOf(const qv::Component& view) const;
     void SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const;
     void SenseSquad(qv::PlaySense& sense) const;
+    const MonstersAvatarsRootController* FindAvatars() const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
 
