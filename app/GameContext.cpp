@@ -9,8 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
+#include "game/features/badges/BadgesFeature.h"
+#include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
+#include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
@@ -74,6 +77,7 @@
 #include "game/gameplay/finale/WallsView.h"
 #include "game/gameplay/gates/ChargeableGatesController.h"
 #include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/bonus/ChestView.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/ChestGatesController.h"
 #include "game/gameplay/gates/IGemsAnchor.h"
@@ -126,10 +130,18 @@
 #include "game/ui/popups/CustomPopupsController.h"
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
+#include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewView.h"
+#include "game/ui/popups/MonsterUnlockPopupController.h"
+#include "game/ui/popups/MonsterUnlockPopupView.h"
+#include "game/ui/popups/MonstersPopupController.h"
+#include "game/ui/popups/MonstersPopupView.h"
 #include "game/ui/popups/MonstersUpgradePopupController.h"
 #include "game/ui/popups/MonstersUpgradePopupView.h"
 #include "game/ui/popups/RevivePopupController.h"
 #include "game/ui/popups/RevivePopupView.h"
+#include "game/ui/popups/SettingsPopupController.h"
+#include "game/ui/popups/SettingsPopupView.h"
 #include "game/ui/popups/WinPopupController.h"
 #include "game/ui/popups/WinPopupView.h"
 #include "game/ui/sprites/LoadableSpritesController.h"
@@ -232,7 +244,7 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
     settings.Get<CharactersSettings>().IsSuperHeroesEnabled = true;
     tournament.IsCooldownDisabled = tournamentNoCooldown;
     settings.Get<ChestRoomSettings>().IsInterstitialEnabled = App::IsAndroid;
-    settings.Get<BonusPopupSettings>().IsAvailable = App::IsAndroid;
+    settings.Get<BonusPopupSettings>().IsAvailable = _dependencies.services.Device().IsAndroid();
 }
 
 void GameContext::InstallBindings() {
@@ -310,6 +322,7 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<LevelNumberView>();
     BindFromHierarchy<LevelsProgressView>();
     BindFromHierarchy<HidableObject, LoaderView>();
+    BindFromHierarchy<MonsterPreviewView>();
     BindFromHierarchy<MonstersButtonView>();
     BindFromHierarchy<NoAdsButtonView>();
     BindFromHierarchy<MultiplierCounterView>();
@@ -336,7 +349,9 @@ void GameContext::BindCanvas() {
     BindController<KeysCounterController>();
     BindController<LevelNumberController>();
     BindController<LevelsProgressController>();
+    BindController<LoadableSpritesController>();
     BindController<MonstersButtonController>();
+    BindController<MonsterPreviewController>();
     BindController<MultiplierCounterController>();
     BindController<NoAdsButtonController>();
     BindController<PowerBarController>();
@@ -348,7 +363,6 @@ void GameContext::BindCanvas() {
     BindController<UpgradeButtonController>();
     BindController<CtaButtonController>().AsMultiply();
     Bind<LoadableSpriteViewsList>();
-    BindController<LoadableSpritesController>();
 }
 
 void GameContext::BindGameplay() {
@@ -360,6 +374,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<ConfettiView>();
     BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
@@ -388,7 +403,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<HealSphereView>();
 
     // The level-type sets: each of their classes is bound here, created only by the gameplay root.
-    _controllerSets = GameplayControllerSets();
+    _controllerSets = GameplayControllerSets(MonstersAvatarsFeature::RootEntry());
     _controllerSets.BindControllers(*this);
     BindInstance(_controllerSets);
 
@@ -428,21 +443,30 @@ void GameContext::BindPopups() {
     Bind<Zelmo::IPopupsManager, Zelmo::PopupsController>();
     BindFromHierarchy<AdLoaderPopupView>();
     BindFromHierarchy<FailPopupView>();
+    BindFromHierarchy<MonsterUnlockPopupView>();
+    BindFromHierarchy<MonstersPopupView>();
     BindFromHierarchy<MonstersUpgradePopupView>();
     BindFromHierarchy<RevivePopupView>();
+    BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
+    RegisterPopup<MonstersPopupController>(PopupType::Monsters);
     RegisterPopup<MonstersUpgradePopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<MonsterUnlockPopupController>(PopupType::MonsterUnlock);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<SettingsPopupController>(PopupType::Settings);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }
 
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<BadgesFeature>();
+    BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<MonstersAvatarsFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();

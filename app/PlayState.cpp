@@ -31,6 +31,7 @@ Json PlayState::ToJson() const {
     if (duel) json["duel"] = *duel;
     if (companionSize) json["companionSize"] = *companionSize;
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
+    if (avatars) json["avatars"] = List(*avatars);
     return json;
 }
 

@@ -32,6 +32,7 @@ struct PlayState {
     std::optional<double> duel;                  // the tap duel's beam, 0 at the companion to 1 at the boss, while shown
     std::optional<std::string> companionSize;    // the boss level's companion: its size
     std::optional<double> companionGrowth;       // and its growth bar, 0 to 1
+    std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;

@@ -26,7 +26,7 @@ bool Contains(const std::string& text, std::string_view part) { return Lower(tex
 
 /// Buttons a player who does not watch videos takes to move on, best first.
 constexpr std::array kMoveOn{"claim", "continue", "next", "fight", "nothanks", "no thanks", "skip", "restart", "tryagain",
-                             "retry", "collect", "close", "ok", "back"};
+                             "retry", "collect", "close", "ok", "back", "take"};
 /// Buttons that start a video or spend money.
 constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "noads", "x3", "x2", "multiply"};
 
