@@ -151,3 +151,21 @@ TEST_F(HeroSkinControllerTest, AHatThatCannotLoadLeavesTheCharacterBareAndTheHai
 
 }  // namespace
 }  // namespace Game::test::skinshop
+
+namespace Game::test::skinshop {
+namespace {
+
+TEST_F(HeroSkinControllerTest, AHatAskedForBeforeAnyBodyWaitsForTheCharactersAnchor) {
+    eventJournal->DispatchEvent(CharactersEvents::CharacterSet, static_cast<qv::GameObject*>(nullptr));
+    hats->SetActiveSkin(SkinType::Hat, SkinRarity::Premium, 1);
+    eventJournal->DispatchEvent(SkinShopEvents::SkinShopLoaded);
+    Ticks(3);
+    EXPECT_EQ(HatOn(anchorA), nullptr);
+    eventJournal->DispatchEvent(CharactersEvents::CharacterSet, anchorB);
+    Ticks(2);
+    ASSERT_NE(HatOn(anchorB), nullptr);
+    EXPECT_EQ(HatOn(anchorB)->Name(), kP1);
+}
+
+}  // namespace
+}  // namespace Game::test::skinshop
