@@ -164,6 +164,17 @@ TEST_F(SkinTeasingControllerTest, KeepingTheHatWearsItAndARestartPutsItBackOnThe
     EXPECT_FALSE(popup->IsPopupShown());
 }
 
+TEST_F(SkinTeasingControllerTest, AHatGivenMeanwhileIsNotOfferedForAVideo) {
+    Event(LevelEvents::Loaded);
+    Event(LevelEvents::Started);
+    Touch();
+    hats->SetActiveSkin(SkinType::Hat, SkinRarity::Common, 0);  // the gift ahead of it gave the same hat
+    Event(LevelEvents::PreCompleted, 40);
+    EXPECT_FALSE(popup->IsPopupShown());
+    EXPECT_TRUE(popups->IsEmpty());
+    EXPECT_TRUE(videos.requests.empty());
+}
+
 TEST_F(SkinTeasingControllerTest, NoHatWhereTheLevelHasNoPlaceOrNoHatIsLeft) {
     place->SetTransform({0, 0, 0}, qv::Quat{1, 0, 0, 0});
     Event(LevelEvents::Loaded);
