@@ -65,9 +65,6 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         state.companionSize = std::string(qv::EnumName(_model.CompanionSize));
         if (GrowthBarView* bar = GrowthBar()) state.companionGrowth = bar->Progress();
     }
-    if (const HeroView* hero = _heroView.Get())
-        for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
-            if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
     if (const MonstersAvatarsRootController* avatars = FindAvatars()) {
         std::vector<std::pair<const MonsterAvatarView*, std::string>> shown;
         for (const auto& [type, avatar] : avatars->Avatars())
@@ -80,6 +77,9 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         for (auto& [view, type] : shown) types.push_back(std::move(type));
         state.avatars = std::move(types);
     }
+    if (const HeroView* hero = _heroView.Get())
+        for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
+            if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
 }
 
 AttackEffectView* PlayStateController::Beam() const {
