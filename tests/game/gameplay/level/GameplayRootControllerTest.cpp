@@ -76,5 +76,21 @@ TEST_F(GameplayRootControllerTest, SetsAreCreatedOnFirstUseSharedAndSwitchedAsAW
     EXPECT_FALSE(root->Children()[2]->IsActive());  // the Gym-only controller stays made, and off
 }
 
+TEST_F(GameplayRootControllerTest, RegistrationsAreTheRootsOwnAndAddOnToTheBoundSets) {
+    using ::testing::ElementsAre;
+    const std::type_info* one = &typeid(Switched<1>);
+    const std::type_info* two = &typeid(Switched<2>);
+    const std::type_info* three = &typeid(Switched<3>);
+    EXPECT_THAT(root->RegisteredControllers(LevelType::Gym), ElementsAre(one, two, three));
+    EXPECT_TRUE(root->RegisteredControllers(LevelType::Creative).empty());
+    // Twice for one type lists it twice; a type met first starts with no created controller.
+    root->RegisterController<Switched<1>>({LevelType::Boss, LevelType::Boss});
+    EXPECT_THAT(root->RegisteredControllers(LevelType::Boss), ElementsAre(one, one));
+    EXPECT_TRUE(root->CreatedControllers(LevelType::Boss).empty());
+    PreLoad(LevelType::Boss);
+    EXPECT_THAT(Switches(), ElementsAre("create 1", "on 1"));  // the one instance, switched on once
+    EXPECT_EQ(root->CreatedControllers(LevelType::Boss)[0], root->CreatedControllers(LevelType::Boss)[1]);
+}
+
 }  // namespace
 }  // namespace Game::test::level
