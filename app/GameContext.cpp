@@ -462,11 +462,11 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
-    BindFeature<MonstersAvatarsFeature>();
     BindFeature<BadgesFeature>();
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<MonstersAvatarsFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
