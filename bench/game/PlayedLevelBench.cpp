@@ -1,4 +1,4 @@
-// The shipped game playing its first level headless, as the playtest does it: the skilled bot plays from a
+// The shipped game playing its first level headless, and a gym level (three arenas in a row), as the playtest does it: the skilled bot plays from a
 // fresh save with a fixed seed at 540 x 960 on whatever GL the machine has (the software rasteriser under
 // SDL_VIDEODRIVER=offscreen), with the display the game opens and its music playing, drawing every 30th tick. The counters are the playtest's `stats` over the whole
 // level: a drawn frame's and a tick's 50th and 99th percentiles in milliseconds, the most draw calls and
@@ -10,6 +10,7 @@
 #include "app/GameHost.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/ProcessState.h"
 #include "engine/render/Display.h"
 #include "engine/serialization/Json.h"
@@ -21,6 +22,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -39,7 +41,27 @@ qv::Json LastLine(const std::string& text) {
     return qv::Json::Parse(last, "stats");
 }
 
-void BM_PlayedLevel(benchmark::State& state) {
+/// The gym level: the first level is won unmeasured, then the second, a gym level, is played and measured.
+constexpr const char* kGymScript = "play 1\nmeasure\nwait 0.5\nmeasure\nplay 1\nstats\n";
+
+/// A view of the baked assets whose levels loop plays `types` in turn: every folder linked but the settings,
+/// which are copied with the loop replaced. The caller removes the folder.
+std::filesystem::path AssetsWithLoop(const std::string& types) {
+    namespace fs = std::filesystem;
+    const fs::path source = qv::AssetsRoot();
+    std::string pattern = (fs::temp_directory_path() / "quillavex-bench-assets-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    const fs::path folder = pattern;
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "settings") fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+    fs::copy(source / "settings", folder / "settings", fs::copy_options::recursive);
+    std::ofstream(folder / "settings" / "AdvancedLevelsLoopSettings.json", std::ios::trunc)
+        << "{\"FirstCycleRepeatCount\": 1, \"FirstCycle\": [" << types << "], \"SecondCycle\": [" << types
+        << "], \"RegularLevelsCycle\": 3}\n";
+    return folder;
+}
+
+void PlayMeasured(benchmark::State& state, const char* text) {
     qv::AppOptions options;
     options.width = 540;
     options.height = 960;
@@ -70,7 +92,7 @@ void BM_PlayedLevel(benchmark::State& state) {
             qv::GameHost host(session);
             host.Start();
             session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);  // as the game does
-            std::istringstream script(kScript);
+            std::istringstream script(text);
             qv::PlaytestDriver driver(session, &renderer, out, "bench.play");
             code = driver.Run(qv::ParsePlaytestScript(script, "bench.play"), errors);
             if (code == 0) stats = LastLine(out.str());
@@ -85,6 +107,22 @@ void BM_PlayedLevel(benchmark::State& state) {
     for (const char* key : {"frameMsP50", "frameMsP99", "tickMsP50", "tickMsP99", "tickMsMax", "drawCallsMax", "trianglesMax", "rssMiB", "frames"})
         if (const qv::Json* value = stats.Find(key)) state.counters[key] = value->AsDouble();
 }
+
+void BM_PlayedLevel(benchmark::State& state) { PlayMeasured(state, kScript); }
+
+void BM_PlayedGymLevel(benchmark::State& state) {
+    const std::filesystem::path shipped = qv::AssetsRoot();
+    const std::filesystem::path assets = AssetsWithLoop("\"Regular\", \"Gym\"");
+    if (assets.empty()) {
+        state.SkipWithError("cannot create a temporary assets folder");
+        return;
+    }
+    qv::SetAssetsRoot(assets);
+    PlayMeasured(state, kGymScript);
+    qv::SetAssetsRoot(shipped);
+    std::error_code ignored;
+    std::filesystem::remove_all(assets, ignored);
+}
 // Seed, then edge smoothing: the game's choice for this device, and 4x multisampling, which shows what that
 // costs a software rasteriser. Resident memory is the process's: run one case a process to compare it.
 BENCHMARK(BM_PlayedLevel)
@@ -92,5 +130,6 @@ BENCHMARK(BM_PlayedLevel)
     ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Multisample)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlayedGymLevel)->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto)})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
