@@ -58,6 +58,11 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
     state.squad = std::move(squad);
     if (!_shown.empty()) state.popup = _shown.back();
+    if (AttackEffectView* beam = Beam(); beam && beam->Owner().ActiveInHierarchy()) state.duel = beam->Progress();
+    if (_model.IsBossLevel()) {
+        state.companionSize = std::string(qv::EnumName(_model.CompanionSize));
+        if (GrowthBarView* bar = GrowthBar()) state.companionGrowth = bar->Progress();
+    }
     if (const MonstersAvatarsRootController* avatars = FindAvatars()) {
         std::vector<std::pair<const MonsterAvatarView*, std::string>> shown;
         for (const auto& [type, avatar] : avatars->Avatars())
@@ -70,6 +75,16 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         for (auto& [view, type] : shown) types.push_back(std::move(type));
         state.avatars = std::move(types);
     }
+}
+
+AttackEffectView* PlayStateController::Beam() const {
+    if (!_beam && Context()) _beam = Context()->Owner().GetComponentInChildren<AttackEffectView>(true);
+    return _beam.Get();
+}
+
+GrowthBarView* PlayStateController::GrowthBar() const {
+    if (!_growthBar && Context()) _growthBar = Context()->Owner().GetComponentInChildren<GrowthBarView>(true);
+    return _growthBar.Get();
 }
 
 const MonstersAvatarsRootController* PlayStateController::FindAvatars() const {
@@ -152,6 +167,9 @@ qv::PlaySense PlayStateController::Sense() const {
     sense.squadHalfWidth = _monsters.MaxMoveOffsetX;
     sense.metresPerScreenWidth = _hero.SwipeSpeedX;
     sense.wantsTaps = _powerBar && _powerBar->IsVisible();
+    // The beam joins the two while the duel runs; it stays a moment after the outcome, fading.
+    if (AttackEffectView* beam = Beam(); beam && beam->Owner().ActiveInHierarchy() && _model.LevelState == LevelState::Battle)
+        sense.duel = sense.wantsTaps = true;
     sense.multiplier = _multiplier;
     LevelView* level = _level.Get();
     if (!level || _road.Length() <= 0) return sense;
@@ -175,6 +193,9 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* gem : root.GetComponentsInChildren<GemView>()) add(*gem, Kind::Good, 0.3f, 1);
     for (auto* energy : root.GetComponentsInChildren<EnergyView>()) add(*energy, Kind::Good, 0.3f, 2);
     for (auto* key : root.GetComponentsInChildren<KeyView>()) add(*key, Kind::Good, 0.3f, 2);
+    // An upgrader grows the boss level's companion a step and a downgrader shrinks it.
+    for (auto* upgrader : root.GetComponentsInChildren<UpgraderView>()) add(*upgrader, Kind::Good, 0.4f, 12);
+    for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);

@@ -28,6 +28,8 @@
 #include "game/foundation/settings/HealthBarsSettings.h"
 #include "game/foundation/settings/HeroSettings.h"
 #include "game/foundation/settings/HeroSkinSettings.h"
+#include "game/foundation/settings/SkinShopSettings.h"
+#include "game/foundation/settings/SkinTeasingSettings.h"
 #include "game/foundation/settings/IAPSettings.h"
 #include "game/foundation/settings/LevelsLoopSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
@@ -83,6 +85,8 @@ void ReadGameSettings(SettingsContainer& settings) {
     // Hero and skins
     settings.Read<HeroSettings>();
     settings.Read<HeroSkinSettings>();
+    settings.Read<SkinShopSettings>();
+    settings.Read<SkinTeasingSettings>();
 
     // Track objects
     settings.Read<TemplatesSettings>();

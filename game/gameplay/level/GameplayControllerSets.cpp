@@ -1,5 +1,10 @@
 #include "game/gameplay/bonus/ChestController.h"
 #include "game/gameplay/battle/BattleController.h"
+#include "game/gameplay/bigboss/AttackEffectController.h"
+#include "game/gameplay/bigboss/BigBossController.h"
+#include "game/gameplay/bigboss/BigBossTextController.h"
+#include "game/gameplay/bigboss/GrowthBarController.h"
+#include "game/gameplay/bigboss/MonsterGrowthController.h"
 #include "game/gameplay/finale/ArenasRootController.h"
 #include "game/gameplay/finale/BossController.h"
 #include "game/gameplay/finale/WallsController.h"
@@ -19,6 +24,11 @@ namespace Game {
 // feature, above this folder: the root context hands its entry in.
 LevelControllerSets GameplayControllerSets(const std::optional<LevelControllerSets::Entry>& avatarsRoot) {
     LevelControllerSets sets;
+    sets.Register<AttackEffectController>({LevelType::Boss});
+    sets.Register<BigBossController>({LevelType::Boss});
+    sets.Register<BigBossTextController>({LevelType::Boss});
+    sets.Register<GrowthBarController>({LevelType::Boss});
+    sets.Register<MonsterGrowthController>({LevelType::Boss});
     sets.Register<ChestController>({LevelType::Bonus});
     sets.Register<BattleController>({LevelType::Regular, LevelType::Gym});
     sets.Register<BossController>({LevelType::Regular, LevelType::Gym});
