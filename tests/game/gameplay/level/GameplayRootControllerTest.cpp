@@ -1,3 +1,9 @@
+#include "game/gameplay/bigboss/AttackEffectController.h"
+#include "game/gameplay/bigboss/BigBossController.h"
+#include "game/gameplay/bigboss/BigBossTextController.h"
+#include "game/gameplay/bigboss/GrowthBarController.h"
+#include "game/gameplay/bigboss/MonsterGrowthController.h"
+#include "game/gameplay/bonus/ChestController.h"
 #include "game/gameplay/level/GameplayRootController.h"
 
 #include "LevelFixture.h"
@@ -90,6 +96,24 @@ TEST_F(GameplayRootControllerTest, RegistrationsAreTheRootsOwnAndAddOnToTheBound
     PreLoad(LevelType::Boss);
     EXPECT_THAT(Switches(), ElementsAre("create 1", "on 1"));  // the one instance, switched on once
     EXPECT_EQ(root->CreatedControllers(LevelType::Boss)[0], root->CreatedControllers(LevelType::Boss)[1]);
+}
+
+TEST(GameplayControllerSetsTest, TheBossLevelRunsItsBossDuelAndGrowthControllersAndNoOtherTypeDoes) {
+    const LevelControllerSets sets = GameplayControllerSets();
+    auto types = [&](LevelType type) {
+        std::vector<const std::type_info*> list;
+        for (const auto& entry : sets.Of(type)) list.push_back(entry.Type);
+        return list;
+    };
+    const std::vector<const std::type_info*> boss{&typeid(AttackEffectController), &typeid(BigBossController),
+                                                  &typeid(BigBossTextController), &typeid(GrowthBarController),
+                                                  &typeid(MonsterGrowthController)};
+    EXPECT_EQ(types(LevelType::Boss), boss);
+    for (LevelType other : {LevelType::Regular, LevelType::Bonus, LevelType::Gym})
+        for (const std::type_info* type : types(other))
+            EXPECT_EQ(std::find(boss.begin(), boss.end(), type), boss.end()) << qv::EnumName(other);
+    EXPECT_EQ(types(LevelType::Bonus), (std::vector<const std::type_info*>{&typeid(ChestController)}));
+    EXPECT_FALSE(sets.HasSet(LevelType::Creative));
 }
 
 }  // namespace
