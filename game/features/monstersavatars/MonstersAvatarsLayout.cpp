@@ -52,11 +52,11 @@ MonstersAvatarsLayoutView& BuildMonstersAvatarsViews(qv::GameObject& canvas) {
     using namespace UiKit;
     auto& area = Stretch(canvas, "MonstersAvatars");
     area.Owner().AddComponent<qv::ui::SafeArea>();
-    // Below the level's ribbon and clear of the counters' column on the left.
-    auto& row = Element(area.Owner(), "Row", {0.5f, 1}, {0.5f, 1}, {3 * (kAvatarSize + 40), kAvatarSize + 60}, {0, -200});
+    // Top right, beside the counters' column on the left and above the power bar on the right edge.
+    auto& row = Element(area.Owner(), "Row", {1, 1}, {1, 1}, {3 * (kAvatarSize + 20) + 2 * 24, kAvatarSize + 60}, {-30, -190});
     auto& layout = row.Owner().AddComponent<SimpleLayout>();
     layout.SetAlignment(SimpleLayout::LayoutAlignment::Horizontal);
-    layout.SetChildAlignment(TextAnchor::MiddleCenter);
+    layout.SetChildAlignment(TextAnchor::MiddleRight);
     layout.SetSpacing(24);
     std::vector<qv::ui::RectTransform*> children;
     for (int i = 0; i < kMonsterAvatarViews; ++i) {

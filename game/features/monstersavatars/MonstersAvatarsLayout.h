@@ -1,6 +1,6 @@
 #pragma once
-// Builds the heads-up row of squad avatars: three round portraits side by side at the top of the screen,
-// below the level's ribbon, each with a small health bar; all hidden until their controllers show them.
+// Builds the heads-up row of squad avatars: up to three round portraits side by side in the top right corner,
+// beside the counters, each with a small health bar; all hidden until their controllers show them.
 //
 //     MonstersAvatarsLayoutView& row = BuildMonstersAvatarsViews(canvas.Owner());
 #include "engine/scene/GameObject.h"

@@ -53,7 +53,6 @@ qv::Routine ChestController::ReachChest(ChestController* self) {
 }
 
 void ChestController::OnFinalKick() {
-    if (_opened) return;
     _opened = true;
     _view.PlayOpenAnimation();
     DispatchEvent(BonusEvents::ChestOpened);

@@ -10,10 +10,10 @@ namespace Game {
 namespace {
 
 constexpr const char* kChestModel = "models/props/BonusChest.glb";
-/// The baked chest is 1.2 m wide; at this size it stands a little taller than a Large monster.
-constexpr float kChestScale = 2.6f;
+/// The baked chest is 1.2 m wide; at this size it stands about as tall as a Large monster.
+constexpr float kChestScale = 1.9f;
 /// Metres above the chest's foot where its open mouth is, at kChestScale.
-constexpr float kMouthHeight = 1.75f;
+constexpr float kMouthHeight = 1.3f;
 
 qv::Vec4 Rgb(float r, float g, float b) { return {r, g, b, 1}; }
 
@@ -118,16 +118,16 @@ ChestView& BuildChestView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCac
     chest.OpenFX = ParticleEffect(&burst, 70);
     chest.GemsFountainFX = ParticleEffect(&fountain, 40);
     // Rockets either side of the chest, outer pair first, so the salvo crosses over it.
-    const float sides[] = {-4.5f, 4.5f, -2.5f, 2.5f};
+    const float sides[] = {-2.4f, 2.4f, -1.3f, 1.3f};
     for (float x : sides) {
         qv::GameObject& rocket = root.CreateChild("Firework");
-        rocket.SetLocalPosition({x, 0.5f, 1.5f});
+        rocket.SetLocalPosition({x, 0.4f, -1.4f});
         qv::ParticleSettings s = qv::ParticleEmitter::Fireworks();
         s.rate = 0;  // one rocket a launch, fired by the controller
         s.shape = qv::ParticleShape::Point;
         s.lifetime = 0.6f;  // bursts as the controller's explosion cue comes (ChestSettings::FireworksLifetime)
         s.lifetimeJitter = 0;
-        s.speed = 16;
+        s.speed = 8;
         s.direction = glm::normalize(qv::Vec3{-x * 0.04f, 1, 0});
         s.spreadDegrees = 4;
         rocket.AddComponent<qv::ParticleEmitter>(s);

@@ -12,9 +12,9 @@ MonsterPreviewView& BuildMonsterPreviewView(qv::GameObject& parent, qv::ui::Spri
 
     // What is still to be won stays a dark shape; the won part fills it from the bottom in colour.
     auto& silhouette = Picture(root.Owner(), "Silhouette", sprites, "avatar_back", {236, 236}, {0, 36});
-    silhouette.SetColor({0.2f, 0.13f, 0.38f, 0.9f});
+    silhouette.SetColor({0.62f, 0.52f, 1.0f, 0.95f});
     silhouette.SetGrayscale(1);
-    silhouette.SetBrightness(0.35f);
+    silhouette.SetBrightness(0.55f);
     auto& picture = Picture(root.Owner(), "Picture", sprites, "avatar_back", {236, 236}, {0, 36});
     picture.SetType(qv::ui::Image::Type::Filled);
     picture.SetFillMethod(qv::ui::FillMethod::Vertical);

@@ -14,14 +14,16 @@ namespace Game {
 MonstersPopupController::MonstersPopupController(MonstersPopupView& view, MonstersPopupSettings& settings,
                                                  MonstersService& monstersService, Zelmo::IPopupsManager& popupsManager,
                                                  IRewardedVideoService& rewardedVideoService,
-                                                 LoadableSpriteViewsList& loadableSpriteViews)
+                                                 LoadableSpriteViewsList& loadableSpriteViews,
+                                                 LocalizationService& localization)
     : BasePopupController(view),
       _view(view),
       _settings(settings),
       _monstersService(monstersService),
       _popupsManager(popupsManager),
       _rewardedVideoService(rewardedVideoService),
-      _loadableSpriteViews(loadableSpriteViews) {
+      _loadableSpriteViews(loadableSpriteViews),
+      _localization(localization) {
     _view.CloseClicked.AddListener({this, &MonstersPopupController::OnCloseClicked});
 }
 
@@ -56,6 +58,9 @@ void MonstersPopupController::BuildItems() {
                 picture->SetLoadableSprite(portrait);
             }
         }
+        // Made after the texts were filled in: the item's labels ask for theirs.
+        for (LocalizedTextView* label : item.Owner().GetComponentsInChildren<LocalizedTextView>(true))
+            label->SetText(_localization.GetLocalizedText(label->Id()), false);
         item.Clicked.AddListener({this, [this, type] { OnItemClicked(type); }});
         _items[type] = &item;
     }

@@ -16,6 +16,7 @@
 #include "game/foundation/services/MonstersService.h"
 #include "game/foundation/settings/MonstersPopupSettings.h"
 #include "game/services/ads/IRewardedVideoService.h"
+#include "game/services/localization/LocalizationService.h"
 #include "game/ui/popups/MonstersPopupItemView.h"
 #include "game/ui/popups/MonstersPopupView.h"
 
@@ -31,7 +32,7 @@ public:
 
     MonstersPopupController(MonstersPopupView& view, MonstersPopupSettings& settings, MonstersService& monstersService,
                             Zelmo::IPopupsManager& popupsManager, IRewardedVideoService& rewardedVideoService,
-                            LoadableSpriteViewsList& loadableSpriteViews);
+                            LoadableSpriteViewsList& loadableSpriteViews, LocalizationService& localization);
 
     /// The item of a monster, or null before the first showing.
     MonstersPopupItemView* Item(MonsterType type) const;
@@ -52,6 +53,7 @@ private:
     Zelmo::IPopupsManager& _popupsManager;
     IRewardedVideoService& _rewardedVideoService;
     LoadableSpriteViewsList& _loadableSpriteViews;
+    LocalizationService& _localization;
     std::map<MonsterType, qv::Handle<MonstersPopupItemView>> _items;
     bool _isInitialized = false;
 };

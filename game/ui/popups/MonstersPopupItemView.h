@@ -21,7 +21,7 @@ namespace Game {
 class MonstersPopupItemView : public qv::Component {
 public:
     /// How dark a locked picture is drawn: grey at this brightness.
-    static constexpr float LockedBrightness = 0.3f;
+    static constexpr float LockedBrightness = 0.42f;
 
     struct Parts {
         qv::ui::Image* Image = nullptr;

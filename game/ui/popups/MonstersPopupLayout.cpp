@@ -19,7 +19,7 @@ constexpr float kGapX = 24;
 constexpr float kGapY = 28;
 constexpr int kColumns = 3;
 constexpr float kGridWidth = kColumns * kCard.x + (kColumns - 1) * kGapX;
-constexpr qv::Vec2 kViewport{960, 1240};
+constexpr qv::Vec2 kViewport{960, 1180};
 
 }  // namespace
 
@@ -88,7 +88,7 @@ MonstersPopupView& BuildMonstersPopupView(qv::Scene& scene, qv::GameObject* pare
     Picture(close.Owner(), "Icon", sprites, "icon_close", {84, 84}, {0, 8});
     parts.CloseButton = &close;
 
-    auto& viewport = Element(content, "Scroll", {0.5f, 0.5f}, kViewport, {0, -110});
+    auto& viewport = Element(content, "Scroll", {0.5f, 0.5f}, kViewport, {0, -150});
     auto& hit = viewport.Owner().AddComponent<qv::ui::Image>();
     hit.SetColor({1, 1, 1, 0});  // the whole area takes drags, gaps between cards too
     auto& scroll = viewport.Owner().AddComponent<qv::ui::ScrollRect>();
