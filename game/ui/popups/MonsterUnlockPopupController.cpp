@@ -38,6 +38,14 @@ void MonsterUnlockPopupController::OnPopupShown(MonsterUnlockData data) {
 qv::Routine MonsterUnlockPopupController::ShowRoutine(MonsterUnlockPopupController* self, MonsterType type) {
     self->DestroyModels();
     self->_view.SetPictures(nullptr, nullptr, nullptr);
+    if (self->_monstersService.GetUnlockIndex(type) < 0) {
+        // Nothing to take: a monster the collection does not hold can be neither unlocked nor owned. Closed
+        // a tick later, so the queue moves on instead of waiting behind an invisible popup.
+        self->LogError(std::string(qv::EnumName(type)) + " is not in the unlock queue");
+        co_await qv::NextTick();
+        self->HidePopup();
+        co_return;
+    }
     // Small on the left, large in the middle, medium on the right: the monster grows towards the centre.
     SpriteReference& left = self->_monstersService.GetSmallLoadableSprite(type);
     SpriteReference& center = self->_monstersService.GetLargeLoadableSprite(type);

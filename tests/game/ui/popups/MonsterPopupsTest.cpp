@@ -329,6 +329,11 @@ TEST_F(MonsterPopupsTest, TheUnlockPopupShowsOnceItsPicturesAreThereAndAClosedOn
     Tap(*UnlockPart("NoThanks").GetComponent<SimpleButton>());
     EXPECT_FALSE(center);
 
+    // A monster the collection does not hold closes at once: the queue does not wait behind it.
+    popups->ShowPopup("MonsterUnlock", MonsterUnlockData{T::DarkDragon, true});
+    Ticks(2);
+    EXPECT_TRUE(popups->IsEmpty());
+
     // A monster whose models cannot be made is still offered, in pictures.
     models.broken = true;
     popups->ShowPopup("MonsterUnlock", MonsterUnlockData{T::Worm, false});
