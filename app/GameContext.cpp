@@ -9,8 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
+#include "game/features/badges/BadgesFeature.h"
+#include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/monstersoffer/MonstersOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
+#include "game/features/monstersavatars/MonstersAvatarsFeature.h"
+#include "game/features/skinteasing/SkinTeasingFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -73,6 +78,7 @@
 #include "game/gameplay/finale/WallsView.h"
 #include "game/gameplay/gates/ChargeableGatesController.h"
 #include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/bonus/ChestView.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/ChestGatesController.h"
 #include "game/gameplay/gates/IGemsAnchor.h"
@@ -240,7 +246,7 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
     settings.Get<CharactersSettings>().IsSuperHeroesEnabled = true;
     tournament.IsCooldownDisabled = tournamentNoCooldown;
     settings.Get<ChestRoomSettings>().IsInterstitialEnabled = App::IsAndroid;
-    settings.Get<BonusPopupSettings>().IsAvailable = App::IsAndroid;
+    settings.Get<BonusPopupSettings>().IsAvailable = _dependencies.services.Device().IsAndroid();
 }
 
 void GameContext::InstallBindings() {
@@ -370,6 +376,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<ConfettiView>();
     BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
@@ -398,7 +405,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<HealSphereView>();
 
     // The level-type sets: each of their classes is bound here, created only by the gameplay root.
-    _controllerSets = GameplayControllerSets();
+    _controllerSets = GameplayControllerSets(MonstersAvatarsFeature::RootEntry());
     _controllerSets.BindControllers(*this);
     BindInstance(_controllerSets);
 
@@ -458,12 +465,17 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<BadgesFeature>();
+    BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<MonstersAvatarsFeature>();
+    BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
+    BindFeature<SkinTeasingFeature>();
     BindFeature<VibrationFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
     if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();

@@ -1,5 +1,6 @@
 #include "app/GameTemplates.h"
 
+#include "game/features/badges/BadgesLayout.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "game/gameplay/monsters/MonsterLayout.h"
@@ -18,6 +19,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterHudTemplates(catalog);
     RegisterMonstersPopupTemplates(catalog);
     RegisterLiveAdsTemplates(catalog);
+    RegisterBadgeTemplates(catalog);
 }
 
 }  // namespace Game

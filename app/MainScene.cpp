@@ -3,13 +3,23 @@
 #include "app/GameSession.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/features/badges/BadgesLayout.h"
+#include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/features/monstersavatars/MonstersAvatarsLayout.h"
+#include "game/features/skinshop/SkinShopLayout.h"
+#include "game/features/skinteasing/SkinTeasingLayout.h"
+#include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/foundation/components/UiKit.h"
+#include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
+#include "game/foundation/settings/MonstersOfferSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/SkinShopSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/bigboss/BigBossLayout.h"
+#include "game/gameplay/bonus/ChestLayout.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
 #include "game/gameplay/effects/EarthquakeController.h"
@@ -53,6 +63,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWallsView(scene, &root);
     Game::BuildBigBossView(scene, &root);
     Game::BuildAttackEffectView(scene, &root);
+    Game::BuildChestView(scene, &root, parts.models);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     // The one library the interface kit shares, so each sprite is loaded and uploaded once.
@@ -61,6 +72,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildHudViews(scene, canvas.Owner());
     Game::BuildGrowthBarView(canvas.Owner());
     Game::BuildBigBossTextView(canvas.Owner());
+    Game::BuildMonstersAvatarsViews(canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
     Game::BuildLevelViews(canvas.Owner(), sprites, settings.Get<Game::LevelsProgressSettings>().LevelsInBar);
     Game::BuildHeadsUpButtons(canvas.Owner(), sprites);
@@ -76,6 +88,12 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildSettingsPopupView(scene, popups, sprites, parts.session.GetInput());
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildSkinShopViews(scene, &root, canvas.Owner(), popups, sprites,
+                             settings.Get<Game::SkinShopSettings>().SkinsCount(Game::SkinType::Hat));
+    Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
+    Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
+    Game::BuildBonusPopupView(scene, popups, sprites);
+    Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;

@@ -20,6 +20,7 @@
 #include "platform/LocalAttribution.h"
 #include "platform/LocalAudioAds.h"
 #include "platform/LocalConsent.h"
+#include "platform/LocalDeviceSystem.h"
 #include "platform/LocalInWorldAds.h"
 #include "platform/LocalNetwork.h"
 #include "platform/LocalPushMessaging.h"
@@ -61,6 +62,7 @@ public:
     Network& GetNetwork() { return _network; }
     Haptics& GetHaptics() { return _haptics; }
     Browser& GetBrowser() { return _browser; }
+    DeviceSystem& Device() { return _device; }
 
     const ServicesConfig& Config() const { return _config; }
     ServiceLog& CallLog() { return _log; }
@@ -92,6 +94,7 @@ private:
     LocalNetwork _network;
     SdlHaptics _haptics;
     SystemBrowser _browser;
+    LocalDeviceSystem _device;
     std::vector<std::string> _keys;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/extensions/RandomExtensions.h"
 #include "game/foundation/core/App.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <limits>
@@ -86,7 +87,7 @@ std::vector<MonsterType> MonstersService::GetGoodMonsters(std::span<const Monste
     }
     for (int i : picked) {
         owned[static_cast<size_t>(i)]->LastTeamLevel = level;
-        ++owned[static_cast<size_t>(i)]->GoodCounter;
+        qv::SaturatingIncrement(owned[static_cast<size_t>(i)]->GoodCounter);
     }
     _state.SaveState();
     return result;
@@ -117,7 +118,7 @@ BadMonstersTeamData MonstersService::GetGymTeam(int level) {
         if (entries.size() < 3) throw std::logic_error("MonstersService: a gym team needs three monsters in the queue");
         for (size_t slot = 0; slot < 3; ++slot) types[slot] = entries[slot]->Type();
     }
-    for (MonsterType chosen : types) ++Entry(chosen).GymCounter;
+    for (MonsterType chosen : types) qv::SaturatingIncrement(Entry(chosen).GymCounter);
     return BadMonstersTeamData(types, sizes);
 }
 
@@ -166,7 +167,7 @@ BadMonstersTeamData MonstersService::GetRegularTeam(int level) {
     for (MonsterType chosen : types) {
         if (chosen == MonsterType::Unknown) continue;
         Entry(chosen).LastBossTeamLevel = level;
-        ++Entry(chosen).BadCounter;
+        qv::SaturatingIncrement(Entry(chosen).BadCounter);
     }
     return BadMonstersTeamData(types, sizes);
 }
@@ -182,7 +183,7 @@ MonsterType MonstersService::GetBossMonster() {
             if (entry->BossCounter < lowest->BossCounter) lowest = entry.get();
         chosen = lowest->Type();
     }
-    ++Entry(chosen).BossCounter;
+    qv::SaturatingIncrement(Entry(chosen).BossCounter);
     return chosen;
 }
 
@@ -195,7 +196,7 @@ MonsterType MonstersService::GetCompanionMonster() {
         if (!lowest || found->second->BonusCounter < lowest->BonusCounter) lowest = found->second;
     }
     if (!lowest) throw std::logic_error("MonstersService: no monster of the companions queue is owned");
-    ++lowest->BonusCounter;
+    qv::SaturatingIncrement(lowest->BonusCounter);
     _state.SaveState();
     return lowest->Type();
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/UiLayer.h"
 #include "game/foundation/components/SceneComponents.h"
 #include "game/ui/popups/AmountRow.h"
+#include "game/ui/popups/FitInside.h"
 #include "game/ui/popups/MonsterPreviewLayout.h"
 #include "game/ui/popups/PopupKit.h"
 
@@ -55,6 +56,7 @@ void BuildGauge(qv::GameObject& content, qv::ui::SpriteLibrary& sprites, WinPopu
 
 WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui::SpriteLibrary& sprites) {
     PopupFrame frame = BuildPopupFrame(scene, parent, "WinPopup", qv::ui::UiLayer::Popup(0), {1080, 1880});
+    frame.Fit->SetFreeBottom(140);  // below the claim button
     qv::GameObject& content = *frame.Content;
     WinPopupView::Parts parts;
     parts.CanvasGroup = frame.Group;
