@@ -85,9 +85,9 @@ MonstersPopupView& BuildMonstersPopupView(qv::Scene& scene, qv::GameObject* pare
     auto& panel = Picture(content, "Panel", sprites, "panel_popup", {1010, 1400}, {0, -90});
     panel.SetPreserveAspect(false);
     panel.SetRaycastTarget(true);
-    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, 680});
+    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, 640});
     Localized(Label(ribbon.Owner(), "Title", "MONSTERS", 96, {660, 150}, {0, 14}), "Monsters");
-    auto& close = Button<SimpleButton>(content, "Close", sprites, "button_square_red", {140, 144}, {440, 590});
+    auto& close = Button<SimpleButton>(content, "Close", sprites, "button_square_red", {140, 144}, {440, 555});
     Picture(close.Owner(), "Icon", sprites, "icon_close", {84, 84}, {0, 8});
     parts.CloseButton = &close;
 
@@ -132,7 +132,7 @@ MonsterUnlockPopupView& BuildMonsterUnlockPopupView(qv::Scene& scene, qv::GameOb
     parts.RaysA = rays[0];
     parts.RaysB = rays[1];
 
-    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_blue", {1000, 240}, {0, 680});
+    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_blue", {1000, 240}, {0, 640});
     Localized(Label(ribbon.Owner(), "Title", "NEW MONSTER!", 92, {700, 150}, {0, 14}), "NewMonster");
 
     // The three sizes stand on one line, the largest in front in the middle.
