@@ -132,6 +132,7 @@
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
 #include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewModels.h"
 #include "game/ui/popups/MonsterPreviewView.h"
 #include "game/ui/popups/MonsterUnlockPopupController.h"
 #include "game/ui/popups/MonsterUnlockPopupView.h"
@@ -450,6 +451,7 @@ void GameContext::BindPopups() {
     BindFromHierarchy<RevivePopupView>();
     BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
+    Bind<IMonsterPreviewModels, MonsterPreviewModels>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
     RegisterPopup<MonstersPopupController>(PopupType::Monsters);
