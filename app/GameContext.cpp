@@ -12,6 +12,7 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/monstersoffer/MonstersOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
@@ -467,6 +468,7 @@ void GameContext::BindFeatures() {
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<MonstersAvatarsFeature>();
+    BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();

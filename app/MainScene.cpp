@@ -9,9 +9,11 @@
 #include "game/features/monstersavatars/MonstersAvatarsLayout.h"
 #include "game/features/skinshop/SkinShopLayout.h"
 #include "game/features/skinteasing/SkinTeasingLayout.h"
+#include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
+#include "game/foundation/settings/MonstersOfferSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/SkinShopSettings.h"
@@ -91,6 +93,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
     Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
     Game::BuildBonusPopupView(scene, popups, sprites);
+    Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;

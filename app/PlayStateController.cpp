@@ -1,5 +1,7 @@
 #include "app/PlayStateController.h"
 
+#include "game/features/skinshop/HeroSkinController.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
@@ -75,6 +77,9 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         for (auto& [view, type] : shown) types.push_back(std::move(type));
         state.avatars = std::move(types);
     }
+    if (const HeroView* hero = _heroView.Get())
+        for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
+            if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
 }
 
 AttackEffectView* PlayStateController::Beam() const {

@@ -1,5 +1,6 @@
-// The shipped game playing its first level headless, and a gym level (three arenas in a row), as the playtest does it: the skilled bot plays from a
-// fresh save with a fixed seed at 540 x 960 on whatever GL the machine has (the software rasteriser under
+// The shipped game playing one level headless, as the playtest does it: the first level, the first boss level
+// (level 2) and the first gym level (level 7). The skilled bot plays from a fresh save, the levels before the
+// measured one undrawn, with a fixed seed at 540 x 960 on whatever GL the machine has (the software rasteriser under
 // SDL_VIDEODRIVER=offscreen), with the display the game opens and its music playing, drawing every 30th tick. The counters are the playtest's `stats` over the whole
 // level: a drawn frame's and a tick's 50th and 99th percentiles in milliseconds, the most draw calls and
 // triangles of a picture, and the resident memory at the end.
@@ -10,7 +11,6 @@
 #include "app/GameHost.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
-#include "engine/assets/AssetPaths.h"
 #include "engine/core/ProcessState.h"
 #include "engine/render/Display.h"
 #include "engine/serialization/Json.h"
@@ -22,15 +22,19 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
 
-// The first pictures compile the rasteriser's shaders and upload the opening's meshes, under the start-up
-// cover in the game: they are drawn, then the figures start again.
-constexpr const char* kScript = "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
+// The first pictures compile the rasteriser's shaders and upload the level's meshes, under the start-up
+// cover in the game: they are drawn, then the figures start again. The levels before the measured one are
+// won first, undrawn.
+std::string Script(int64_t levelsBefore) {
+    std::string script;
+    if (levelsBefore > 0) script += "play " + std::to_string(levelsBefore) + "\n";
+    return script + "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
+}
 
 /// The last line the driver printed: `stats`.
 qv::Json LastLine(const std::string& text) {
@@ -41,27 +45,7 @@ qv::Json LastLine(const std::string& text) {
     return qv::Json::Parse(last, "stats");
 }
 
-/// The gym level: the first level is won unmeasured, then the second, a gym level, is played and measured.
-constexpr const char* kGymScript = "play 1\nmeasure\nwait 0.5\nmeasure\nplay 1\nstats\n";
-
-/// A view of the baked assets whose levels loop plays `types` in turn: every folder linked but the settings,
-/// which are copied with the loop replaced. The caller removes the folder.
-std::filesystem::path AssetsWithLoop(const std::string& types) {
-    namespace fs = std::filesystem;
-    const fs::path source = qv::AssetsRoot();
-    std::string pattern = (fs::temp_directory_path() / "quillavex-bench-assets-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    const fs::path folder = pattern;
-    for (const auto& entry : fs::directory_iterator(source))
-        if (entry.path().filename() != "settings") fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
-    fs::copy(source / "settings", folder / "settings", fs::copy_options::recursive);
-    std::ofstream(folder / "settings" / "AdvancedLevelsLoopSettings.json", std::ios::trunc)
-        << "{\"FirstCycleRepeatCount\": 1, \"FirstCycle\": [" << types << "], \"SecondCycle\": [" << types
-        << "], \"RegularLevelsCycle\": 3}\n";
-    return folder;
-}
-
-void PlayMeasured(benchmark::State& state, const char* text) {
+void BM_PlayedLevel(benchmark::State& state) {
     qv::AppOptions options;
     options.width = 540;
     options.height = 960;
@@ -92,7 +76,7 @@ void PlayMeasured(benchmark::State& state, const char* text) {
             qv::GameHost host(session);
             host.Start();
             session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);  // as the game does
-            std::istringstream script(text);
+            std::istringstream script(Script(state.range(2)));
             qv::PlaytestDriver driver(session, &renderer, out, "bench.play");
             code = driver.Run(qv::ParsePlaytestScript(script, "bench.play"), errors);
             if (code == 0) stats = LastLine(out.str());
@@ -107,29 +91,16 @@ void PlayMeasured(benchmark::State& state, const char* text) {
     for (const char* key : {"frameMsP50", "frameMsP99", "tickMsP50", "tickMsP99", "tickMsMax", "drawCallsMax", "trianglesMax", "rssMiB", "frames"})
         if (const qv::Json* value = stats.Find(key)) state.counters[key] = value->AsDouble();
 }
-
-void BM_PlayedLevel(benchmark::State& state) { PlayMeasured(state, kScript); }
-
-void BM_PlayedGymLevel(benchmark::State& state) {
-    const std::filesystem::path shipped = qv::AssetsRoot();
-    const std::filesystem::path assets = AssetsWithLoop("\"Regular\", \"Gym\"");
-    if (assets.empty()) {
-        state.SkipWithError("cannot create a temporary assets folder");
-        return;
-    }
-    qv::SetAssetsRoot(assets);
-    PlayMeasured(state, kGymScript);
-    qv::SetAssetsRoot(shipped);
-    std::error_code ignored;
-    std::filesystem::remove_all(assets, ignored);
-}
-// Seed, then edge smoothing: the game's choice for this device, and 4x multisampling, which shows what that
-// costs a software rasteriser. Resident memory is the process's: run one case a process to compare it.
+// Seed, edge smoothing, then the levels won before the measured one. Edge smoothing: the game's choice for this
+// device, and 4x multisampling, which shows what that costs a software rasteriser. The boss level (2) and the
+// gym level (7) are measured with the game's choice. Resident memory is the process's: run one case a process
+// to compare it.
 BENCHMARK(BM_PlayedLevel)
-    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto)})
-    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Multisample)})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 0})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Multisample), 0})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 2})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 7})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK(BM_PlayedGymLevel)->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto)})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -207,7 +207,11 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         ++_wins;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     }
-    if (!_run.started && phase == "Gameplay") _run.started = true;
+    if (!_run.started && phase == "Gameplay") {
+        // Counted from the start tap: what the player spends on the start screen is not the level's.
+        _run.started = true;
+        _run.gemsAtStart = state.gems.value_or(0);
+    }
     if (_run.started && !state.popup) _run.seconds += kTick;
     _run.multiplier = std::max(_run.multiplier, sense.multiplier);
     if (state.levelType) _run.type = *state.levelType;
@@ -245,6 +249,11 @@ void PlayBot::HandlePopup(const PlayState& state) {
         return;
     }
     auto name = ChooseButton(state.buttons);
+    // A bonus level after the first is played only after its video: a player who plays on watches it, or the
+    // level is skipped and its gems are lost.
+    if (*state.popup == "Bonus" && _skill != BotSkill::Idle)
+        for (const auto& button : state.buttons)
+            if (Contains(button, "playvideo")) name = button;
     if (name) {
         if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), *name, _session.ScreenSize())) {
             _popupSeconds = 0;

@@ -29,10 +29,12 @@ BonusPopupView& BuildBonusPopupView(qv::Scene& scene, qv::GameObject* popups, qv
     Localized(hint, "BonusHint");
 
     // Yellow is a video reward.
-    auto& play = Button<Game::CtaButton>(content, "PlayVideo", sprites, "button_yellow", {600, 210}, {0, -440}, "PLAY", 84, 70);
+    auto& play = Button<Game::CtaButton>(content, "PlayVideo", sprites, "button_yellow", {600, 210}, {0, -440}, "PLAY", 84);
     Localized(*ButtonLabel(play.Owner()), "Play");
-    auto& icon = Picture(play.Owner(), "VideoIcon", sprites, "icon_play_video", {110, 110}, {0, 10}, {0, 0.5f});
-    play.SetIcon({icon.Owner().GetComponent<qv::ui::RectTransform>(), 18});
+    // The video mark on the face's left, the caption beside it.
+    Picture(play.Owner(), "VideoIcon", sprites, "icon_play_video", {104, 104}, {-600.0f / 2 + 95, 12});
+    if (auto* label = ButtonLabel(play.Owner()))
+        label->Owner().GetComponent<qv::ui::RectTransform>()->SetAnchoredPosition({55, label->Owner().GetComponent<qv::ui::RectTransform>()->AnchoredPosition().y});
 
     auto& skip = Button<SimpleButton>(content, "Skip", sprites, "button_blue", {380, 130}, {0, -640}, "SKIP", 56);
     Localized(*ButtonLabel(skip.Owner()), "Skip");

@@ -1,5 +1,6 @@
 #include "game/features/skinshop/SkinShopFeature.h"
 
+#include "game/features/skinshop/CharacterHatsController.h"
 #include "game/features/skinshop/EarnGemsButtonController.h"
 #include "game/features/skinshop/EarnGemsButtonView.h"
 #include "game/features/skinshop/HeroSkinController.h"
@@ -30,6 +31,9 @@ void SkinShopFeature::OnFeatureEnabled() {
     context.BindController<SkinShopButtonController>();
     context.BindController<SkinShopPopupController>().NonLazy();
     context.BindController<SkinShopStateController>();
+    // The characters' pictures wear the hat too.
+    context.BindListFromHierarchy<WornHatView>();
+    context.BindController<CharacterHatsController>();
     RegisterPopup<SkinShopPopupController>(SkinShopPopupController::kPopup);
     // The unlock popup presents the hats that SkinUnlockOfferController gives.
     context.BindFromHierarchy<SkinUnlockPopupView>();

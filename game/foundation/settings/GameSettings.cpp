@@ -35,6 +35,8 @@
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
+#include "game/foundation/settings/MonstersOfferSettings.h"
+#include "game/foundation/settings/OneTimeOfferSettings.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/foundation/settings/MonsterGatesSettings.h"
 #include "game/foundation/settings/MonsterPreviewSettings.h"
@@ -152,6 +154,8 @@ void ReadGameSettings(SettingsContainer& settings) {
 
     // Other
     settings.Read<LimitedOfferSettings>();
+    settings.Read<MonstersOfferSettings>();
+    settings.Read<OneTimeOfferSettings>();
     settings.Read<VideoRecorderSettings>();
 }
 
