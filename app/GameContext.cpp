@@ -12,6 +12,7 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/limitedoffer/LimitedOfferFeature.h"
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/foundation/components/SimpleButton.h"
@@ -447,6 +448,7 @@ void GameContext::BindFeatures() {
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<LimitedOfferFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();

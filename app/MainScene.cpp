@@ -5,10 +5,12 @@
 #include "game/features/badges/BadgesLayout.h"
 #include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/features/limitedoffer/LimitedOfferLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
+#include "game/foundation/settings/LimitedOfferSettings.h"
 #include "game/foundation/settings/MonstersOfferSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
@@ -77,6 +79,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
     Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
     Game::BuildBonusPopupView(scene, popups, sprites);
+    Game::BuildLimitedOfferPopupView(scene, popups, sprites, settings.Get<Game::LimitedOfferSettings>().HatsAmount);
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
