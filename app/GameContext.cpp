@@ -14,6 +14,7 @@
 #include "game/features/characters/CharactersFeature.h"
 #include "game/features/limitedoffer/LimitedOfferFeature.h"
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
+#include "game/features/onetimeoffer/OneTimeOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
@@ -451,6 +452,7 @@ void GameContext::BindFeatures() {
     BindFeature<LimitedOfferFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
+    BindFeature<OneTimeOfferFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();

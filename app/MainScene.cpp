@@ -7,6 +7,7 @@
 #include "game/features/characters/CharactersLayout.h"
 #include "game/features/limitedoffer/LimitedOfferLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
+#include "game/features/onetimeoffer/OneTimeOfferLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
@@ -80,6 +81,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
     Game::BuildBonusPopupView(scene, popups, sprites);
     Game::BuildLimitedOfferPopupView(scene, popups, sprites, settings.Get<Game::LimitedOfferSettings>().HatsAmount);
+    Game::BuildOneTimeOfferPopupView(scene, popups, sprites);
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
