@@ -16,6 +16,8 @@
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
 #include "game/features/onetimeoffer/OneTimeOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
+#include "game/features/monstersavatars/MonstersAvatarsFeature.h"
+#include "game/features/skinteasing/SkinTeasingFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -78,6 +80,7 @@
 #include "game/gameplay/finale/WallsView.h"
 #include "game/gameplay/gates/ChargeableGatesController.h"
 #include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/bonus/ChestView.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/ChestGatesController.h"
 #include "game/gameplay/gates/IGemsAnchor.h"
@@ -130,10 +133,18 @@
 #include "game/ui/popups/CustomPopupsController.h"
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
+#include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewView.h"
+#include "game/ui/popups/MonsterUnlockPopupController.h"
+#include "game/ui/popups/MonsterUnlockPopupView.h"
+#include "game/ui/popups/MonstersPopupController.h"
+#include "game/ui/popups/MonstersPopupView.h"
 #include "game/ui/popups/MonstersUpgradePopupController.h"
 #include "game/ui/popups/MonstersUpgradePopupView.h"
 #include "game/ui/popups/RevivePopupController.h"
 #include "game/ui/popups/RevivePopupView.h"
+#include "game/ui/popups/SettingsPopupController.h"
+#include "game/ui/popups/SettingsPopupView.h"
 #include "game/ui/popups/WinPopupController.h"
 #include "game/ui/popups/WinPopupView.h"
 #include "game/ui/sprites/LoadableSpritesController.h"
@@ -314,6 +325,7 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<LevelNumberView>();
     BindFromHierarchy<LevelsProgressView>();
     BindFromHierarchy<HidableObject, LoaderView>();
+    BindFromHierarchy<MonsterPreviewView>();
     BindFromHierarchy<MonstersButtonView>();
     BindFromHierarchy<NoAdsButtonView>();
     BindFromHierarchy<MultiplierCounterView>();
@@ -340,7 +352,9 @@ void GameContext::BindCanvas() {
     BindController<KeysCounterController>();
     BindController<LevelNumberController>();
     BindController<LevelsProgressController>();
+    BindController<LoadableSpritesController>();
     BindController<MonstersButtonController>();
+    BindController<MonsterPreviewController>();
     BindController<MultiplierCounterController>();
     BindController<NoAdsButtonController>();
     BindController<PowerBarController>();
@@ -352,7 +366,6 @@ void GameContext::BindCanvas() {
     BindController<UpgradeButtonController>();
     BindController<CtaButtonController>().AsMultiply();
     Bind<LoadableSpriteViewsList>();
-    BindController<LoadableSpritesController>();
 }
 
 void GameContext::BindGameplay() {
@@ -364,6 +377,7 @@ void GameContext::BindGameplay() {
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<ConfettiView>();
     BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
@@ -392,7 +406,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<HealSphereView>();
 
     // The level-type sets: each of their classes is bound here, created only by the gameplay root.
-    _controllerSets = GameplayControllerSets();
+    _controllerSets = GameplayControllerSets(MonstersAvatarsFeature::RootEntry());
     _controllerSets.BindControllers(*this);
     BindInstance(_controllerSets);
 
@@ -432,13 +446,19 @@ void GameContext::BindPopups() {
     Bind<Zelmo::IPopupsManager, Zelmo::PopupsController>();
     BindFromHierarchy<AdLoaderPopupView>();
     BindFromHierarchy<FailPopupView>();
+    BindFromHierarchy<MonsterUnlockPopupView>();
+    BindFromHierarchy<MonstersPopupView>();
     BindFromHierarchy<MonstersUpgradePopupView>();
     BindFromHierarchy<RevivePopupView>();
+    BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
+    RegisterPopup<MonstersPopupController>(PopupType::Monsters);
     RegisterPopup<MonstersUpgradePopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<MonsterUnlockPopupController>(PopupType::MonsterUnlock);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<SettingsPopupController>(PopupType::Settings);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }
 
@@ -450,12 +470,14 @@ void GameContext::BindFeatures() {
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<LimitedOfferFeature>();
+    BindFeature<MonstersAvatarsFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<OneTimeOfferFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
+    BindFeature<SkinTeasingFeature>();
     BindFeature<VibrationFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
     if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();

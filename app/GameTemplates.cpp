@@ -7,6 +7,7 @@
 #include "game/gameplay/track/LevelTemplates.h"
 #include "game/services/liveads/LiveAdsBaseView.h"
 #include "game/ui/hud/HudLayout.h"
+#include "game/ui/popups/MonstersPopupLayout.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterMonsterTemplates(catalog);
     AddFinaleTemplates(catalog);
     RegisterHudTemplates(catalog);
+    RegisterMonstersPopupTemplates(catalog);
     RegisterLiveAdsTemplates(catalog);
     RegisterBadgeTemplates(catalog);
 }

@@ -1,11 +1,15 @@
 #include "app/MainScene.h"
 
+#include "app/GameSession.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/badges/BadgesLayout.h"
 #include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
 #include "game/features/limitedoffer/LimitedOfferLayout.h"
+#include "game/features/monstersavatars/MonstersAvatarsLayout.h"
+#include "game/features/skinshop/SkinShopLayout.h"
+#include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
 #include "game/foundation/components/UiKit.h"
@@ -15,8 +19,10 @@
 #include "game/foundation/settings/MonstersOfferSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/SkinShopSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/bigboss/BigBossLayout.h"
+#include "game/gameplay/bonus/ChestLayout.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
 #include "game/gameplay/effects/EarthquakeController.h"
@@ -32,8 +38,10 @@
 #include "game/ui/popups/AdLoaderPopupLayout.h"
 #include "game/ui/popups/CanvasLayout.h"
 #include "game/ui/popups/FailPopupLayout.h"
+#include "game/ui/popups/MonstersPopupLayout.h"
 #include "game/ui/popups/MonstersUpgradePopupLayout.h"
 #include "game/ui/popups/RevivePopupLayout.h"
+#include "game/ui/popups/SettingsPopupLayout.h"
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
@@ -58,6 +66,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWallsView(scene, &root);
     Game::BuildBigBossView(scene, &root);
     Game::BuildAttackEffectView(scene, &root);
+    Game::BuildChestView(scene, &root, parts.models);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     // The one library the interface kit shares, so each sprite is loaded and uploaded once.
@@ -66,6 +75,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildHudViews(scene, canvas.Owner());
     Game::BuildGrowthBarView(canvas.Owner());
     Game::BuildBigBossTextView(canvas.Owner());
+    Game::BuildMonstersAvatarsViews(canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
     Game::BuildLevelViews(canvas.Owner(), sprites, settings.Get<Game::LevelsProgressSettings>().LevelsInBar);
     Game::BuildHeadsUpButtons(canvas.Owner(), sprites);
@@ -76,8 +86,14 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildMonstersUpgradePopupView(scene, popups, sprites);
     Game::BuildRevivePopupView(scene, popups, sprites);
     Game::BuildWinPopupView(scene, popups, sprites);
+    Game::BuildMonstersPopupView(scene, popups, sprites);
+    Game::BuildMonsterUnlockPopupView(scene, popups, sprites);
+    Game::BuildSettingsPopupView(scene, popups, sprites, parts.session.GetInput());
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildSkinShopViews(scene, &root, canvas.Owner(), popups, sprites,
+                             settings.Get<Game::SkinShopSettings>().SkinsCount(Game::SkinType::Hat));
+    Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
     Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
     Game::BuildBonusPopupView(scene, popups, sprites);
     Game::BuildLimitedOfferPopupView(scene, popups, sprites, settings.Get<Game::LimitedOfferSettings>().HatsAmount);

@@ -22,6 +22,8 @@
 
 namespace Game {
 
+class MonstersAvatarsRootController;
+
 class PlayStateController : public Zelmo::Controller, public qv::PlayStateProvider {
 public:
     PlayStateController(GameModel& model, RoadService& road, const HeroSettings& hero, const ObstaclesSettings& obstacles,
@@ -49,6 +51,7 @@ private:
     /// The boss level's beam and growth bar, found in the scene on first use.
     AttackEffectView* Beam() const;
     GrowthBarView* GrowthBar() const;
+    const MonstersAvatarsRootController* FindAvatars() const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
 

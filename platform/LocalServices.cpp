@@ -35,6 +35,7 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
       _review(world, _overlay, _log, _config.review),
       _network(_config.network),
       _haptics(world, _log, _config.haptics),
+      _browser(_log),
       _device(_config.device) {
     RegisterSection("ads", _config.ads);
     RegisterSection("store", _config.store);

@@ -28,6 +28,7 @@
 #include "platform/LocalStore.h"
 #include "platform/LocalStoreReview.h"
 #include "platform/SdlHaptics.h"
+#include "platform/SystemBrowser.h"
 #include "platform/ServiceLog.h"
 #include "platform/ServiceOverlay.h"
 #include "platform/ServicesConfig.h"
@@ -60,6 +61,7 @@ public:
     StoreReview& Review() { return _review; }
     Network& GetNetwork() { return _network; }
     Haptics& GetHaptics() { return _haptics; }
+    Browser& GetBrowser() { return _browser; }
     DeviceSystem& Device() { return _device; }
 
     const ServicesConfig& Config() const { return _config; }
@@ -91,6 +93,7 @@ private:
     LocalStoreReview _review;
     LocalNetwork _network;
     SdlHaptics _haptics;
+    SystemBrowser _browser;
     LocalDeviceSystem _device;
     std::vector<std::string> _keys;
 };

@@ -67,7 +67,9 @@ struct NetworkConfig {
 struct HapticsConfig {
     /// Whether the device has a vibrator. A device without one plays nothing; that is not an error.
     bool vibrator = true;
-    QV_FIELDS(HapticsConfig, vibrator);
+    /// The interface level of the phone's system that the provider reports (Haptics::SystemVersion).
+    int systemVersion = 34;
+    QV_FIELDS(HapticsConfig, vibrator, systemVersion);
 };
 
 struct BoardsConfig {

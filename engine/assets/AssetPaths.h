@@ -11,6 +11,9 @@ namespace qv {
 std::filesystem::path AssetsRoot();
 /// AssetsRoot() / relative; no check that it exists.
 std::filesystem::path AssetPath(const std::string& relative);
+/// Why the game cannot start from AssetsRoot(), in one line naming the folder and what is missing, or empty
+/// when every folder the game reads from is there and holds something.
+std::string MissingAssetsProblem();
 /// Overrides the folder for this process (tests, tools).
 void SetAssetsRoot(std::filesystem::path root);
 /// The installed assets folder for an executable in `binFolder`, or empty when there is none.

@@ -26,7 +26,7 @@ bool Contains(const std::string& text, std::string_view part) { return Lower(tex
 
 /// Buttons a player who does not watch videos takes to move on, best first.
 constexpr std::array kMoveOn{"claim", "continue", "next", "fight", "nothanks", "no thanks", "skip", "restart", "tryagain",
-                             "retry", "collect", "close", "ok", "back"};
+                             "retry", "collect", "close", "ok", "back", "take"};
 /// Buttons that start a video or spend money.
 constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "noads", "x3", "x2", "multiply"};
 
@@ -207,7 +207,11 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         ++_wins;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     }
-    if (!_run.started && phase == "Gameplay") _run.started = true;
+    if (!_run.started && phase == "Gameplay") {
+        // Counted from the start tap: what the player spends on the start screen is not the level's.
+        _run.started = true;
+        _run.gemsAtStart = state.gems.value_or(0);
+    }
     if (_run.started && !state.popup) _run.seconds += kTick;
     _run.multiplier = std::max(_run.multiplier, sense.multiplier);
     if (state.levelType) _run.type = *state.levelType;

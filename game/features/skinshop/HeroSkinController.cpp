@@ -82,6 +82,8 @@ qv::Routine HeroSkinController::AttachRoutine(HeroSkinController* self, SkinData
     self->DispatchEvent(CharactersEvents::HairStyleChanged, self->_skinShopService.GetHairStyle(*skin));
     qv::GameObject& copy = prefab->Build(root->GetScene(), root);
     self->_activeSkin = &copy;
+    self->_shownSkin = skin;
+    copy.AddComponent<HeroHatView>().Name = skin->Name();
     std::vector<qv::Handle<qv::MeshRenderer>> renderers;
     for (qv::MeshRenderer* renderer : copy.GetComponentsInChildren<qv::MeshRenderer>(true)) renderers.emplace_back(renderer);
     self->StartRoutine(HighlightRoutine(self, std::move(renderers)));

@@ -18,9 +18,16 @@
 #include "game/foundation/assets/IAssetsLoader.h"
 #include "game/foundation/settings/HeroSkinSettings.h"
 
+#include <string>
 #include <vector>
 
 namespace Game {
+
+/// Marks the hat copy on a character with the hat's name.
+class HeroHatView : public qv::Component {
+public:
+    std::string Name;
+};
 
 class HeroSkinController : public Zelmo::Controller {
 public:
@@ -30,6 +37,8 @@ public:
 
     /// The hat copy on the character now, or null.
     qv::GameObject* ActiveSkin() const { return _activeSkin.Get(); }
+    /// The hat whose copy is on the character now (the worn one, or the one picked up on the track), or null.
+    const SkinData* ShownSkin() const { return _activeSkin.Get() ? _shownSkin : nullptr; }
     bool HasTeasingSkin() const { return _hasTeasingSkin; }
 
     void UpdateHatSkin();
@@ -49,6 +58,7 @@ private:
     qv::Handle<qv::GameObject> _activeSkin;
     qv::Handle<qv::GameObject> _hatRootTransform;
     bool _hasTeasingSkin = false;
+    const SkinData* _shownSkin = nullptr;
 };
 
 }  // namespace Game

@@ -29,6 +29,7 @@
 #include "game/foundation/settings/HeroSettings.h"
 #include "game/foundation/settings/HeroSkinSettings.h"
 #include "game/foundation/settings/SkinShopSettings.h"
+#include "game/foundation/settings/SkinTeasingSettings.h"
 #include "game/foundation/settings/IAPSettings.h"
 #include "game/foundation/settings/LevelsLoopSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
@@ -87,6 +88,7 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<HeroSettings>();
     settings.Read<HeroSkinSettings>();
     settings.Read<SkinShopSettings>();
+    settings.Read<SkinTeasingSettings>();
 
     // Track objects
     settings.Read<TemplatesSettings>();

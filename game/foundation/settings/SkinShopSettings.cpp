@@ -40,6 +40,8 @@ void SkinShopSettings::Check(qv::RecordReader& reader) const {
                        "another bundle has the same Type and Rarity");
     reader.Require(SkinsCount(SkinType::Hat) <= ItemsInPage * MaxPages, "Bundles",
                    "hold more hats than the shop's " + std::to_string(MaxPages) + " pages of " + std::to_string(ItemsInPage));
+    reader.Require(UnlockPopupFromLevel >= 0, "UnlockPopupFromLevel", "must not be negative");
+    reader.Require(UnlockPopupEveryLevels >= 0, "UnlockPopupEveryLevels", "must not be negative");
     for (size_t i = 1; i < RoundRule.size(); ++i)
         reader.Require(RoundRule[i].MinValue < RoundRule[i - 1].MinValue, "RoundRule[" + std::to_string(i) + "].MinValue",
                        "rules must run from the largest MinValue down");

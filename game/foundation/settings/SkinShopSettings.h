@@ -52,7 +52,12 @@ struct SkinShopSettings {
     /// The earn button pays this many times the current power price; 0 or less pays nothing.
     float EarnGemsMultiplier = 1;
     std::vector<SkinShopBundleSettingsData> Bundles;
-    QV_FIELDS(SkinShopSettings, PriceFormatter, RoundRule, BasePriceMultiplier, EarnGemsMultiplier, Bundles);
+    /// Won levels (numbers from 0, as saved) after which a locked Common hat is given in the unlock popup:
+    /// UnlockPopupFromLevel and every UnlockPopupEveryLevels after it; 0 gives none.
+    int32_t UnlockPopupFromLevel = 3;
+    int32_t UnlockPopupEveryLevels = 0;
+    QV_FIELDS(SkinShopSettings, PriceFormatter, RoundRule, BasePriceMultiplier, EarnGemsMultiplier, Bundles, UnlockPopupFromLevel,
+              UnlockPopupEveryLevels);
 
     /// Cards a shop page holds.
     static constexpr int ItemsInPage = 8;

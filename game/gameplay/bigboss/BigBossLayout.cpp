@@ -16,11 +16,13 @@ namespace Game {
 
 namespace {
 
-qv::MaterialPtr GlowMaterial(const char* name, qv::Vec4 color) {
+/// Unlit and see-through: additive light would wash out to white over the bright sky, so the beam keeps its
+/// colours by blending them over what lies behind.
+qv::MaterialPtr GlowMaterial(const char* name, qv::Vec4 color, float alpha) {
     auto material = std::make_shared<qv::Material>();
     material->name = name;
-    material->color = color;
-    material->blend = qv::BlendMode::Additive;
+    material->color = {color.r, color.g, color.b, alpha};
+    material->blend = qv::BlendMode::Transparent;
     material->unlit = true;
     material->doubleSided = true;
     return material;
@@ -69,11 +71,11 @@ Half BuildHalf(qv::GameObject& container, const char* side, const char* coreText
     const std::string name = side;
     Half half{};
     half.source = &container.CreateChild(name + "Source");
-    Part(*half.source, "Halo", Ball(0.5f), GlowMaterial("duel/halo", glow * 0.3f));
-    half.sourceInner = &Part(*half.source, "Inner", Ball(0.28f), GlowMaterial("duel/core", core * 0.6f));
+    Part(*half.source, "Halo", Ball(0.5f), GlowMaterial("duel/halo", glow, 0.35f));
+    half.sourceInner = &Part(*half.source, "Inner", Ball(0.28f), GlowMaterial("duel/core", core, 0.95f));
     half.cone = &container.CreateChild(name + "Cone");
-    half.coneInner = &Part(*half.cone, "Inner", Cone(0.16f, 0.22f, 12, {1, 1, 1, 1}), GlowMaterial("duel/ray", glow * 0.85f));
-    half.coneOuter = &Part(*half.cone, "Outer", Cone(0.34f, 0.5f, 5, {1, 1, 1, 1}), GlowMaterial("duel/sheath", glow * 0.28f));
+    half.coneInner = &Part(*half.cone, "Inner", Cone(0.16f, 0.22f, 12, {1, 1, 1, 1}), GlowMaterial("duel/ray", core, 0.95f));
+    half.coneOuter = &Part(*half.cone, "Outer", Cone(0.34f, 0.5f, 5, {1, 1, 1, 1}), GlowMaterial("duel/sheath", glow, 0.6f));
 
     qv::ParticleSettings blast;
     blast.look = qv::ParticleLook::Star;
@@ -102,16 +104,16 @@ BigBossView& BuildBigBossView(qv::Scene& scene, qv::GameObject* parent) {
 AttackEffectView& BuildAttackEffectView(qv::Scene& scene, qv::GameObject* parent) {
     qv::GameObject& root = scene.CreateObject("AttackEffect", parent);
     qv::GameObject& container = root.CreateChild("Container");
-    const Half left = BuildHalf(container, "Left", "#e8fbff", "#3fa9ff");
-    const Half right = BuildHalf(container, "Right", "#fff1d6", "#ff4a2e");
+    const Half left = BuildHalf(container, "Left", "#c9f1ff", "#2f8fff");
+    const Half right = BuildHalf(container, "Right", "#ffe3c2", "#ff3b2a");
 
     // The knot where the halves clash: a white-hot core, a ring that spins and sparks thrown off it.
-    qv::GameObject& glow = Part(container, "Glow", Ball(0.42f), GlowMaterial("duel/knot", ParseColor("#fff6c9") * 0.75f));
-    Part(glow, "Flare", Ball(0.75f), GlowMaterial("duel/flare", ParseColor("#ffb347") * 0.25f));
+    qv::GameObject& glow = Part(container, "Glow", Ball(0.42f), GlowMaterial("duel/knot", ParseColor("#fffbe8"), 0.95f));
+    Part(glow, "Flare", Ball(0.75f), GlowMaterial("duel/flare", ParseColor("#ffb347"), 0.4f));
     qv::GameObject& twirl = container.CreateChild("Twirl");
-    auto ring = std::make_shared<const qv::MeshData>(qv::MeshShapes::Torus(0.75f, 0.06f, {1, 1, 1, 1}, 6, 4));
-    Part(twirl, "Ring", ring, GlowMaterial("duel/ring", ParseColor("#ffe08a")));
-    qv::GameObject& tilted = Part(twirl, "Ring2", ring, GlowMaterial("duel/ring", ParseColor("#ffe08a") * 0.7f));
+    auto ring = std::make_shared<const qv::MeshData>(qv::MeshShapes::Torus(0.75f, 0.07f, {1, 1, 1, 1}, 10, 4));
+    Part(twirl, "Ring", ring, GlowMaterial("duel/ring", ParseColor("#ffd23f"), 0.9f));
+    qv::GameObject& tilted = Part(twirl, "Ring2", ring, GlowMaterial("duel/ring", ParseColor("#ff8f3f"), 0.8f));
     tilted.SetLocalEulerAngles({0, 0, 45});
     tilted.SetLocalScale(qv::Vec3(0.7f));
 
@@ -161,7 +163,7 @@ GrowthBarView& BuildGrowthBarView(qv::GameObject& headsUp) {
 
 BigBossTextView& BuildBigBossTextView(qv::GameObject& headsUp) {
     using namespace UiKit;
-    auto& root = Element(headsUp, "BigBossText", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 240}, {0, 420});
+    auto& root = Element(headsUp, "BigBossText", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 240}, {0, 330});
     auto& label = Label(root.Owner(), "Caption", "BOSS FIGHT!", 130, {900, 240}, {0, 0});
     label.SetColor(UiColor(0xFF5A4E));
     auto& text = label.Owner().AddComponent<LocalizedTextView>();

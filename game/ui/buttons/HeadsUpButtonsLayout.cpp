@@ -84,8 +84,9 @@ HeadsUpButtons BuildHeadsUpButtons(qv::GameObject& headsUp, qv::ui::SpriteLibrar
     buttons.Column = &column.Owner().AddComponent<ButtonsLayoutView>();
     buttons.Column->SetParts(&layout, watched);
 
-    // Active as authored: the view turns itself off when it first wakes.
-    Parts restart = SquareButton(safe.Owner(), "RestartButton", sprites, "icon_restore", {0, 1}, {120, -140});
+    // Active as authored: the view turns itself off when it first wakes. In the run's top-right corner, where
+    // the gems balance stands between levels, clear of the counters down the left.
+    Parts restart = SquareButton(safe.Owner(), "RestartButton", sprites, "icon_restore", {1, 1}, {-120, -140});
     buttons.Restart = &Finish<RestartButtonView>(restart);
     return buttons;
 }

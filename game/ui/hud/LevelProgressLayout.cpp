@@ -9,9 +9,10 @@ namespace Game {
 
 namespace {
 
-// Reference units. The ribbon and the bar sit between the corner buttons' columns, below the gems balance.
+// Reference units. The ribbon and the bar sit between the corner buttons' columns, below the gems balance;
+// in the run the ribbon stays, right of the counters' column (which ends 340 units from the left edge).
 constexpr float kRibbonTop = -206;
-constexpr qv::Vec2 kRibbon{520, 124};
+constexpr qv::Vec2 kRibbon{400, 110};
 constexpr float kBarTop = -352;
 constexpr float kPointSpacing = 118;
 constexpr float kTrackHeight = 22;
@@ -23,7 +24,7 @@ LevelNumberView& BuildLevelNumberView(qv::GameObject& parent) {
     auto& root = Element(parent, "LevelNumber", {0.5f, 1}, {0.5f, 1}, kRibbon, {0, kRibbonTop});
     Picture(root.Owner(), "Ribbon", "ribbon_blue", {0.5f, 0.5f}, {0.5f, 0.5f}, kRibbon, {0, 0});
     // The ribbon's folds take its ends: the text keeps to the middle, shrinking before it would spill.
-    auto& text = Label(root.Owner(), "Text", "LEVEL 1", 66, {kRibbon.x - 150, kRibbon.y - 34}, {0, 8});
+    auto& text = Label(root.Owner(), "Text", "LEVEL 1", 62, {kRibbon.x - 120, kRibbon.y - 30}, {0, 7});
 
     auto& view = root.Owner().AddComponent<LevelNumberView>();
     view.SetParts(&text);

@@ -16,6 +16,7 @@ FocusedTutorialController::FocusedTutorialController(FocusedTutorialView& view, 
                                                      UpgradesService& upgradesService, Zelmo::IPopupsManager& popupsManager,
                                                      qv::PreferencesStore& preferences)
     : _view(view),
+      _upgradeButtonView(&upgradeButtonView),
       _upgradeButton(upgradeButtonView.Button()),
       _evolveButton(&monstersUpgradePopupView.EvolveButton()),
       _settings(settings),
@@ -65,6 +66,8 @@ qv::Routine FocusedTutorialController::TutorialRoutine(FocusedTutorialController
     qv::Handle<qv::GameObject> handParent = hand->Owner().Parent();
     qv::Handle<qv::GameObject> focusedParent = focused->Parent();
     const int focusedIndex = focused->SiblingIndex();
+    // One hand at a time: the upgrade button's own pointer gives way to the tutorial's.
+    if (auto* upgrade = self->_upgradeButtonView.Get(); upgrade && button == upgrade->Button()) upgrade->SetHandVisibility(false);
     self->_view.PlayShowAnimation();
     FocusedTutorialView::MoveKeepingPlace(*focused, &container->Owner());
 

@@ -44,6 +44,7 @@ private:
                                        qv::Handle<qv::GameObject> focused, bool waitForPopups);
 
     FocusedTutorialView& _view;
+    qv::Handle<UpgradeButtonView> _upgradeButtonView;
     qv::Handle<SimpleButton> _upgradeButton;
     qv::Handle<SimpleButton> _evolveButton;
     const FocusedTutorialSettings& _settings;

@@ -184,6 +184,25 @@ TEST_F(HeroControllerTest, AnObstacleWithNoSquadKillsTheHeroAfterThePushBackWith
     EXPECT_EQ(Count("Damaged Obstacle"), 1);
 }
 
+TEST_F(HeroControllerTest, AnObstacleThatReachesADeadOrFightingHeroHurtsNoMore) {
+    PlaceSaw(3);
+    Run();
+    ASSERT_GT(TicksUntil(HeroState::Dead, 120), 0);
+    // A dead hero lies where the push-back left it; a swinging obstacle comes round onto it.
+    PlaceSaw(hero.Owner().Position().z);
+    Ticks(5);
+    EXPECT_EQ(model->HeroState, HeroState::Dead);
+    EXPECT_EQ(Count("Damaged Obstacle"), 1);
+    EXPECT_EQ(Count("Dead Saw"), 1);
+    for (HeroState state : {HeroState::ArenaReaching, HeroState::Battle, HeroState::Win}) {
+        model->HeroState = state;
+        PlaceSaw(hero.Owner().Position().z);
+        Ticks(3);
+        EXPECT_EQ(model->HeroState, state) << qv::EnumName(state);
+    }
+    EXPECT_EQ(Count("Damaged Obstacle"), 1);
+}
+
 TEST_F(HeroControllerTest, ABossLevelHitThatKillsTheCompanionKillsTheHeroOnce) {
     model->LevelType = LevelType::Boss;
     GiveSquad();
