@@ -1,9 +1,12 @@
 #include "app/PlayStateController.h"
 
+#include "game/features/skinshop/HeroSkinController.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/monstersavatars/MonstersAvatarsRootController.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Game {
 
@@ -51,6 +55,7 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     state.levelType = std::string(qv::EnumName(_model.LevelType));
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
+    state.BadgesUnlocked = _model.BadgesUnlocked;
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
@@ -61,6 +66,21 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         state.companionSize = std::string(qv::EnumName(_model.CompanionSize));
         if (GrowthBarView* bar = GrowthBar()) state.companionGrowth = bar->Progress();
     }
+    if (const MonstersAvatarsRootController* avatars = FindAvatars()) {
+        std::vector<std::pair<const MonsterAvatarView*, std::string>> shown;
+        for (const auto& [type, avatar] : avatars->Avatars())
+            if (avatar->View().IsVisible()) shown.emplace_back(&avatar->View(), std::string(qv::EnumName(type)));
+        // In the row's order: by the view each took.
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return a.first->Owner().SiblingIndex() < b.first->Owner().SiblingIndex();
+        });
+        std::vector<std::string> types;
+        for (auto& [view, type] : shown) types.push_back(std::move(type));
+        state.avatars = std::move(types);
+    }
+    if (const HeroView* hero = _heroView.Get())
+        for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
+            if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
 }
 
 AttackEffectView* PlayStateController::Beam() const {
@@ -71,6 +91,20 @@ AttackEffectView* PlayStateController::Beam() const {
 GrowthBarView* PlayStateController::GrowthBar() const {
     if (!_growthBar && Context()) _growthBar = Context()->Owner().GetComponentInChildren<GrowthBarView>(true);
     return _growthBar.Get();
+}
+
+const MonstersAvatarsRootController* PlayStateController::FindAvatars() const {
+    std::function<const MonstersAvatarsRootController*(const Zelmo::Controller&)> find =
+        [&](const Zelmo::Controller& controller) -> const MonstersAvatarsRootController* {
+        if (auto* root = dynamic_cast<const MonstersAvatarsRootController*>(&controller)) return root;
+        for (const auto& child : controller.Children())
+            if (const MonstersAvatarsRootController* found = find(*child)) return found;
+        return nullptr;
+    };
+    // Made with the first gym level, and switched off on the other types: only an active one shows avatars.
+    Zelmo::ContextBase* context = Context();
+    const MonstersAvatarsRootController* root = context ? find(context->RootController()) : nullptr;
+    return root && root->IsActive() ? root : nullptr;
 }
 
 namespace {
