@@ -12,7 +12,9 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/limitedoffer/LimitedOfferFeature.h"
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
+#include "game/features/onetimeoffer/OneTimeOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
@@ -469,9 +471,11 @@ void GameContext::BindFeatures() {
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<LimitedOfferFeature>();
     BindFeature<MonstersAvatarsFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
+    BindFeature<OneTimeOfferFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
