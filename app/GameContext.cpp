@@ -12,7 +12,9 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/limitedoffer/LimitedOfferFeature.h"
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
+#include "game/features/onetimeoffer/OneTimeOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
@@ -132,6 +134,7 @@
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
 #include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewModels.h"
 #include "game/ui/popups/MonsterPreviewView.h"
 #include "game/ui/popups/MonsterUnlockPopupController.h"
 #include "game/ui/popups/MonsterUnlockPopupView.h"
@@ -450,6 +453,7 @@ void GameContext::BindPopups() {
     BindFromHierarchy<RevivePopupView>();
     BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
+    Bind<IMonsterPreviewModels, MonsterPreviewModels>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
     RegisterPopup<MonstersPopupController>(PopupType::Monsters);
@@ -467,9 +471,11 @@ void GameContext::BindFeatures() {
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<LimitedOfferFeature>();
     BindFeature<MonstersAvatarsFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
+    BindFeature<OneTimeOfferFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();

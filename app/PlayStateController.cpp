@@ -55,6 +55,7 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     state.levelType = std::string(qv::EnumName(_model.LevelType));
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
+    state.BadgesUnlocked = _model.BadgesUnlocked;
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
