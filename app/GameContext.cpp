@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/chestroom/ChestRoomFeature.h"
+#include "game/features/missions/MissionsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -403,8 +405,10 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<ChestRoomFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<MissionsFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();

@@ -3,8 +3,12 @@
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/features/chestroom/ChestRoomLayout.h"
+#include "game/features/missions/MissionsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/CharactersSettings.h"
+#include "game/foundation/settings/ChestRoomSettings.h"
+#include "game/foundation/settings/MissionsSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
@@ -57,6 +61,8 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildWinPopupView(scene, popups, sprites);
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildMissionsViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::MissionsSettings>());
+    Game::BuildChestRoomView(scene, popups, sprites, settings.Get<Game::ChestRoomSettings>());
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }
