@@ -4,6 +4,7 @@
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
 #include "app/TickPacer.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 
@@ -100,6 +101,10 @@ int Application::Run() {
 int RunGame(int argc, char** argv) {
     AppOptions options;
     if (auto exitCode = ParseAppOptionsOrExitCode(argc, argv, Program::Game, options)) return *exitCode;
+    if (std::string problem = MissingAssetsProblem(); !problem.empty()) {
+        std::fprintf(stderr, "quillavex: %s\n", problem.c_str());
+        return 1;
+    }
     try {
         return Application(std::move(options)).Run();
     } catch (const std::exception& e) {

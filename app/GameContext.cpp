@@ -9,9 +9,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/TypeName.h"
+#include "game/features/badges/BadgesFeature.h"
+#include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
+#include "game/features/monstersoffer/MonstersOfferFeature.h"
+#include "game/features/skinshop/SkinShopFeature.h"
+#include "game/features/monstersavatars/MonstersAvatarsFeature.h"
+#include "game/features/skinteasing/SkinTeasingFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -39,7 +45,22 @@
 #include "game/ui/hud/RewardsAnimationController.h"
 #include "game/ui/hud/TransitionController.h"
 #include "game/ui/hud/TransitionView.h"
+#include "game/ui/buttons/HeadsUpButtonControllers.h"
+#include "game/ui/buttons/HeadsUpButtonViews.h"
+#include "game/ui/buttons/ILimitedOfferService.h"
+#include "game/ui/buttons/UpgradeButtonController.h"
 #include "game/ui/buttons/UpgradeButtonView.h"
+#include "game/ui/hud/LevelNumberController.h"
+#include "game/ui/hud/LevelNumberView.h"
+#include "game/ui/hud/LevelsProgressController.h"
+#include "game/ui/hud/LevelsProgressView.h"
+#include "game/ui/tutorial/FocusedTutorialController.h"
+#include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "game/ui/tutorial/TutorialView.h"
+#include "game/gameplay/bigboss/AttackEffectView.h"
+#include "game/gameplay/bigboss/BigBossView.h"
+#include "game/gameplay/bigboss/GrowthBarView.h"
 #include "game/gameplay/cameras/CameraController.h"
 #include "game/gameplay/cameras/CameraView.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -59,6 +80,7 @@
 #include "game/gameplay/finale/WallsView.h"
 #include "game/gameplay/gates/ChargeableGatesController.h"
 #include "game/gameplay/gates/ChargeableGatesRootController.h"
+#include "game/gameplay/bonus/ChestView.h"
 #include "game/gameplay/gates/ChestGateView.h"
 #include "game/gameplay/gates/ChestGatesController.h"
 #include "game/gameplay/gates/IGemsAnchor.h"
@@ -111,10 +133,18 @@
 #include "game/ui/popups/CustomPopupsController.h"
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
+#include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewView.h"
+#include "game/ui/popups/MonsterUnlockPopupController.h"
+#include "game/ui/popups/MonsterUnlockPopupView.h"
+#include "game/ui/popups/MonstersPopupController.h"
+#include "game/ui/popups/MonstersPopupView.h"
 #include "game/ui/popups/MonstersUpgradePopupController.h"
 #include "game/ui/popups/MonstersUpgradePopupView.h"
 #include "game/ui/popups/RevivePopupController.h"
 #include "game/ui/popups/RevivePopupView.h"
+#include "game/ui/popups/SettingsPopupController.h"
+#include "game/ui/popups/SettingsPopupView.h"
 #include "game/ui/popups/WinPopupController.h"
 #include "game/ui/popups/WinPopupView.h"
 #include "game/ui/sprites/LoadableSpritesController.h"
@@ -217,7 +247,7 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
     settings.Get<CharactersSettings>().IsSuperHeroesEnabled = true;
     tournament.IsCooldownDisabled = tournamentNoCooldown;
     settings.Get<ChestRoomSettings>().IsInterstitialEnabled = App::IsAndroid;
-    settings.Get<BonusPopupSettings>().IsAvailable = App::IsAndroid;
+    settings.Get<BonusPopupSettings>().IsAvailable = _dependencies.services.Device().IsAndroid();
 }
 
 void GameContext::InstallBindings() {
@@ -285,17 +315,26 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<BallsCounterView>();
     BindFromHierarchy<CountersLayoutView>();
     BindFromHierarchy<EnergyCounterView>();
+    BindFromHierarchy<FocusedTutorialView>();
     BindFromHierarchy<GemsAnchorView>();
     Container().Bind<IGemsAnchor>(std::function<std::shared_ptr<IGemsAnchor>()>(
         [this] { return std::make_shared<GemsAnchorOnCanvas>(GetInstance<GemsAnchorView>()); }));
     BindFromHierarchy<GemsBalanceView>();
     BindFromHierarchy<GemsCounterView>();
     BindFromHierarchy<KeysCounterView>();
+    BindFromHierarchy<LevelNumberView>();
+    BindFromHierarchy<LevelsProgressView>();
     BindFromHierarchy<HidableObject, LoaderView>();
+    BindFromHierarchy<MonsterPreviewView>();
+    BindFromHierarchy<MonstersButtonView>();
+    BindFromHierarchy<NoAdsButtonView>();
     BindFromHierarchy<MultiplierCounterView>();
     BindFromHierarchy<PowerBarView>();
+    BindFromHierarchy<RestartButtonView>();
     BindFromHierarchy<RewardsAnimationView>();
+    BindFromHierarchy<SettingsButtonView>();
     BindFromHierarchy<TransitionView>();
+    BindFromHierarchy<TutorialView>();
     BindFromHierarchy<UpgradeButtonView>();
     BindListFromHierarchy<ButtonsLayoutView>();
     BindListFromHierarchy<SimpleButton>();
@@ -305,29 +344,44 @@ void GameContext::BindCanvas() {
     BindController<CanvasController>();
     BindController<CountersLayoutController>();
     BindController<EnergyCounterController>();
+    BindController<FocusedTutorialController>();
     BindController<GemsBalanceController>();
     BindController<GemsCounterController>();
     BindController<HealthBarController>().AsMultiply();
     Bind<IMonsterHealthBars, MonsterHealthBars>();
     BindController<KeysCounterController>();
+    BindController<LevelNumberController>();
+    BindController<LevelsProgressController>();
+    BindController<LoadableSpritesController>();
+    BindController<MonstersButtonController>();
+    BindController<MonsterPreviewController>();
     BindController<MultiplierCounterController>();
+    BindController<NoAdsButtonController>();
     BindController<PowerBarController>();
+    BindController<RestartButtonController>();
     BindController<RewardsAnimationController>();
+    BindController<SettingsButtonController>();
     BindController<TransitionController>();
+    BindController<TutorialController>();
+    BindController<UpgradeButtonController>();
     BindController<CtaButtonController>().AsMultiply();
     Bind<LoadableSpriteViewsList>();
-    BindController<LoadableSpritesController>();
 }
 
 void GameContext::BindGameplay() {
+    BindFromHierarchy<AttackEffectView>();
+    BindFromHierarchy<BigBossTextView>();
+    BindFromHierarchy<BigBossView>();
     BindFromHierarchy<BossView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<ConfettiView>();
     BindFromHierarchy<qv::CameraImpulseSource>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<CityView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FinishTrackView>();
+    BindFromHierarchy<GrowthBarView>();
     BindFromHierarchy<HeroView>();
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<MainArenaView>();
@@ -352,7 +406,7 @@ void GameContext::BindGameplay() {
     BindEmptyList<HealSphereView>();
 
     // The level-type sets: each of their classes is bound here, created only by the gameplay root.
-    _controllerSets = GameplayControllerSets();
+    _controllerSets = GameplayControllerSets(MonstersAvatarsFeature::RootEntry());
     _controllerSets.BindControllers(*this);
     BindInstance(_controllerSets);
 
@@ -392,13 +446,19 @@ void GameContext::BindPopups() {
     Bind<Zelmo::IPopupsManager, Zelmo::PopupsController>();
     BindFromHierarchy<AdLoaderPopupView>();
     BindFromHierarchy<FailPopupView>();
+    BindFromHierarchy<MonsterUnlockPopupView>();
+    BindFromHierarchy<MonstersPopupView>();
     BindFromHierarchy<MonstersUpgradePopupView>();
     BindFromHierarchy<RevivePopupView>();
+    BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
+    RegisterPopup<MonstersPopupController>(PopupType::Monsters);
     RegisterPopup<MonstersUpgradePopupController>(PopupType::MonstersUpgrade);
+    RegisterPopup<MonsterUnlockPopupController>(PopupType::MonsterUnlock);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<SettingsPopupController>(PopupType::Settings);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }
 
@@ -406,13 +466,21 @@ void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
     BindFeature<ChestRoomFeature>();
+    BindFeature<BadgesFeature>();
+    BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<MonstersAvatarsFeature>();
     BindFeature<MissionsFeature>();
+    BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
+    BindFeature<SkinShopFeature>();
+    BindFeature<SkinTeasingFeature>();
     BindFeature<VibrationFeature>();
+    // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
+    if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();
 }
 
 template <class T>

@@ -9,6 +9,8 @@
 #include "game/foundation/preloader/SdkSceneController.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/utilities/RoutineExtensions.h"
+#include "game/gameplay/bigboss/BigBossSettings.h"
+#include "game/gameplay/bigboss/MonsterGrowthSettings.h"
 #include "game/gameplay/effects/EarthquakeSettings.h"
 #include "game/gameplay/effects/EnvironmentLooks.h"
 #include "game/gameplay/effects/SoundSettings.h"
@@ -27,6 +29,8 @@ GameHost::GameHost(GameSession& session)
     // Settings whose records live above the foundation.
     _settings.Read<Game::EarthquakeSettings>();
     _settings.Read<Game::SoundSettings>();
+    _settings.Read<Game::BigBossSettings>();
+    _settings.Read<Game::MonsterGrowthSettings>();
     Game::LevelRules levelRules;
     levelRules.Looks = Game::LookNames(_settings.Get<Game::EnvironmentSettings>());
     Game::LoadLevelFiles(AssetPath("levels"), _settings.Get<Game::LevelsSettings>(), levelRules);

@@ -1,11 +1,13 @@
 #include "app/GameTemplates.h"
 
+#include "game/features/badges/BadgesLayout.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "game/gameplay/monsters/MonsterLayout.h"
 #include "game/gameplay/track/LevelTemplates.h"
 #include "game/services/liveads/LiveAdsBaseView.h"
 #include "game/ui/hud/HudLayout.h"
+#include "game/ui/popups/MonstersPopupLayout.h"
 
 namespace Game {
 
@@ -15,7 +17,9 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterMonsterTemplates(catalog);
     AddFinaleTemplates(catalog);
     RegisterHudTemplates(catalog);
+    RegisterMonstersPopupTemplates(catalog);
     RegisterLiveAdsTemplates(catalog);
+    RegisterBadgeTemplates(catalog);
 }
 
 }  // namespace Game

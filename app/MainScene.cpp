@@ -1,16 +1,29 @@
 #include "app/MainScene.h"
 
+#include "app/GameSession.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/features/badges/BadgesLayout.h"
+#include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
 #include "game/features/chestroom/ChestRoomLayout.h"
 #include "game/features/missions/MissionsLayout.h"
+#include "game/features/monstersavatars/MonstersAvatarsLayout.h"
+#include "game/features/skinshop/SkinShopLayout.h"
+#include "game/features/skinteasing/SkinTeasingLayout.h"
+#include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/foundation/components/UiKit.h"
+#include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/ChestRoomSettings.h"
 #include "game/foundation/settings/MissionsSettings.h"
+#include "game/foundation/settings/MonstersOfferSettings.h"
+#include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/SkinShopSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
+#include "game/gameplay/bigboss/BigBossLayout.h"
+#include "game/gameplay/bonus/ChestLayout.h"
 #include "game/gameplay/cameras/CameraViewLayout.h"
 #include "game/gameplay/effects/ConfettiView.h"
 #include "game/gameplay/effects/EarthquakeController.h"
@@ -19,15 +32,21 @@
 #include "game/gameplay/hero/HeroViewLayout.h"
 #include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/level/LevelSceneLayout.h"
+#include "game/ui/buttons/HeadsUpButtonsLayout.h"
 #include "game/ui/buttons/UpgradeButtonLayout.h"
+#include "game/ui/hud/LevelProgressLayout.h"
 #include "game/ui/hud/HudLayout.h"
 #include "game/ui/popups/AdLoaderPopupLayout.h"
 #include "game/ui/popups/CanvasLayout.h"
 #include "game/ui/popups/FailPopupLayout.h"
+#include "game/ui/popups/MonstersPopupLayout.h"
 #include "game/ui/popups/MonstersUpgradePopupLayout.h"
 #include "game/ui/popups/RevivePopupLayout.h"
+#include "game/ui/popups/SettingsPopupLayout.h"
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
+#include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/tutorial/TutorialView.h"
 
 namespace qv {
 
@@ -46,23 +65,42 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildHeroView(scene, &root);
     Game::BuildBossView(scene, &root, settings.Get<Game::BossSettings>(), parts.models);
     Game::BuildWallsView(scene, &root);
+    Game::BuildBigBossView(scene, &root);
+    Game::BuildAttackEffectView(scene, &root);
+    Game::BuildChestView(scene, &root, parts.models);
 
     // The interface: the canvas with its start tap, the heads-up widgets and the popups.
     // The one library the interface kit shares, so each sprite is loaded and uploaded once.
     ui::SpriteLibrary& sprites = Game::UiKit::Sprites();
     Game::CanvasView& canvas = Game::BuildCanvasView(scene, &root);
     Game::BuildHudViews(scene, canvas.Owner());
+    Game::BuildGrowthBarView(canvas.Owner());
+    Game::BuildBigBossTextView(canvas.Owner());
+    Game::BuildMonstersAvatarsViews(canvas.Owner());
     Game::BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
+    Game::BuildLevelViews(canvas.Owner(), sprites, settings.Get<Game::LevelsProgressSettings>().LevelsInBar);
+    Game::BuildHeadsUpButtons(canvas.Owner(), sprites);
+    Game::BuildTutorialView(canvas.Owner(), sprites);
     GameObject* popups = Game::PopupsRoot(canvas);
     Game::BuildAdLoaderPopupView(scene, popups, sprites);
     Game::BuildFailPopupView(scene, popups, sprites);
     Game::BuildMonstersUpgradePopupView(scene, popups, sprites);
     Game::BuildRevivePopupView(scene, popups, sprites);
     Game::BuildWinPopupView(scene, popups, sprites);
+    Game::BuildMonstersPopupView(scene, popups, sprites);
+    Game::BuildMonsterUnlockPopupView(scene, popups, sprites);
+    Game::BuildSettingsPopupView(scene, popups, sprites, parts.session.GetInput());
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
     Game::BuildMissionsViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::MissionsSettings>());
     Game::BuildChestRoomView(scene, popups, sprites, settings.Get<Game::ChestRoomSettings>());
+    Game::BuildSkinShopViews(scene, &root, canvas.Owner(), popups, sprites,
+                             settings.Get<Game::SkinShopSettings>().SkinsCount(Game::SkinType::Hat));
+    Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
+    Game::BuildBadgesViews(scene, root, canvas.Owner(), popups, sprites, settings.Get<Game::BadgesSettings>().TotalBadges());
+    Game::BuildBonusPopupView(scene, popups, sprites);
+    Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
+    Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

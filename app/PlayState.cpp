@@ -26,6 +26,12 @@ Json PlayState::ToJson() const {
     json["popup"] = OrNull(popup);
     json["buttons"] = List(buttons);
     json["texts"] = List(texts);
+    json["hat"] = OrNull(hat);
+    // What only some level types have is reported only where it is.
+    if (duel) json["duel"] = *duel;
+    if (companionSize) json["companionSize"] = *companionSize;
+    if (companionGrowth) json["companionGrowth"] = *companionGrowth;
+    if (avatars) json["avatars"] = List(*avatars);
     return json;
 }
 

@@ -28,6 +28,11 @@ struct PlayState {
     std::optional<std::string> popup;
     std::vector<std::string> buttons;  // names of visible, interactable buttons, in drawing order
     std::vector<std::string> texts;    // visible texts, in drawing order
+    std::optional<std::string> hat;  // the hat on the hero, null while it wears none
+    std::optional<double> duel;                  // the tap duel's beam, 0 at the companion to 1 at the boss, while shown
+    std::optional<std::string> companionSize;    // the boss level's companion: its size
+    std::optional<double> companionGrowth;       // and its growth bar, 0 to 1
+    std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;
@@ -77,6 +82,7 @@ struct PlaySense {
     /// Metres the hero moves for a drag across the whole screen width; 0 when it cannot be steered.
     float metresPerScreenWidth = 0;
     bool wantsTaps = false;     // a tap-to-charge phase (the power bar) is on
+    bool duel = false;          // the tap duel of a boss level is on: taps push the beam toward the boss
     double multiplier = 0;      // the wall multiplier reached in this run, 0 before the finale
     std::vector<Thing> ahead;   // in order of distance
     std::vector<Danger> dangers;  // in order of distance

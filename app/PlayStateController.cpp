@@ -1,8 +1,12 @@
 #include "app/PlayStateController.h"
 
+#include "game/features/skinshop/HeroSkinController.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
+#include "framework/core/ContextBase.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/monstersavatars/MonstersAvatarsRootController.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Game {
 
@@ -55,6 +60,50 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
     state.squad = std::move(squad);
     if (!_shown.empty()) state.popup = _shown.back();
+    if (AttackEffectView* beam = Beam(); beam && beam->Owner().ActiveInHierarchy()) state.duel = beam->Progress();
+    if (_model.IsBossLevel()) {
+        state.companionSize = std::string(qv::EnumName(_model.CompanionSize));
+        if (GrowthBarView* bar = GrowthBar()) state.companionGrowth = bar->Progress();
+    }
+    if (const MonstersAvatarsRootController* avatars = FindAvatars()) {
+        std::vector<std::pair<const MonsterAvatarView*, std::string>> shown;
+        for (const auto& [type, avatar] : avatars->Avatars())
+            if (avatar->View().IsVisible()) shown.emplace_back(&avatar->View(), std::string(qv::EnumName(type)));
+        // In the row's order: by the view each took.
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return a.first->Owner().SiblingIndex() < b.first->Owner().SiblingIndex();
+        });
+        std::vector<std::string> types;
+        for (auto& [view, type] : shown) types.push_back(std::move(type));
+        state.avatars = std::move(types);
+    }
+    if (const HeroView* hero = _heroView.Get())
+        for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
+            if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
+}
+
+AttackEffectView* PlayStateController::Beam() const {
+    if (!_beam && Context()) _beam = Context()->Owner().GetComponentInChildren<AttackEffectView>(true);
+    return _beam.Get();
+}
+
+GrowthBarView* PlayStateController::GrowthBar() const {
+    if (!_growthBar && Context()) _growthBar = Context()->Owner().GetComponentInChildren<GrowthBarView>(true);
+    return _growthBar.Get();
+}
+
+const MonstersAvatarsRootController* PlayStateController::FindAvatars() const {
+    std::function<const MonstersAvatarsRootController*(const Zelmo::Controller&)> find =
+        [&](const Zelmo::Controller& controller) -> const MonstersAvatarsRootController* {
+        if (auto* root = dynamic_cast<const MonstersAvatarsRootController*>(&controller)) return root;
+        for (const auto& child : controller.Children())
+            if (const MonstersAvatarsRootController* found = find(*child)) return found;
+        return nullptr;
+    };
+    // Made with the first gym level, and switched off on the other types: only an active one shows avatars.
+    Zelmo::ContextBase* context = Context();
+    const MonstersAvatarsRootController* root = context ? find(context->RootController()) : nullptr;
+    return root && root->IsActive() ? root : nullptr;
 }
 
 namespace {
@@ -123,6 +172,9 @@ qv::PlaySense PlayStateController::Sense() const {
     sense.squadHalfWidth = _monsters.MaxMoveOffsetX;
     sense.metresPerScreenWidth = _hero.SwipeSpeedX;
     sense.wantsTaps = _powerBar && _powerBar->IsVisible();
+    // The beam joins the two while the duel runs; it stays a moment after the outcome, fading.
+    if (AttackEffectView* beam = Beam(); beam && beam->Owner().ActiveInHierarchy() && _model.LevelState == LevelState::Battle)
+        sense.duel = sense.wantsTaps = true;
     sense.multiplier = _multiplier;
     LevelView* level = _level.Get();
     if (!level || _road.Length() <= 0) return sense;
@@ -146,6 +198,9 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* gem : root.GetComponentsInChildren<GemView>()) add(*gem, Kind::Good, 0.3f, 1);
     for (auto* energy : root.GetComponentsInChildren<EnergyView>()) add(*energy, Kind::Good, 0.3f, 2);
     for (auto* key : root.GetComponentsInChildren<KeyView>()) add(*key, Kind::Good, 0.3f, 2);
+    // An upgrader grows the boss level's companion a step and a downgrader shrinks it.
+    for (auto* upgrader : root.GetComponentsInChildren<UpgraderView>()) add(*upgrader, Kind::Good, 0.4f, 12);
+    for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);

@@ -10,6 +10,8 @@
 #include "game/foundation/settings/HeroSettings.h"
 #include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/settings/ObstaclesSettings.h"
+#include "game/gameplay/bigboss/AttackEffectView.h"
+#include "game/gameplay/bigboss/GrowthBarView.h"
 #include "game/gameplay/hero/HeroView.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/ui/hud/PowerBarView.h"
@@ -19,6 +21,8 @@
 #include <vector>
 
 namespace Game {
+
+class MonstersAvatarsRootController;
 
 class PlayStateController : public Zelmo::Controller, public qv::PlayStateProvider {
 public:
@@ -44,6 +48,10 @@ private:
     const Placed& PlaceOf(const qv::Component& view) const;
     void SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const;
     void SenseSquad(qv::PlaySense& sense) const;
+    /// The boss level's beam and growth bar, found in the scene on first use.
+    AttackEffectView* Beam() const;
+    GrowthBarView* GrowthBar() const;
+    const MonstersAvatarsRootController* FindAvatars() const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
 
@@ -65,6 +73,8 @@ private:
     qv::Handle<PowerBarView> _powerBar;
     float _multiplier = 0;
     std::vector<std::string> _shown;
+    mutable qv::Handle<AttackEffectView> _beam;
+    mutable qv::Handle<GrowthBarView> _growthBar;
     mutable std::unordered_map<const qv::Component*, Placed> _placed;  // pooled views: cleared at every load
 };
 

@@ -41,6 +41,12 @@ foreach(layer IN LISTS layers)
         if(NOT from STREQUAL layer)
             continue()  # a deeper layer's file, checked in its own pass
         endif()
+        # A comment names what the code does; a section number as a label tells a reader nothing.
+        file(STRINGS "${ROOT}/${file}" numbered REGEX "^[ \t]*//+[ \t]*[0-9]+\\.[0-9][0-9][0-9]+[ \t]*[:)-]")
+        foreach(line IN LISTS numbered)
+            string(STRIP "${line}" line)
+            string(APPEND errors "  ${file}: the comment \"${line}\" labels code by a section number; say what the code does\n")
+        endforeach()
         file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS lines)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" target "${line}")

@@ -34,7 +34,9 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
       _store(world, _overlay, _log, _config.store),
       _review(world, _overlay, _log, _config.review),
       _network(_config.network),
-      _haptics(world, _log, _config.haptics) {
+      _haptics(world, _log, _config.haptics),
+      _browser(_log),
+      _device(_config.device) {
     RegisterSection("ads", _config.ads);
     RegisterSection("store", _config.store);
     RegisterSection("network", _config.network);
@@ -43,6 +45,7 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
     RegisterSection("push", _config.push);
     RegisterSection("consent", _config.consent);
     RegisterSection("review", _config.review);
+    RegisterSection("device", _config.device);
 }
 
 LocalServices::~LocalServices() {

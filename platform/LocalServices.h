@@ -20,6 +20,7 @@
 #include "platform/LocalAttribution.h"
 #include "platform/LocalAudioAds.h"
 #include "platform/LocalConsent.h"
+#include "platform/LocalDeviceSystem.h"
 #include "platform/LocalInWorldAds.h"
 #include "platform/LocalNetwork.h"
 #include "platform/LocalPushMessaging.h"
@@ -27,6 +28,7 @@
 #include "platform/LocalStore.h"
 #include "platform/LocalStoreReview.h"
 #include "platform/SdlHaptics.h"
+#include "platform/SystemBrowser.h"
 #include "platform/ServiceLog.h"
 #include "platform/ServiceOverlay.h"
 #include "platform/ServicesConfig.h"
@@ -59,6 +61,8 @@ public:
     StoreReview& Review() { return _review; }
     Network& GetNetwork() { return _network; }
     Haptics& GetHaptics() { return _haptics; }
+    Browser& GetBrowser() { return _browser; }
+    DeviceSystem& Device() { return _device; }
 
     const ServicesConfig& Config() const { return _config; }
     ServiceLog& CallLog() { return _log; }
@@ -89,6 +93,8 @@ private:
     LocalStoreReview _review;
     LocalNetwork _network;
     SdlHaptics _haptics;
+    SystemBrowser _browser;
+    LocalDeviceSystem _device;
     std::vector<std::string> _keys;
 };
 

@@ -32,10 +32,12 @@ SdlHaptics::~SdlHaptics() {
     if (_subsystem) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
-bool SdlHaptics::HasVibrator() const { return _config.vibrator && _joystick; }
+bool SdlHaptics::HasVibrator() const { return _config.vibrator; }
+
+int SdlHaptics::SystemVersion() const { return _config.systemVersion; }
 
 void SdlHaptics::Rumble(int64_t milliseconds, int amplitude) {
-    if (!HasVibrator()) return;
+    if (!HasVibrator() || !_joystick) return;
     const int strength = amplitude == kDefaultAmplitude ? kDeviceAmplitude : std::clamp(amplitude, 0, 255);
     const auto motor = static_cast<Uint16>(strength * 257);
     const auto ms = static_cast<Uint32>(std::clamp<int64_t>(milliseconds, 0, kMaxMilliseconds));

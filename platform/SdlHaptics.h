@@ -1,6 +1,7 @@
 #pragma once
-// The vibrator through SDL's rumble: the first game controller or joystick that can rumble. With none, or
-// with `haptics.vibrator` false, every call does nothing. Waveforms are played segment by segment by a routine.
+// The phone's vibrator, felt through SDL's rumble: the first game controller or joystick that can rumble.
+// Whether the phone has a vibrator is `haptics.vibrator`; a desktop without a rumbling device plays what a phone
+// with one would, silently. Waveforms are played segment by segment by a routine.
 //
 // Lifetime: opens the input subsystem it needs and closes it on destruction.
 #include "engine/routines/Routine.h"
@@ -21,8 +22,10 @@ public:
     SdlHaptics(const SdlHaptics&) = delete;
     SdlHaptics& operator=(const SdlHaptics&) = delete;
 
-    /// The device says it has a vibrator and one was found to drive; a false config hides it either way.
+    /// The phone has a vibrator, as `haptics.vibrator` says; a rumbling device to feel it by is not needed.
     bool HasVibrator() const override;
+    /// As `haptics.systemVersion` says.
+    int SystemVersion() const override;
     void OneShot(int64_t milliseconds, int amplitude = kDefaultAmplitude) override;
     void Waveform(std::vector<int64_t> timings, std::vector<int> amplitudes) override;
     void Cancel() override;

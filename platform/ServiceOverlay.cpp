@@ -1,10 +1,13 @@
 #include "platform/ServiceOverlay.h"
 
+#include "platform/BannerSize.h"
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayer.h"
 
@@ -20,6 +23,19 @@ const Vec4 kPanel{0.98f, 0.96f, 1.0f, 1};
 const Vec4 kInk{0.16f, 0.12f, 0.3f, 1};
 const Vec4 kPrimary{0.36f, 0.78f, 0.35f, 1};
 const Vec4 kSecondary{0.85f, 0.35f, 0.4f, 1};
+
+/// Keeps the banner strip at a phone banner's size (BannerSize.h) as the window changes.
+class BannerFrame : public Component, public ui::LayoutController {
+public:
+    void ApplyLayout() override {
+        auto* rect = Owner().GetComponent<ui::RectTransform>();
+        auto* canvas = Owner().Parent() ? Owner().Parent()->GetComponent<ui::Canvas>() : nullptr;
+        if (!rect || !canvas) return;
+        const float scale = canvas->ScaleFactor();
+        if (scale <= 0) return;
+        rect->SetSizeDelta(BannerPixels(canvas->ScreenSize()) / scale);
+    }
+};
 
 ui::RectTransform& Place(GameObject& o, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position) {
     auto& rt = o.AddComponent<ui::RectTransform>();
@@ -96,10 +112,10 @@ Handle<GameObject> ServiceOverlay::ShowBanner(std::string label) {
     auto& root = Root("BannerStrip");
     auto& strip = root.CreateChild("Strip");
     auto& rt = strip.AddComponent<ui::RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 0});
+    rt.SetAnchors({0.5f, 0}, {0.5f, 0});
     rt.SetPivot({0.5f, 0});
-    rt.SetSizeDelta({0, 160});
     rt.SetAnchoredPosition({0, 0});
+    strip.AddComponent<BannerFrame>().ApplyLayout();
     auto& image = strip.AddComponent<ui::Image>();
     image.SetColor({0.2f, 0.18f, 0.3f, 0.95f});
     image.SetRaycastTarget(false);

@@ -45,7 +45,7 @@ public:
     /// so scripts can tap them.
     Card ShowCard(std::string name, std::string title, std::string body, std::string primaryName,
                   std::string primaryLabel, std::string secondaryName = {}, std::string secondaryLabel = {});
-    /// A labelled strip along the bottom of the screen, 160 reference units high; it takes no touches.
+    /// A labelled strip at the bottom of the screen, of a phone banner's size (BannerSize.h); it takes no touches.
     Handle<GameObject> ShowBanner(std::string label);
     /// Destroys a card or strip (at the end of the tick). Safe on one already gone.
     void Close(Handle<GameObject> root);

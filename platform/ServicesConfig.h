@@ -11,6 +11,7 @@
 //
 // The playtest's `service KEY VALUE` uses the same names with a dot: `service ads.rewardedReady false`.
 #include "engine/serialization/Record.h"
+#include "platform/DeviceSystem.h"
 #include "platform/StoreReview.h"
 
 #include <filesystem>
@@ -66,7 +67,9 @@ struct NetworkConfig {
 struct HapticsConfig {
     /// Whether the device has a vibrator. A device without one plays nothing; that is not an error.
     bool vibrator = true;
-    QV_FIELDS(HapticsConfig, vibrator);
+    /// The interface level of the phone's system that the provider reports (Haptics::SystemVersion).
+    int systemVersion = 34;
+    QV_FIELDS(HapticsConfig, vibrator, systemVersion);
 };
 
 struct BoardsConfig {
@@ -94,6 +97,12 @@ struct ConsentConfig {
     QV_FIELDS(ConsentConfig, ask, granted);
 };
 
+struct DeviceConfig {
+    /// The operating system the game answers for: the one the build ships on, unless a test asks for the other.
+    OperatingSystem system = OperatingSystem::Android;
+    QV_FIELDS(DeviceConfig, system);
+};
+
 struct ServicesConfig {
     AdsConfig ads;
     StoreConfig store;
@@ -103,9 +112,10 @@ struct ServicesConfig {
     PushConfig push;
     ConsentConfig consent;
     ReviewConfig review;
+    DeviceConfig device;
     /// Remote values (A/B variables) by name; a name not listed reads as its registered default.
     std::map<std::string, int> remote;
-    QV_FIELDS(ServicesConfig, ads, store, network, haptics, boards, push, consent, review, remote);
+    QV_FIELDS(ServicesConfig, ads, store, network, haptics, boards, push, consent, review, device, remote);
 
     static constexpr const char* kFileName = "services.json";
     /// Reads `folder/services.json`. Never throws: what is broken is logged, and defaults stand in for it.

@@ -49,6 +49,17 @@ I SaturatingCast(double v) {
     if (v >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
     return static_cast<I>(v);
 }
+/// Integer addition that stops at the type's limits instead of overflowing.
+template <class I>
+constexpr I SaturatingAdd(I a, I b) {
+    I sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<I>::max() : std::numeric_limits<I>::min();
+}
+template <class I>
+constexpr void SaturatingIncrement(I& value) {
+    value = SaturatingAdd(value, I{1});
+}
 /// Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4) and saturates.
 int RoundToInt(double v);
 int64_t RoundToLong(double v);

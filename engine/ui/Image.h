@@ -37,6 +37,7 @@ public:
     /// 0 (colour) to 1 (grey); see UiDrawList.
     float Grayscale() const { return _grayscale; }
     void SetGrayscale(float amount) { _grayscale = Clamp01(amount); }
+    float Brightness() const { return _brightness; }
     void SetBrightness(float brightness) { _brightness = brightness; }
     /// Sizes the element to the sprite's pixels (one canvas unit a pixel).
     void SetNativeSize();

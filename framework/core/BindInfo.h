@@ -95,6 +95,7 @@ public:
         return _factoryB(parameters);
     }
     RaiseFunction ImplementationRaiser() const override { return &RaisePointer<TImpl>; }
+    const std::type_info* ImplementationDirectBase() const override { return DirectBaseOf<TImpl>(); }
 
 private:
     Create _factoryA;
@@ -106,8 +107,9 @@ private:
 class BindInfoUntyped : public BindInfoBase {
 public:
     BindInfoUntyped(DIContainer& container, const std::type_info& service, const std::type_info& implementation,
-                    void* object, Controller* asController, RaiseFunction raise)
-        : BindInfoBase(container, service, implementation), _raise(raise) {
+                    void* object, Controller* asController, RaiseFunction raise,
+                    const std::type_info* directBase = nullptr)
+        : BindInfoBase(container, service, implementation), _raise(raise), _directBase(directBase) {
         _instance.Object = std::shared_ptr<void>(std::shared_ptr<void>(), object);
         _instance.AsController = asController;
     }
@@ -123,10 +125,12 @@ public:
         if (!value) qv::Log::Warning("Service with type {} is always initialized.", FullTypeName(_serviceType));
     }
     RaiseFunction ImplementationRaiser() const override { return _raise; }
+    const std::type_info* ImplementationDirectBase() const override { return _directBase; }
 
 private:
     ResolvedInstance _instance;
     RaiseFunction _raise;
+    const std::type_info* _directBase;
 };
 
 /// An object to bind under its own run-time type, its type recorded where it was still known.
@@ -135,6 +139,8 @@ struct UntypedInstance {
     const std::type_info* Type = nullptr;
     Controller* AsController = nullptr;
     RaiseFunction Raise = nullptr;
+    /// Known only when the object is exactly a T.
+    const std::type_info* DirectBase = nullptr;
 
     template <class T>
     static UntypedInstance Of(T& object) {
@@ -144,6 +150,7 @@ struct UntypedInstance {
         else u.Object = &object;
         if constexpr (std::is_base_of_v<Controller, T>) u.AsController = &object;
         u.Raise = &RaisePointer<T>;  // probes raise it with a null object only
+        if (*u.Type == typeid(T)) u.DirectBase = DirectBaseOf<T>();
         return u;
     }
 };
@@ -154,7 +161,8 @@ class BindInfoInstance final : public BindInfoUntyped {
 public:
     BindInfoInstance(DIContainer& container, const std::type_info& service, const std::type_info& implementation,
                      void* object, Controller* asController)
-        : BindInfoUntyped(container, service, implementation, object, asController, &RaisePointer<TImpl>) {}
+        : BindInfoUntyped(container, service, implementation, object, asController, &RaisePointer<TImpl>,
+                          implementation == typeid(TImpl) ? DirectBaseOf<TImpl>() : nullptr) {}
 };
 
 }  // namespace Zelmo

@@ -19,7 +19,7 @@ DIBinder DIContainer::Register(std::unique_ptr<IBindInfo> record) {
 
 void DIContainer::BindUntypedInstance(const UntypedInstance& object) {
     Register(std::make_unique<BindInfoUntyped>(*this, *object.Type, *object.Type, object.Object, object.AsController,
-                                               object.Raise));
+                                               object.Raise, object.DirectBase));
 }
 
 IBindInfo* DIContainer::FindOwn(const std::type_info& type) const {

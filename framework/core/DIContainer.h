@@ -151,6 +151,17 @@ public:
         return out;
     }
 
+    /// The implementation types of this container's own bindings whose direct base is T, in registration order.
+    /// Only classes that declare their direct base (ZELMO_DIRECT_BASE, TypeProbe.h) can be found.
+    template <class T>
+    std::vector<const std::type_info*> GetTypesOfBase() const {
+        std::vector<const std::type_info*> out;
+        for (auto& record : _order)
+            if (const std::type_info* base = record->ImplementationDirectBase(); base && *base == typeid(T))
+                out.push_back(&record->ImplementationType());
+        return out;
+    }
+
     /// Frees the unique binding held by `object`, found by the object's run-time type.
     template <class T>
     void ReleaseInstance(const T& object) {

@@ -34,6 +34,8 @@ public:
     virtual bool IsCrossContext() const = 0;
     /// Throws a null pointer of the implementation type: lets the container test base classes (TypeProbe.h).
     virtual RaiseFunction ImplementationRaiser() const = 0;
+    /// The implementation type's direct base as it declares it (ZELMO_DIRECT_BASE), or null.
+    virtual const std::type_info* ImplementationDirectBase() const = 0;
 };
 
 }  // namespace Zelmo

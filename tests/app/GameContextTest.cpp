@@ -2,6 +2,7 @@
 #include "app/GameContext.h"
 #include "app/GameHost.h"
 #include "engine/core/ProcessState.h"
+#include "framework/popups/PopupsControllerData.h"
 #include "game/foundation/core/App.h"
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/BaseLevelsService.h"
@@ -142,7 +143,23 @@ TEST_F(GameContextTest, TheFeaturesSwitchesAreWrittenBeforeTheGameIsComposed) {
         EXPECT_EQ(tournament.IsCooldownDisabled, row.cooldownDisabled);
         EXPECT_TRUE(host->Settings().Get<Game::WordsSettings>().IsEnabled);
         EXPECT_EQ(host->Settings().Get<Game::ChestRoomSettings>().IsInterstitialEnabled, Game::App::IsAndroid);
-        EXPECT_EQ(host->Settings().Get<Game::BonusPopupSettings>().IsAvailable, Game::App::IsAndroid);
+        EXPECT_TRUE(host->Settings().Get<Game::BonusPopupSettings>().IsAvailable);  // the local phone is Android
+    }
+}
+
+TEST_F(GameContextTest, TheBonusPopupIsThereOnlyWhereThePhonesSystemIsAndroid) {
+    for (const char* system : {"Android", "iOS"}) {
+        SCOPED_TRACE(system);
+        TearDown();
+        SetUp();
+        env.services.Set("device.system", system);
+        auto& context = Start();
+        const bool android = std::string(system) == "Android";
+        EXPECT_EQ(host->Settings().Get<Game::BonusPopupSettings>().IsAvailable, android);
+        bool registered = false;
+        for (const auto& [name, create] : context.GetInstance<Zelmo::PopupsControllerData>().RegisteredTypes())
+            registered = registered || name == "Bonus";
+        EXPECT_EQ(registered, android);
     }
 }
 

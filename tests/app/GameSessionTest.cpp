@@ -78,7 +78,7 @@ TEST_F(SessionTest, StateListsVisibleButtonsAndTexts) {
     EXPECT_EQ(state.texts, std::vector<std::string>{"Quillavex"});
     EXPECT_EQ(state.ToJson().Dump(),
               R"({"level":null,"levelType":null,"levelState":null,"gems":null,"squad":null,"popup":null,)"
-              R"("buttons":["Play"],"texts":["Quillavex"]})");
+              R"("buttons":["Play"],"texts":["Quillavex"],"hat":null})");
 }
 
 TEST_F(SessionTest, FoundByTheEndOfItsPathAndTappedThroughTouches) {

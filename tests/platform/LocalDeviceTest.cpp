@@ -120,3 +120,10 @@ TEST_F(ServicesTest, ConsentAskedOnceAndKept) {
     Ticks(2);
     EXPECT_EQ(answers, (std::vector<bool>{false, false, false})) << "asked once, the answer stands";
 }
+
+TEST_F(ServicesTest, APageWithNoBrowserToShowItIsOnlyLogged) {
+    auto& s = Start();
+    ASSERT_FALSE(SystemBrowser::HasBrowser()) << "tests run with no display";
+    s.GetBrowser().OpenUrl("https://quillavex.app/legal");
+    EXPECT_NE(LogText().find(R"("call":"OpenUrl","url":"https://quillavex.app/legal","opened":false)"), std::string::npos);
+}

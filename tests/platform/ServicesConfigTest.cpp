@@ -71,6 +71,12 @@ TEST_F(ServicesTest, ServiceKeysChangeBehaviourAndRefuseBadValues) {
     env.services.Set("ads.videoSeconds", "0.25");
     EXPECT_EQ(s.Config().ads.videoSeconds, 0.25);
 
+    // The phone's system is the one the build ships on, unless a test asks for the other.
+    EXPECT_TRUE(s.Device().IsAndroid());
+    env.services.Set("device.system", "iOS");
+    EXPECT_TRUE(s.Device().IsIOS());
+    EXPECT_FALSE(s.Device().IsAndroid());
+
     s.Remote().Register("InGameAds", 0);
     env.services.Set("remote.InGameAds", "3");
     EXPECT_EQ(s.Remote().Value("InGameAds"), 3);
@@ -87,6 +93,8 @@ TEST_F(ServicesTest, ServiceKeysChangeBehaviourAndRefuseBadValues) {
     EXPECT_NE(message("ads.videoSeconds", "-3").find("videoSeconds"), std::string::npos);
     EXPECT_NE(message("remote.InGameAds", "x").find("remote.InGameAds"), std::string::npos);
     EXPECT_NE(message("ads.colour", "1").find("ads.colour"), std::string::npos);
+    EXPECT_NE(message("device.system", "Windows").find("device.system"), std::string::npos);
+    EXPECT_TRUE(s.Device().IsIOS()) << "a system it does not know leaves the answer as it was";
     EXPECT_EQ(s.Config().store.outcome, PurchaseOutcome::success) << "a refused value changes nothing";
     EXPECT_EQ(s.Config().ads.videoSeconds, 0.25);
 

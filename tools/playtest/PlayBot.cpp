@@ -2,6 +2,7 @@
 
 #include "app/InterfaceProbe.h"
 #include "engine/core/GameEnvironment.h"
+#include "engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ bool Contains(const std::string& text, std::string_view part) { return Lower(tex
 
 /// Buttons a player who does not watch videos takes to move on, best first.
 constexpr std::array kMoveOn{"claim", "continue", "next", "fight", "nothanks", "no thanks", "skip", "restart", "tryagain",
-                             "retry", "collect", "close", "ok", "back", "chest"};
+                             "retry", "collect", "close", "ok", "back", "take", "chest"};
 /// Buttons that start a video or spend money.
 constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "noads", "x3", "x2", "multiply"};
 
@@ -83,6 +84,8 @@ void PlayBot::Tick(std::ostream& out) {
     // popups: a player closes it first.
     const bool covered = std::any_of(state.buttons.begin(), state.buttons.end(),
                                      [](const std::string& name) { return Contains(name, "close"); });
+    // A focused tutorial dims everything but the button it points at, the popups included.
+    if (!covered && HandleFocus()) return;
     if (state.popup || covered) {
         Release();
         PlayState shown = state;
@@ -93,6 +96,10 @@ void PlayBot::Tick(std::ostream& out) {
         const std::string phase = state.levelState.value_or("");
         if (phase == "Idle") {
             Release();
+            if (_skill != BotSkill::Idle && BuyUpgrade()) {
+                _idleSeconds = 0;
+                return;
+            }
             // A player looks at the level for a moment before the start tap.
             _idleSeconds += kTick;
             if (_idleSeconds > (_skill == BotSkill::Skilled ? 0.4 : 0.9)) {
@@ -111,10 +118,11 @@ void PlayBot::Tick(std::ostream& out) {
         } else {
             _idleSeconds = 0;
         }
-        if (sense.wantsTaps) {
+        // The idle player leaves the duel's beam alone, and loses it.
+        if (sense.wantsTaps && !(sense.duel && _skill == BotSkill::Idle)) {
             Release();
             if (--_tapCooldown <= 0) {
-                _tapCooldown = _skill == BotSkill::Skilled ? 3 : 6 + _random.RangeInt(0, 4);
+                _tapCooldown = TapInterval(sense.duel);
                 IVec2 size = _session.ScreenSize();
                 TapAt({size.x * 0.5f, size.y * 0.4f});
                 return;
@@ -126,6 +134,51 @@ void PlayBot::Tick(std::ostream& out) {
         }
     }
     _step();
+}
+
+bool PlayBot::HandleFocus() {
+    std::optional<Vec2> focused;
+    for (const auto& target : VisibleInterface(_session.Ui()))
+        if (target.button && target.path.find("/FocusedTutorial/") != std::string::npos) focused = ui::RectCenter(target.screen);
+    if (!focused) {
+        _focusSeconds = 0;
+        return false;
+    }
+    Release();
+    _focusSeconds += kTick;
+    // The dimming fades in and the hand starts to point: a player looks before tapping.
+    if (_focusSeconds < (_skill == BotSkill::Skilled ? 0.6 : 1.2)) {
+        _step();
+        return true;
+    }
+    _focusSeconds = 0;
+    TapAt(*focused);
+    return true;
+}
+
+bool PlayBot::BuyUpgrade() {
+    // The price plate (not the video's) with a count on the badge: the gems pay for at least one upgrade.
+    std::optional<Vec2> button;
+    bool priced = false, counted = false;
+    for (const auto& target : VisibleInterface(_session.Ui())) {
+        if (target.button && PathEndsWith(target.path, "UpgradeButton/Button")) button = ui::RectCenter(target.screen);
+        if (PathEndsWith(target.path, "UpgradeButton/PricePlate/Row/Price")) priced = true;
+        if (PathEndsWith(target.path, "UpgradeButton/Counter/Count")) counted = true;
+    }
+    if (!button || !priced || !counted) return false;
+    // One purchase a moment: the balance counts down and the button flashes between them.
+    if (_idleSeconds < 0.3) return false;
+    TapAt(*button);
+    return true;
+}
+
+int PlayBot::TapInterval(bool duel) {
+    if (!duel) return _skill == BotSkill::Skilled ? 3 : 6 + _random.RangeInt(0, 4);
+    // The duel is a contest of steady taps: the skilled player keeps about ten a second; the casual one
+    // manages five or so and now and then stops to look.
+    if (_skill == BotSkill::Skilled) return 4;
+    if (_random.NextDouble() < 0.1) return 25 + _random.RangeInt(0, 20);
+    return 8 + _random.RangeInt(0, 4);
 }
 
 void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream& out) {
@@ -161,7 +214,11 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         ++_wins;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     }
-    if (!_run.started && phase == "Gameplay") _run.started = true;
+    if (!_run.started && phase == "Gameplay") {
+        // Counted from the start tap: what the player spends on the start screen is not the level's.
+        _run.started = true;
+        _run.gemsAtStart = state.gems.value_or(0);
+    }
     if (_run.started && !state.popup) _run.seconds += kTick;
     _run.multiplier = std::max(_run.multiplier, sense.multiplier);
     if (state.levelType) _run.type = *state.levelType;

@@ -71,6 +71,10 @@ private:
     /// One tick of acting, then the step. Returns false once the bot gave up (throws instead).
     void Tick(std::ostream& out);
     void HandlePopup(const PlayState& state);
+    /// Taps the one button a focused tutorial lifts above its dimming, after a moment to read it.
+    bool HandleFocus();
+    /// Buys a squad upgrade the gems pay for, as a player does before the start tap.
+    bool BuyUpgrade();
     void Steer(const PlaySense& sense);
     void Release();
     void TapAt(Vec2 point);
@@ -97,6 +101,8 @@ private:
     /// Whether a body of the squad, with the hero holding `lateral`, touches the danger as it passes; `strict`
     /// keeps a margin and allows for the pose a tick late.
     bool Touches(const Watched& watched, const PlaySense::Body& body, float lateral, float squadHalfWidth, bool strict) const;
+    /// Ticks until the next tap: of the power bar, or of the boss's duel.
+    int TapInterval(bool duel);
     void Track(const PlayState& state, const PlaySense& sense, std::ostream& out);
 
     GameSession& _session;
@@ -113,6 +119,7 @@ private:
     double _idleSeconds = 0;
     std::string _lastPhase;
     int _tapCooldown = 0;
+    double _focusSeconds = 0;
 
     std::deque<PlaySense> _seen;  // what the casual bot still reacts to
     std::map<uint64_t, Watched> _watched;

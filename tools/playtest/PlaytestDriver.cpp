@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -262,6 +263,23 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
             if (!held)
                 throw fail(fmt::format("expected {} {}, state says {}{}", a[0], a[1], state.Find(a[0])->Dump(),
                                        a.size() == 3 ? fmt::format(" after {} s", a[2]) : ""));
+        } else if (c.name == "clear-of") {
+            // Every button a player can see must lie clear of the element: none may hide under it.
+            const auto visible = VisibleInterface(_session.Ui());
+            std::optional<UiRect> cover;
+            for (const auto& target : visible)
+                if (PathEndsWith(target.path, a[0])) cover = target.screen;
+            if (!cover) throw fail(fmt::format("nothing visible ends with '{}'", a[0]));
+            for (const auto& target : visible) {
+                if (!target.button || PathEndsWith(target.path, a[0])) continue;
+                const UiRect& b = target.screen;
+                const bool overlaps = b.x < cover->x + cover->width && cover->x < b.x + b.width &&
+                                      b.y < cover->y + cover->height && cover->y < b.y + b.height;
+                // A touch area round the element (the start tap, a popup's blocker) stays reachable beside it.
+                const bool around = b.x <= cover->x && b.y <= cover->y && b.x + b.width >= cover->x + cover->width &&
+                                    b.y + b.height >= cover->y + cover->height;
+                if (overlaps && !around) throw fail(fmt::format("the button {} lies under {}", target.path, a[0]));
+            }
         } else if (c.name == "allow-error") {
             _allowed.push_back(a[0]);
         } else if (c.name == "shot") {

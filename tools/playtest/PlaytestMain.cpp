@@ -4,6 +4,7 @@
 #include "app/GameHost.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/LoadedLibraries.h"
 #include "engine/core/ProcessState.h"
 #include "tools/playtest/PlaytestDriver.h"
@@ -59,6 +60,11 @@ int RunPlaytest(int argc, char** argv) {
     } catch (const PlaytestFailure& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
+    }
+
+    if (std::string problem = MissingAssetsProblem(); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", source.c_str(), problem.c_str());
+        return 1;
     }
 
     // No window: the same game draws into an off-screen context.

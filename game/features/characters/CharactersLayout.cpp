@@ -3,6 +3,7 @@
 #include "engine/ui/UiLayer.h"
 #include "game/foundation/components/SceneComponents.h"
 #include "game/foundation/components/UiKit.h"
+#include "game/foundation/components/WornHatView.h"
 #include "game/ui/popups/PopupKit.h"
 #include "game/ui/popups/RotatableImage.h"
 #include "game/ui/sprites/LoadableSpriteView.h"
@@ -48,6 +49,9 @@ CharactersPopupButtonView& BuildCard(qv::GameObject& grid, qv::ui::SpriteLibrary
     spinnerRect.Owner().SetActive(false);
     auto& loadable = portraitArea.Owner().AddComponent<LoadableSpriteView>();
     loadable.SetParts(&picture, &spinnerRect.Owner());
+    // The worn hat, over the head of the picture.
+    auto& hat = Picture(portraitArea.Owner(), "WornHat", sprites, "icon_hat", {150, 150}, {0, 62});
+    portraitArea.Owner().AddComponent<WornHatView>().SetImage(&hat);
     parts.LoadableSpriteView = &loadable;
 
     auto& check = Picture(card, "Check", sprites, "icon_check", {96, 96}, {kCard.x / 2 - 34, kCard.y / 2 - 34});

@@ -1,5 +1,7 @@
 #include "game/foundation/models/GameModel.h"
 
+#include "engine/math/Math.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -57,7 +59,7 @@ bool GameModel::IsArenaReaching() const {
 }
 
 void GameModel::Upgrade(UpgradeType type) {
-    if (type == UpgradeType::Power) ++PowerLevel;
+    if (type == UpgradeType::Power) qv::SaturatingIncrement(PowerLevel);
     SavePlayerState();
 }
 

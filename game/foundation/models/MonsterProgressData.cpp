@@ -1,6 +1,11 @@
 #include "game/foundation/models/MonsterProgressData.h"
 
 #include "game/foundation/storage/SaveJson.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace Game {
 
@@ -15,6 +20,31 @@ void MonsterProgressData::CopyFrom(const MonsterProgressData& other) {
     BossCounter = other.BossCounter;
     UnlockProgress = other.UnlockProgress;
     IsOffered = other.IsOffered;
+}
+
+bool MonsterProgressData::ClampToValidRange() {
+    bool changed = false;
+    auto atLeastZero = [&](int32_t& value, std::string_view name) {
+        if (value >= 0) return;
+        qv::Log::Warning("MonstersState: {} {} of {} is below 0; it reads as 0", name, value, qv::EnumName(_type));
+        value = 0;
+        changed = true;
+    };
+    atLeastZero(GoodCounter, "GoodCounter");
+    atLeastZero(BadCounter, "BadCounter");
+    atLeastZero(BonusCounter, "BonusCounter");
+    atLeastZero(GymCounter, "GymCounter");
+    atLeastZero(LastTeamLevel, "LastTeamLevel");
+    atLeastZero(LastBossTeamLevel, "LastBossTeamLevel");
+    atLeastZero(BossCounter, "BossCounter");
+    if (!(UnlockProgress >= 0 && UnlockProgress <= 1)) {
+        const float clamped = std::isnan(UnlockProgress) ? 0.0f : std::clamp(UnlockProgress, 0.0f, 1.0f);
+        qv::Log::Warning("MonstersState: UnlockProgress {} of {} is outside 0..1; it reads as {}", UnlockProgress,
+                         qv::EnumName(_type), clamped);
+        UnlockProgress = clamped;
+        changed = true;
+    }
+    return changed;
 }
 
 qv::Json MonsterProgressData::ToSaveJson() const {

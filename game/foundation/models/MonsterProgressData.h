@@ -33,6 +33,9 @@ public:
 
     /// Every member but the type.
     void CopyFrom(const MonsterProgressData& other);
+    /// Brings what an edited save may hold back into range: negative counters and levels to 0, the unlock's
+    /// progress into 0..1 (not a number: 0). Logs each change; answers whether there was one.
+    bool ClampToValidRange();
 
     qv::Json ToSaveJson() const;
     /// Throws qv::RecordError naming the member. A "_type" with no member reads as Unknown, which no queue holds.

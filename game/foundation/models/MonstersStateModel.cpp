@@ -35,15 +35,17 @@ void MonstersStateModel::LoadState() {
         return;
     }
     if (!stored) return;
+    bool repaired = stored->_rebuiltRecords > 0;
     for (const auto& record : stored->_progressData) {
         auto live = _progressDataByType.find(record->Type());
-        if (live != _progressDataByType.end()) live->second->CopyFrom(*record);
+        if (live == _progressDataByType.end()) continue;
+        live->second->CopyFrom(*record);
+        repaired = live->second->ClampToValidRange() || repaired;
     }
     // A save that owns fewer monsters than the free ones (edited or damaged) leaves no squad to play with:
     // the free monsters it holds as locked are owned again, in queue order, until the free amount is met.
     int64_t owned = 0;
     for (const auto& record : _progressData) owned += record->State == MonsterProgressState::Owned ? 1 : 0;
-    bool repaired = false;
     for (size_t i = 0; i < _progressData.size() && static_cast<int64_t>(i) < _freeAmount && owned < _freeAmount; ++i) {
         MonsterProgressData& record = *_progressData[i];
         if (record.State != MonsterProgressState::Locked) continue;
@@ -78,10 +80,13 @@ std::unique_ptr<MonstersStateModel> MonstersStateModel::FromSaveJson(const qv::J
     if (!array->IsArray()) throw qv::RecordError("_progressData: expected an array");
     const auto& items = array->AsArray();
     for (size_t i = 0; i < items.size(); ++i) {
+        // One bad record costs only itself: its monster keeps the fresh values and the rest of the
+        // collection loads.
         try {
             model->_progressData.push_back(std::make_unique<MonsterProgressData>(MonsterProgressData::FromSaveJson(items[i])));
         } catch (const qv::RecordError& e) {
-            throw qv::RecordError("_progressData[" + std::to_string(i) + "]." + e.what());
+            qv::Log::Warning("MonstersState: record {} is unreadable and is rebuilt: {}", i, e.what());
+            ++model->_rebuiltRecords;
         }
     }
     return model;

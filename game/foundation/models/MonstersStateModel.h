@@ -38,7 +38,8 @@ public:
     void Initialize(std::span<const MonsterType> queue, int freeAmount);
     /// Copies each stored record into the live record of its type; stored types outside the queue are dropped,
     /// live ones missing from the save keep their fresh values. An unreadable save is logged and overwritten at
-    /// once by the fresh records; no other key is touched. A save owning fewer monsters than the free amount (edited or
+    /// once by the fresh records; no other key is touched. An unreadable record is logged and rebuilt alone, and
+    /// values out of range are clamped and logged; either way the repaired model is saved at once. A save owning fewer monsters than the free amount (edited or
     /// damaged, it would leave no squad to play with) has its locked free monsters owned again, logged and saved.
     void LoadState();
     void SaveState();
@@ -53,6 +54,7 @@ private:
     std::vector<std::unique_ptr<MonsterProgressData>> _progressData;
     std::map<MonsterType, MonsterProgressData*> _progressDataByType;
     int _freeAmount = 0;
+    int _rebuiltRecords = 0;  // of a model read from a save: records dropped as unreadable
 };
 
 }  // namespace Game

@@ -4,8 +4,12 @@
 #include "game/foundation/storage/SaveJson.h"
 #include "game/foundation/storage/StorageUtil.h"
 
+#include "engine/math/Math.h"
+
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 namespace Game {
 
@@ -15,7 +19,9 @@ StorageUtil& PlayerStateData::Storage() const {
 }
 
 void PlayerStateData::IncreaseLevelNumber() {
-    if (_levelNumber < INT64_MAX) ++_levelNumber;
+    _isLevelStepSaved = false;
+    _badgesWithNextLevel = 0;
+    if (_levelNumber < MaxPlayedLevelNumber) ++_levelNumber;
     SavePlayerState();
 }
 
@@ -41,18 +47,27 @@ void PlayerStateData::SetLimitedOfferShown() {
 
 void PlayerStateData::IncreaseGemsCount(const GemsIncreasedData& data) {
     // Saved before the listeners run: one that throws must not cost the player the gems.
-    GemsBalance += data.Amount;
+    GemsBalance = qv::SaturatingAdd(GemsBalance, data.Amount);
     SavePlayerState();
     GemsIncreased.Invoke(data);
 }
 
-void PlayerStateData::IncreaseGemsCountWithNextLevel(const GemsIncreasedData& data) {
-    GemsBalance += data.Amount;
+void PlayerStateData::ClaimLevelReward(const GemsIncreasedData& data) {
+    GemsBalance = qv::SaturatingAdd(GemsBalance, data.Amount);
+    _isLevelStepSaved = true;
+    _badgesWithNextLevel = 0;  // the level's badges are now part of the saved step
+    SavePlayerState();
     GemsIncreased.Invoke(data);
 }
 
+void PlayerStateData::IncreaseBadgesWithNextLevel() {
+    if (BadgesUnlocked == INT32_MAX) return;
+    ++BadgesUnlocked;
+    ++_badgesWithNextLevel;
+}
+
 void PlayerStateData::DecreaseGemsCount(const GemsDecreasedData& data) {
-    GemsBalance -= data.Amount;
+    GemsBalance = data.Amount == INT64_MIN ? GemsBalance : qv::SaturatingAdd(GemsBalance, -data.Amount);
     SavePlayerState();
     GemsDecreased.Invoke(data);
 }
@@ -77,7 +92,25 @@ void PlayerStateData::LoadPlayerState() {
     LoadOutcome outcome = LoadOutcome::Absent;
     auto saved = Storage().LoadData<PlayerStateData>(PlayerStateKey, &outcome);
     CopyFrom(saved.get());
-    if (outcome == LoadOutcome::Unreadable) SavePlayerState();
+    const bool clamped = saved && ClampSaved(*saved);
+    if (outcome == LoadOutcome::Unreadable || clamped) SavePlayerState();
+}
+
+bool PlayerStateData::ClampSaved(const PlayerStateData& saved) {
+    bool changed = false;
+    auto clamp = [&changed](auto& value, auto savedValue, int64_t low, int64_t high, std::string_view name) {
+        const auto clamped = std::clamp<int64_t>(savedValue, low, high);
+        if (clamped == savedValue) return;
+        qv::Log::Warning("PlayerState: {} {} is outside {}..{}; it reads as {}", name, savedValue, low, high, clamped);
+        value = static_cast<std::remove_reference_t<decltype(value)>>(clamped);
+        changed = true;
+    };
+    clamp(_levelNumber, saved._levelNumber, 0, MaxPlayedLevelNumber, "_levelNumber");
+    clamp(GemsBalance, saved.GemsBalance, 0, INT64_MAX, "GemsBalance");
+    clamp(PowerLevel, saved.PowerLevel, MinPowerLevel, INT32_MAX, "PowerLevel");
+    clamp(BallLevel, saved.BallLevel, 0, INT32_MAX, "BallLevel");
+    clamp(BadgesUnlocked, saved.BadgesUnlocked, 0, INT32_MAX, "BadgesUnlocked");
+    return changed;
 }
 
 void PlayerStateData::CopyFrom(const PlayerStateData* source) {
@@ -91,6 +124,7 @@ void PlayerStateData::CopyFrom(const PlayerStateData* source) {
     PowerLevel = std::max(MinPowerLevel, source->PowerLevel);
     BallLevel = source->BallLevel;
     BadgesUnlocked = source->BadgesUnlocked;
+    _badgesWithNextLevel = 0;
     _playerName = source->_playerName;
 }
 
@@ -103,12 +137,13 @@ qv::Json PlayerStateData::ToSaveJson() const {
     members.emplace_back("_isNoAdsPurchased", _isNoAdsPurchased);
     members.emplace_back("_isLimitedOfferShown", _isLimitedOfferShown);
     members.emplace_back("_isVipSubscription", false);
-    members.emplace_back("_levelNumber", _levelNumber);
+    const bool step = _isLevelStepSaved && _levelNumber < MaxPlayedLevelNumber;
+    members.emplace_back("_levelNumber", step ? _levelNumber + 1 : _levelNumber);
     members.emplace_back("IsEnabledUI", true);
     members.emplace_back("GemsBalance", GemsBalance);
     members.emplace_back("PowerLevel", std::max(MinPowerLevel, PowerLevel));
     members.emplace_back("BallLevel", BallLevel);
-    members.emplace_back("BadgesUnlocked", BadgesUnlocked);
+    members.emplace_back("BadgesUnlocked", BadgesUnlocked - _badgesWithNextLevel);
     members.emplace_back("<PlayerName>k__BackingField", _playerName);
     return qv::Json(std::move(members));
 }

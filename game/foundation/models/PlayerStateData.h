@@ -47,13 +47,11 @@ public:
     bool IsLimitedOfferShown() const { return _isLimitedOfferShown; }
     bool IsLimitedOfferNotShown() const { return !_isLimitedOfferShown; }
     bool IsVipSubscription() const { return _isVipSubscription; }
-    /// The level played, counted from 0; the interface shows it plus one. A saved number outside
-    /// 0..MaxPlayedLevelNumber (an edited or very old save) plays as the nearest end of that range.
+    /// The level played, counted from 0; the interface shows it plus one. It stays within
+    /// 0..MaxPlayedLevelNumber: a save outside (edited or damaged) loads as the nearest end, and counting stops at the top.
     int32_t LevelNumber() const {
         return static_cast<int32_t>(std::clamp<int64_t>(_levelNumber, 0, MaxPlayedLevelNumber));
     }
-    /// The number as saved: 64 bits, so a save beyond 32 bits is read whole and never written back smaller.
-    int64_t SavedLevelNumber() const { return _levelNumber; }
     const std::string& PlayerName() const { return _playerName; }
 
     bool IsEnabledUI = true;
@@ -75,23 +73,36 @@ public:
     /// Records the purchase; advertisement services read IsNoAdsPurchased before every request.
     void SetNoAdsPurchased();
     void SetLimitedOfferShown();
-    /// Adds, saves, then raises GemsIncreased (saved first, so a throwing listener loses nothing). The balance is not checked: spenders check it first.
+    /// Adds, saves, then raises GemsIncreased (saved first, so a throwing listener loses nothing). The balance is
+    /// not checked: spenders check it first. Gem changes stop at the limits of 64 bits rather than wrap.
     void IncreaseGemsCount(const GemsIncreasedData& data);
-    /// Adds and raises GemsIncreased, leaving the save to the level's step that follows a moment later
-    /// (IncreaseLevelNumber): a level's reward and the move past that level reach storage together, so a game
-    /// killed between the two replays the level and pays its reward once.
-    void IncreaseGemsCountWithNextLevel(const GemsIncreasedData& data);
+    /// Pays a won level's reward and saves it together with the step past that level, in one commit, then
+    /// raises GemsIncreased. The level number shown stays until IncreaseLevelNumber, once the popups behind the
+    /// win have closed; meanwhile every save writes the next level's number, so a game killed at any instant
+    /// keeps the reward and never plays the level again to pay it twice.
+    void ClaimLevelReward(const GemsIncreasedData& data);
+    /// A claimed level's step is saved but not yet played.
+    bool IsLevelStepSaved() const { return _isLevelStepSaved; }
+    /// One more badge now, saved only with the level's step (ClaimLevelReward or IncreaseLevelNumber): saves in
+    /// between write the count without it, so a game left on the win popup replays the level and earns that
+    /// badge once.
+    void IncreaseBadgesWithNextLevel();
     void DecreaseGemsCount(const GemsDecreasedData& data);
     void SetGemsCount(int64_t amount);
     /// Saves and raises PlayerNameChanged when the name differs (byte for byte). Throws
     /// std::invalid_argument for text that is not UTF-8, which could not be saved.
     void SetPlayerName(std::string_view name);
     /// Sets the level number without saving (developer tools).
-    void SetDebugLevel(int64_t level) { _levelNumber = level; }
+    void SetDebugLevel(int64_t level) {
+        _levelNumber = level;
+        _isLevelStepSaved = false;
+    }
 
     void SavePlayerState();
     /// Reads "PlayerState" into this object. Nothing saved keeps the current values; an unreadable text is
-    /// logged and replaced at once by this object's values, so the key is valid JSON again.
+    /// logged and replaced at once by this object's values, so the key is valid JSON again. Values no game could
+    /// have saved (negative gems, level, eggs or badges; a power level below 1) load as the nearest valid value,
+    /// each logged, and the repaired state is saved at once.
     void LoadPlayerState();
     /// Copies the saved members but the subscription flag and IsEnabledUI; PowerLevel at least 1. Null: nothing.
     void CopyFrom(const PlayerStateData* source);
@@ -105,6 +116,8 @@ protected:
 
 private:
     PlayerStateData() = default;
+    /// Clamps this object's copy of `saved` into range; answers whether anything changed.
+    bool ClampSaved(const PlayerStateData& saved);
 
     StorageUtil* _storage = nullptr;  // null only for a record read from a save
     bool _isVibrationEnabled = true;
@@ -112,7 +125,10 @@ private:
     bool _isNoAdsPurchased = false;
     bool _isLimitedOfferShown = false;
     bool _isVipSubscription = false;
+    /// Badges earned on the level being left, not yet saved.
+    int32_t _badgesWithNextLevel = 0;
     int64_t _levelNumber = 0;
+    bool _isLevelStepSaved = false;  // not stored: the saved number already counts the step
     std::string _playerName = "Player";
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/extensions/RandomExtensions.h"
 #include "game/foundation/core/App.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,6 +41,7 @@ MonstersService::MonstersService(MonstersServiceSettings& settings, GameModel& m
         _unlockQueue = settings.UnlockQueueLegacy;
     }
     FillSprites(settings.SmallSpritesData, _smallSprites, "SmallSpritesData");
+    FillSprites(settings.MediumSpritesData, _mediumSprites, "MediumSpritesData");
     FillSprites(settings.PreviewSpritesData, _largeSprites, "PreviewSpritesData");
     _state.Initialize(_unlockQueue, settings.FreeAmount);
     if (App::IsProgressAvailable()) _state.LoadState();
@@ -85,7 +87,7 @@ std::vector<MonsterType> MonstersService::GetGoodMonsters(std::span<const Monste
     }
     for (int i : picked) {
         owned[static_cast<size_t>(i)]->LastTeamLevel = level;
-        ++owned[static_cast<size_t>(i)]->GoodCounter;
+        qv::SaturatingIncrement(owned[static_cast<size_t>(i)]->GoodCounter);
     }
     _state.SaveState();
     return result;
@@ -116,7 +118,7 @@ BadMonstersTeamData MonstersService::GetGymTeam(int level) {
         if (entries.size() < 3) throw std::logic_error("MonstersService: a gym team needs three monsters in the queue");
         for (size_t slot = 0; slot < 3; ++slot) types[slot] = entries[slot]->Type();
     }
-    for (MonsterType chosen : types) ++Entry(chosen).GymCounter;
+    for (MonsterType chosen : types) qv::SaturatingIncrement(Entry(chosen).GymCounter);
     return BadMonstersTeamData(types, sizes);
 }
 
@@ -165,7 +167,7 @@ BadMonstersTeamData MonstersService::GetRegularTeam(int level) {
     for (MonsterType chosen : types) {
         if (chosen == MonsterType::Unknown) continue;
         Entry(chosen).LastBossTeamLevel = level;
-        ++Entry(chosen).BadCounter;
+        qv::SaturatingIncrement(Entry(chosen).BadCounter);
     }
     return BadMonstersTeamData(types, sizes);
 }
@@ -181,7 +183,7 @@ MonsterType MonstersService::GetBossMonster() {
             if (entry->BossCounter < lowest->BossCounter) lowest = entry.get();
         chosen = lowest->Type();
     }
-    ++Entry(chosen).BossCounter;
+    qv::SaturatingIncrement(Entry(chosen).BossCounter);
     return chosen;
 }
 
@@ -194,7 +196,7 @@ MonsterType MonstersService::GetCompanionMonster() {
         if (!lowest || found->second->BonusCounter < lowest->BonusCounter) lowest = found->second;
     }
     if (!lowest) throw std::logic_error("MonstersService: no monster of the companions queue is owned");
-    ++lowest->BonusCounter;
+    qv::SaturatingIncrement(lowest->BonusCounter);
     _state.SaveState();
     return lowest->Type();
 }
@@ -274,6 +276,12 @@ MonsterType MonstersService::GetMonsterByIndex(int index) const {
 SpriteReference& MonstersService::GetSmallLoadableSprite(MonsterType type) const {
     auto found = _smallSprites.find(type);
     if (found == _smallSprites.end()) throw std::out_of_range("MonstersService: no small sprite for " + std::string(qv::EnumName(type)));
+    return *found->second;
+}
+
+SpriteReference& MonstersService::GetMediumLoadableSprite(MonsterType type) const {
+    auto found = _mediumSprites.find(type);
+    if (found == _mediumSprites.end()) throw std::out_of_range("MonstersService: no medium sprite for " + std::string(qv::EnumName(type)));
     return *found->second;
 }
 

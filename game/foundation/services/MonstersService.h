@@ -63,6 +63,7 @@ public:
     const std::vector<MonsterType>& GetUnlockQueue() const { return _unlockQueue; }
     std::span<const std::unique_ptr<MonsterProgressData>> GetProgressData() const { return _state.ProgressData(); }
     SpriteReference& GetSmallLoadableSprite(MonsterType type) const;
+    SpriteReference& GetMediumLoadableSprite(MonsterType type) const;
     SpriteReference& GetLargeLoadableSprite(MonsterType type) const;
     /// The loaded small portrait; empty, with an error logged, until it was loaded.
     std::shared_ptr<qv::Image> GetSmallSprite(MonsterType type) const { return GetSmallLoadableSprite(type).GetInstance(); }
@@ -92,6 +93,7 @@ private:
     const GymLevelSettings& _gym;
     std::vector<MonsterType> _unlockQueue;
     std::map<MonsterType, SpriteReference*> _smallSprites;
+    std::map<MonsterType, SpriteReference*> _mediumSprites;
     std::map<MonsterType, SpriteReference*> _largeSprites;
 };
 

@@ -6,7 +6,8 @@
 namespace Game {
 
 struct AttackEffectSettings {
-    /// Seconds.
+    /// Seconds of scaled time into the duel before the boss grows angry; then the drain's factor grows by
+    /// BossAngrySpeed a second, without bound.
     float BossAngryTimeout = 0;
     float BossAngrySpeed = 0;
     /// Power a tap adds, 0..1.
@@ -27,7 +28,7 @@ struct AttackEffectSettings {
     float HideDelay = 1;
     /// Seconds.
     float ReviveDelay = 0.5f;
-    /// Degrees a second.
+    /// Degrees a frame, not scaled by the frame's length: the beam's shimmer.
     float InnerRotationSpeed = 0;
     float OuterRotationSpeed = 0;
     float GlowRotationSpeed = 0;

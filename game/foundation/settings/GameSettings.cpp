@@ -28,11 +28,15 @@
 #include "game/foundation/settings/HealthBarsSettings.h"
 #include "game/foundation/settings/HeroSettings.h"
 #include "game/foundation/settings/HeroSkinSettings.h"
+#include "game/foundation/settings/SkinShopSettings.h"
+#include "game/foundation/settings/SkinTeasingSettings.h"
 #include "game/foundation/settings/IAPSettings.h"
 #include "game/foundation/settings/LevelsLoopSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
+#include "game/foundation/settings/MonstersOfferSettings.h"
+#include "game/foundation/settings/OneTimeOfferSettings.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/foundation/settings/MonsterGatesSettings.h"
 #include "game/foundation/settings/MonsterPreviewSettings.h"
@@ -84,6 +88,8 @@ void ReadGameSettings(SettingsContainer& settings) {
     // Hero and skins
     settings.Read<HeroSettings>();
     settings.Read<HeroSkinSettings>();
+    settings.Read<SkinShopSettings>();
+    settings.Read<SkinTeasingSettings>();
 
     // Track objects
     settings.Read<TemplatesSettings>();
@@ -150,6 +156,8 @@ void ReadGameSettings(SettingsContainer& settings) {
 
     // Other
     settings.Read<LimitedOfferSettings>();
+    settings.Read<MonstersOfferSettings>();
+    settings.Read<OneTimeOfferSettings>();
     settings.Read<VideoRecorderSettings>();
 }
 

@@ -17,7 +17,7 @@ struct AvatarSpriteData {
 struct MonstersAvatarsSettings {
     /// Seconds.
     float GreyscaleTransitionDuration = 0;
-    /// Fill a second.
+    /// Fill (0..1) a frame by which an avatar's bar moves towards the health; 0 freezes the bar.
     float HealthChangeSpeed = 0;
     std::vector<AvatarSpriteData> _spriteData;
     QV_FIELDS(MonstersAvatarsSettings, GreyscaleTransitionDuration, HealthChangeSpeed, _spriteData);

@@ -68,13 +68,15 @@ struct MonstersServiceSettings {
     std::vector<MonsterType> GoodFablets;
     std::vector<MonsterType> CreativeMonsters;
     std::vector<BossTeamDifficultyData> BossTeamDifficulty;
+    /// Pictures of each monster's sizes: small (the collection), medium, and large (the win's preview).
     std::vector<MonsterSpriteData> SmallSpritesData;
+    std::vector<MonsterSpriteData> MediumSpritesData;
     std::vector<MonsterSpriteData> PreviewSpritesData;
     BadMonstersTeamRecord CreativeBadTeam;
     BadMonstersTeamRecord FabletsBadTeam;
     QV_FIELDS(MonstersServiceSettings, FreeAmount, RegularLevelsCycle, UnlockQueue, UnlockQueueLegacy, CompanionsQueue,
-              UnlockSteps, GoodFablets, CreativeMonsters, BossTeamDifficulty, SmallSpritesData, PreviewSpritesData,
-              CreativeBadTeam, FabletsBadTeam);
+              UnlockSteps, GoodFablets, CreativeMonsters, BossTeamDifficulty, SmallSpritesData, MediumSpritesData,
+              PreviewSpritesData, CreativeBadTeam, FabletsBadTeam);
 
     /// The range of the first entry whose MaxLevel is at least `level`, else the last entry's; 0..0 when empty.
     Zelmo::IntRange GetBossTeamLevelRange(int level) const;

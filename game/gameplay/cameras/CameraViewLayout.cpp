@@ -34,8 +34,9 @@ constexpr std::array<Framing, 16> kFramings{{
     // The character close-ups keep the hero in the upper half, clear of the popup's grid below.
     {GameCameraType::Character, {0.4f, 1.3f, 5.2f}, {0, 0.15f, 0}, 45, 0.2f},
     {GameCameraType::CharacterTablet, {0.4f, 1.4f, 6.0f}, {0, 0.2f, 0}, 45, 0.2f},
-    {GameCameraType::BigBoss, {0, 8, -13}, {0, 2, 4}, 52, 0.3f},
-    {GameCameraType::BigBossMiddle, {4, 5, -8}, {0, 2, 3}, 52, 0.3f},
+    {GameCameraType::BigBoss, {0, 7, -11.5f}, {0, 2.8f, 3.5f}, 50, 0.3f},
+    // The duel from the side, so that the beam runs across the picture from the companion to the boss.
+    {GameCameraType::BigBossMiddle, {10, 6, -8.5f}, {0, 2.4f, -0.3f}, 56, 0.3f},
     {GameCameraType::BigBossFinish, {0, 6, -9}, {0, 2.5f, 4}, 52, 0.3f},
     {GameCameraType::MonstersUpgrade, {0, 5.5f, -8.5f}, {0, 1, -1.5f}, 48, 0.3f},
     {GameCameraType::GymBattle, {0, 11, -12.5f}, {0, 0, 1.5f}, 52, 0.3f},

@@ -9,8 +9,9 @@
 
 namespace Game {
 
-ArenasRootController::ArenasRootController(const Zelmo::ViewList<MiddleArenaView>& arenas, RoadService& road, GameModel& model)
-    : _arenas(arenas), _road(road), _model(model) {
+ArenasRootController::ArenasRootController(const Zelmo::ViewList<MiddleArenaView>& arenas, RoadService& road, GameModel& model,
+                                           const GymLevelSettings& gym)
+    : _arenas(arenas), _road(road), _model(model), _gym(gym) {
     SetEventsPriority(Zelmo::ControllerEventPriority::High);
     AddListener(BattleEvents::GymArenaPreWin, {this, &ArenasRootController::OnGymArenaPreWin});
     AddListener(LevelEvents::Loaded, {this, &ArenasRootController::OnLoaded});
@@ -27,6 +28,9 @@ void ArenasRootController::OnLoaded() {
     _sorted.clear();
     std::vector<ArenaTransformData> middle;
     for (const auto& [distance, arena] : byDistance) {
+        qv::Vec3 raised = arena->Owner().Position();
+        raised.y = _gym.ArenaYPosition;
+        arena->Owner().SetPosition(raised);
         arena->Triggered.AddListener({this, &ArenasRootController::OnArenaTriggered});
         const auto& centre = arena->CenterTransform();
         middle.push_back({centre.Position(), centre.Rotation()});
@@ -39,7 +43,12 @@ void ArenasRootController::OnGymArenaPreWin() {
     // Only the main arena left: there is no middle arena to leave the list.
     if (_model.ActiveArenasData.size() < 2) return;
     const auto index = static_cast<long>(_sorted.size()) - static_cast<long>(_model.ActiveArenasData.size()) + 1;
-    if (index >= 0 && index < static_cast<long>(_sorted.size())) _sorted[static_cast<size_t>(index)]->PlayWinEffects();
+    if (index >= 0 && index < static_cast<long>(_sorted.size())) {
+        MiddleArenaView& won = *_sorted[static_cast<size_t>(index)];
+        won.PlayWinEffects();
+        // The hero still stands in the won arena: its trigger must not report the next arena reached.
+        won.Triggered.RemoveListener({this, &ArenasRootController::OnArenaTriggered});
+    }
     _model.ActiveArenasData.erase(_model.ActiveArenasData.begin());
 }
 

@@ -8,12 +8,14 @@
 //
 // Events heard (priority High, so the list is ready before the other controllers look): LevelEvents Loaded,
 // Restart and Clear, BattleEvents GymArenaPreWin (the arena just won plays its win effects and leaves the list).
-// The main arena always stays last in the list.
+// The main arena always stays last in the list. The middle arenas stand raised by GymLevelSettings::ArenaYPosition,
+// and an arena once won no longer reports the hero, who still stands in it when the next arena is listed.
 #include "framework/core/Controller.h"
 #include "framework/core/ViewCollections.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/RoadService.h"
+#include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/gameplay/level/ArenaViews.h"
 
 #include <vector>
@@ -22,7 +24,8 @@ namespace Game {
 
 class ArenasRootController : public Zelmo::Controller {
 public:
-    ArenasRootController(const Zelmo::ViewList<MiddleArenaView>& arenas, RoadService& road, GameModel& model);
+    ArenasRootController(const Zelmo::ViewList<MiddleArenaView>& arenas, RoadService& road, GameModel& model,
+                         const GymLevelSettings& gym);
 
     /// The middle arenas in road order, as last sorted.
     const std::vector<MiddleArenaView*>& Arenas() const { return _sorted; }
@@ -37,6 +40,7 @@ private:
     const Zelmo::ViewList<MiddleArenaView>& _arenas;
     RoadService& _road;
     GameModel& _model;
+    const GymLevelSettings& _gym;
     std::vector<MiddleArenaView*> _sorted;
 };
 

@@ -226,6 +226,9 @@ void HeroController::OnSquadDamaged() {
 
 void HeroController::OnCompanionDying() {
     if (_model.HeroState == HeroState::Dead) return;
+    // The hero's own hit that killed the companion already ends in the hero's death (a boss level's hero dies
+    // with its squad): a second fall would fail the level twice.
+    if (_model.HeroState == HeroState::Impact && _model.IsBossLevel() && _model.SquadMonsters.empty()) return;
     StartDamage(HeroDamageSource::Squad, HeroState::Dead);
 }
 

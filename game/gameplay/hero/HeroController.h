@@ -51,7 +51,7 @@ public:
     AnimationPlayerController* CurrentAnimation() const { return _animation; }
 
 private:
-    // 4.205: running
+    // Running: start, steering, character changes and the way back to the start.
     void Reset();
     void StartRunning();
     void OnNext();
@@ -70,7 +70,7 @@ private:
     qv::Routine SwipeRoutine();
     void PlaceOnTrack(float distance, float offset, float yaw);
 
-    // 4.206: arena, damage, revive
+    // Arena, damage and revive.
     void OnTriggered(qv::Collider* const& collider);
     void OnSquadDamaged();
     void OnCompanionDying();

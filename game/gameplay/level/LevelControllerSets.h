@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -52,7 +53,8 @@ private:
     std::vector<Entry> _order;
 };
 
-/// The game's sets by level type, as far as their controllers exist: see the definition.
-LevelControllerSets GameplayControllerSets();
+/// The game's sets by level type: see the definition. `avatarsRoot` is the Gym set's avatars row, which a
+/// feature binds; without it the Gym set runs without avatars.
+LevelControllerSets GameplayControllerSets(const std::optional<LevelControllerSets::Entry>& avatarsRoot = std::nullopt);
 
 }  // namespace Game

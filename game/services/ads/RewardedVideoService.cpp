@@ -38,8 +38,15 @@ void RewardedVideoService::Request(RewardedVideoTrigger trigger, const std::stri
         });
         return;
     }
-    AdLoaderPopupData data{_trigger, std::exchange(_callback, {}), placement};
-    _popupsManager.ShowPopupAdditive(AdLoaderPopup, std::move(data));
+    if (_loader && _loader->IsWaiting) {
+        // The popup already waits: this request takes the place of the one it holds.
+        _loader->Trigger = _trigger;
+        _loader->OnSuccess = std::exchange(_callback, {});
+        _loader->Placement = placement;
+        return;
+    }
+    _loader = std::make_shared<AdLoaderPopupData>(AdLoaderPopupData{_trigger, std::exchange(_callback, {}), placement});
+    _popupsManager.ShowPopupAdditive(AdLoaderPopup, _loader);
 }
 
 void RewardedVideoService::Answer(uint64_t request, bool earned) {

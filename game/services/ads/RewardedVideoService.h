@@ -5,12 +5,14 @@
 // called, so a request made inside the callback is kept; each video's answer is matched to the request that
 // showed it, so an earlier request's answer never reaches a later requester. When no video is ready the
 // request is handed whole to the "AdLoader" popup (the slot is emptied), so cancelling the wait leaves
-// nothing behind and the retry it makes pays exactly once.
+// nothing behind and the retry it makes pays exactly once. A request made while the popup waits replaces the
+// one it holds: the earlier caller is dropped without a call, as with a pending video.
 //
 // Videos play whether or not advertisements were bought away: the player asks for them.
 //
 // Lifetime: a singleton of the root context; answers still due when it is destroyed are dropped.
 #include "framework/popups/IPopupsManager.h"
+#include "game/services/ads/AdLoaderPopupData.h"
 #include "game/services/ads/IRewardedVideoService.h"
 #include "platform/Advertising.h"
 
@@ -44,6 +46,7 @@ private:
     RewardedVideoTrigger _trigger = RewardedVideoTrigger::Unknown;
     Zelmo::Callback<bool> _callback;
     uint64_t _request = 0;  // the request whose video is showing
+    AdLoaderRequest _loader;  // the request last handed to the "AdLoader" popup
     // Answers arrive through the provider, which may outlive this service.
     std::shared_ptr<RewardedVideoService*> _self = std::make_shared<RewardedVideoService*>(this);
 };

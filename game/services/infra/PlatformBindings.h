@@ -9,7 +9,7 @@
 //     }
 //
 // Bound: Advertising, AudioAds, Analytics, Attribution, PushMessaging, Consent, RemoteConfig, InWorldAdNetworks,
-// Store, StoreReview, Network and Haptics. Lifetime: `services` must outlive the context.
+// Store, StoreReview, Network, Haptics and Browser. Lifetime: `services` must outlive the context.
 namespace Zelmo {
 class ContextBase;
 }

@@ -6,18 +6,19 @@
 namespace Game {
 
 AndroidVibrationManager::AndroidVibrationManager(qv::platform::Haptics& haptics) : _vibrator(haptics) {
-    _isModernVibroAvailable = ModernSdkVersion > 25;
+    const int sdkVersion = _vibrator.SystemVersion();
+    _isModernVibroAvailable = sdkVersion >= ModernSdkVersion;
     // The device's own strength stands for "default"; below 2 it would be too faint to shift into a pattern.
-    const int deviceDefault = qv::platform::Haptics::kDefaultAmplitude;
+    const int deviceDefault = _isModernVibroAvailable ? qv::platform::Haptics::kDefaultAmplitude : 0;
     _defaultAmplitude = deviceDefault < 2 ? 1 : deviceDefault;
-    qv::Log::Info("[AndroidVibrationManager] is initialized with SDK version: {}", ModernSdkVersion);
+    qv::Log::Info("[AndroidVibrationManager] is initialized with SDK version: {}", sdkVersion);
     qv::Log::Info("[AndroidVibrationManager] Default amplitude: {}", _defaultAmplitude);
-    if (!_vibrator.HasVibrator()) qv::Log::Info("[AndroidVibrationManager] this device has no vibrator: haptics are silent");
+    _hasVibrator = _vibrator.HasVibrator();
+    if (!_hasVibrator) qv::Log::Warning("[AndroidVibrationManager] this device has no vibrator: haptics stay silent");
 }
 
 void AndroidVibrationManager::PlayVibration(VibrationType type) {
-    // A device without a vibrator still gets the request: the platform plays nothing and records the call,
-    // and nothing here fails for it, so cues and camera shakes go on as on any phone.
+    if (!_hasVibrator) return;
     const double now = qv::Time::UnscaledNow();
     if (_lastTimeStamp && now - *_lastTimeStamp < MinIntervalSec) return;
     _lastTimeStamp = now;

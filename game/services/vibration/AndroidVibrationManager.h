@@ -6,8 +6,9 @@
 //
 // Requests closer than MinIntervalSec (unscaled time, so slow motion and pauses do not matter) to the last
 // one played are dropped: a burst of cues feels like one buzz, not a stutter. One-shots last ShotLength ms at
-// their type's amplitude; waveforms alternate buzz and near-still segments (see the .cpp table). On a device
-// with no vibrator the platform plays nothing (and still records each call); that is no error.
+// their type's amplitude; waveforms alternate buzz and near-still segments (see the .cpp table). A system
+// older than ModernSdkVersion takes no amplitudes: one-shots and patterns keep their timings at the device's
+// own strength. A device with no vibrator is told once, with a warning, and every request then does nothing.
 //
 // Lifetime: holds the haptics by reference; they must outlive it.
 #include "game/services/vibration/IVibrationManager.h"
@@ -26,8 +27,8 @@ public:
     static constexpr int NormalAmplitude = 32;
     static constexpr int MediumAmplitude = 64;
     static constexpr int HeavyAmplitude = 128;
-    /// Our haptics always take amplitudes, as devices from this interface level on do.
-    static constexpr int ModernSdkVersion = 26;
+    /// The system interface level from which the vibrator takes amplitudes.
+    static constexpr int ModernSdkVersion = qv::platform::Haptics::kAmplitudeSystemVersion;
     /// Milliseconds of a one-shot.
     static constexpr int64_t ShotLength = 25;
     /// Seconds of unscaled time below which a second request is dropped.
@@ -48,6 +49,7 @@ private:
 
     qv::platform::Haptics& _vibrator;
     bool _isModernVibroAvailable = true;
+    bool _hasVibrator = true;
     int _defaultAmplitude = 1;
     std::optional<double> _lastTimeStamp;  // unscaled seconds of the last request played
 };

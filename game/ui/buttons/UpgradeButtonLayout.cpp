@@ -12,10 +12,11 @@ UpgradeButtonView& BuildUpgradeButtonView(qv::Scene& scene, qv::GameObject* pare
     using namespace PopupKit;
     qv::GameObject& root = parent ? parent->CreateChild("UpgradeButton") : scene.CreateObject("UpgradeButton");
     auto& rect = root.AddComponent<qv::ui::RectTransform>();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
+    // Bottom right, above the banner and clear of the hero, who waits in the middle.
+    rect.SetAnchors({1, 0}, {1, 0});
+    rect.SetPivot({1, 0});
     rect.SetSizeDelta({320, 400});
-    rect.SetAnchoredPosition({0, 300});
+    rect.SetAnchoredPosition({-30, 200});
     auto& group = root.AddComponent<qv::ui::CanvasGroup>();
 
     UpgradeButtonView::Parts parts;
@@ -70,8 +71,8 @@ UpgradeButtonView& BuildUpgradeButtonView(qv::Scene& scene, qv::GameObject* pare
     parts.IndicatorText = &Label(badge.Owner(), "Count", "0", 50, {90, 70}, {0, 3});
     badge.Owner().SetActive(false);
 
-    // The hand points at the button from below right; its offset moves it along the diagonal.
-    auto& handSpot = Element(root, "Hand", {0.5f, 0.5f}, {1, 1}, {175, -40});
+    // The hand points at the button from below left; its offset moves it along the diagonal, towards it.
+    auto& handSpot = Element(root, "Hand", {0.5f, 0.5f}, {1, 1}, {-185, -60});
     auto& hand = Picture(handSpot.Owner(), "Pointer", sprites, "icon_hand", {150, 163}, {0, 0});
     parts.HandContainer = &handSpot.Owner();
     parts.HandTransform = hand.Owner().GetComponent<qv::ui::RectTransform>();

@@ -47,6 +47,8 @@ bool HealthBarController::IsFighting() const {
     auto holds = [this](const std::vector<std::shared_ptr<MonsterData>>& list) {
         return std::any_of(list.begin(), list.end(), [this](const auto& data) { return data && data->Model.get() == &_model; });
     };
+    // The big boss of a boss level fights alone, in no team list.
+    if (_monster.HasBossHealthBar() && _gameModel.IsBossLevel()) return true;
     return holds(_gameModel.BattleBadMonsters) || holds(_gameModel.SquadMonsters);
 }
 

@@ -4,7 +4,10 @@
 // request again with the caller's own callback (so the caller hears the video's answer) and vanishes at once.
 // Cancelled, it closes with its animation and the caller never hears back.
 //
-//     popups.ShowPopupAdditive("AdLoader", AdLoaderPopupData{trigger, callback, placement});
+//     popups.ShowPopupAdditive("AdLoader", std::make_shared<AdLoaderPopupData>(AdLoaderPopupData{trigger, callback, placement}));
+//
+// While it waits, the request it holds may be replaced by the service (a later caller); the retry makes the
+// request as it stands then.
 #include "framework/popups/BasePopupController.h"
 #include "game/services/ads/AdLoaderPopupData.h"
 #include "game/services/ads/IRewardedVideoService.h"
@@ -14,12 +17,13 @@
 
 namespace Game {
 
-class AdLoaderPopupController : public Zelmo::BasePopupController<AdLoaderPopupData> {
+class AdLoaderPopupController : public Zelmo::BasePopupController<AdLoaderRequest> {
 public:
     AdLoaderPopupController(AdLoaderPopupView& view, IRewardedVideoService& rewardedVideoService);
 
 protected:
-    void OnPopupShown(AdLoaderPopupData data) override;
+    void OnPopupShown(AdLoaderRequest data) override;
+    void OnPopupHidden() override;
 
 private:
     static qv::Routine WaitForVideo(AdLoaderPopupController* self);
@@ -27,7 +31,7 @@ private:
 
     AdLoaderPopupView& _view;
     IRewardedVideoService& _rewardedVideoService;
-    AdLoaderPopupData _popupData;
+    AdLoaderRequest _request;
     std::shared_ptr<Zelmo::ZelmoRoutine> _waiting;
 };
 

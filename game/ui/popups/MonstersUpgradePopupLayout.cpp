@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiLayer.h"
 #include "framework/animation/TweenImageAlpha.h"
+#include "game/ui/popups/FitInside.h"
 #include "game/ui/popups/PopupKit.h"
 
 namespace Game {
@@ -10,6 +11,7 @@ MonstersUpgradePopupView& BuildMonstersUpgradePopupView(qv::Scene& scene, qv::Ga
                                                         qv::ui::SpriteLibrary& sprites) {
     using namespace PopupKit;
     PopupFrame frame = BuildPopupFrame(scene, parent, "MonstersUpgradePopup", qv::ui::UiLayer::Popup(0), {1080, 1920});
+    frame.Fit->SetFreeBottom(160);  // below the buttons
     qv::GameObject& content = *frame.Content;
     // The squad stands in the middle of the screen: dim it only a little.
     for (auto* dim : content.GetComponents<Zelmo::TweenImageAlpha>()) dim->SetValue({0, 0.25f});

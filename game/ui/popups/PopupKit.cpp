@@ -101,7 +101,7 @@ PopupFrame BuildPopupFrame(qv::Scene& scene, qv::GameObject* parent, const std::
     auto& safe = PopupKit::Stretched(root, "SafeArea");
     safe.Owner().AddComponent<qv::ui::SafeArea>();
     auto& fit = PopupKit::Element(safe.Owner(), "Fit", {0.5f, 0.5f}, contentSize, {0, 0});
-    fit.Owner().AddComponent<FitInside>();
+    frame.Fit = &fit.Owner().AddComponent<FitInside>();
     auto& content = PopupKit::Stretched(fit.Owner(), "Content");
     frame.Content = &content.Owner();
     frame.Group = &content.Owner().AddComponent<qv::ui::CanvasGroup>();

@@ -27,6 +27,8 @@
 
 namespace Game {
 
+class FitInside;
+
 namespace PopupKit {
 
 /// The kit's palette (straight RGBA).
@@ -96,6 +98,8 @@ struct PopupFrame {
     qv::ui::CanvasGroup* Group = nullptr;
     /// On Content: pops it in (scale 0.7 to 1, slow back-out) and fades it in, 0.35 s unscaled.
     Zelmo::TweenGroup* ShowTween = nullptr;
+    /// Content's parent, which keeps the panel whole and clear of the advertising banner.
+    FitInside* Fit = nullptr;
 };
 
 /// Builds the frame under `parent` (a top-level object when null), drawn at interface layer `layer`

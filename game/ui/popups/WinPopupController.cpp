@@ -129,8 +129,8 @@ void WinPopupController::OnVideoClaim() {
 
 qv::Routine WinPopupController::ClaimRoutine(WinPopupController* self, int64_t amount, qv::Vec3 from) {
     self->_view.SetInteractable(false);
-    // Saved with the next level's number, a moment later: a kill in between must not pay this level twice.
-    self->_playerState.IncreaseGemsCountWithNextLevel({amount, from, GemsChangerGroupType::Core, GemsChangerId::Win});
+    // Saved at once with the next level's number: a kill from here on neither loses the reward nor pays it twice.
+    self->_playerState.ClaimLevelReward({amount, from, GemsChangerGroupType::Core, GemsChangerId::Win});
     co_await qv::Seconds(self->_settings.HideDelay);
     // Hiding stops this routine; it runs on to its end.
     self->HidePopup();

@@ -3,6 +3,8 @@
 #include "engine/ui/UiLayer.h"
 #include "game/foundation/components/SceneComponents.h"
 #include "game/ui/popups/AmountRow.h"
+#include "game/ui/popups/FitInside.h"
+#include "game/ui/popups/MonsterPreviewLayout.h"
 #include "game/ui/popups/PopupKit.h"
 
 #include <cmath>
@@ -54,6 +56,7 @@ void BuildGauge(qv::GameObject& content, qv::ui::SpriteLibrary& sprites, WinPopu
 
 WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui::SpriteLibrary& sprites) {
     PopupFrame frame = BuildPopupFrame(scene, parent, "WinPopup", qv::ui::UiLayer::Popup(0), {1080, 1880});
+    frame.Fit->SetFreeBottom(140);  // below the claim button
     qv::GameObject& content = *frame.Content;
     WinPopupView::Parts parts;
     parts.CanvasGroup = frame.Group;
@@ -78,6 +81,9 @@ WinPopupView& BuildWinPopupView(qv::Scene& scene, qv::GameObject* parent, qv::ui
     parts.GemsImage = &Picture(content, "Gems", sprites, "reward_gems", {460, 330}, {0, 390}).Owner();
     parts.ChestImage = &Picture(content, "Chest", sprites, "reward_chest", {360, 338}, {0, 390}).Owner();
     parts.ChestImage->SetActive(false);
+    // The next monster to be won, beside the reward.
+    BuildMonsterPreviewView(content, sprites, {-362, 330});
+
     parts.ScoreText = &Label(content, "Score", "0", 150, {900, 190}, {0, 120}, Gold);
     parts.ScoreText->SetOutline(Outline, 20);
 

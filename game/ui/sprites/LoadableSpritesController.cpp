@@ -14,25 +14,48 @@ void LoadableSpritesController::OnItemAdded(LoadableSpriteView* view) {
 
 void LoadableSpritesController::OnLoadableSpriteSet(const LoadableSpriteData& data) {
     if (!data.SpriteReference || !data.View) return;
+    LoadableSpriteView* view = data.View;
+    const bool waiting = _latest.contains(view);
     if (data.SpriteReference->IsLoaded()) {
-        data.View->SetSprite(data.SpriteReference->GetInstance());
+        // The older request still waiting must not land over this picture.
+        _latest.erase(view);
+        view->SetSprite(data.SpriteReference->GetInstance());
+        if (waiting) view->SetSpinnerActive(false);
         return;
     }
-    data.View->SetSpinnerActive(true);
-    _queue.push_back({data.SpriteReference, data.View});
+    view->SetSpinnerActive(true);
+    _latest[view] = ++_serial;
+    _queue.push_back({data.SpriteReference, view, view, _serial});
     if (_queue.size() == 1) StartRoutine(LoadHead(this, LifeToken()));
+}
+
+bool LoadableSpritesController::IsLatest(const Request& request) const {
+    auto found = _latest.find(request.Key);
+    return found != _latest.end() && found->second == request.Serial;
+}
+
+void LoadableSpritesController::PopHead() {
+    if (IsLatest(_queue.front())) _latest.erase(_queue.front().Key);
+    _queue.pop_front();
 }
 
 qv::Routine LoadableSpritesController::LoadHead(LoadableSpritesController* self, std::weak_ptr<const void> life) {
     while (!self->_queue.empty()) {
+        // A request that a newer one for its view replaced is not worth loading.
+        if (!self->IsLatest(self->_queue.front()) || !self->_queue.front().View) {
+            self->PopHead();
+            continue;
+        }
         SpriteReference* reference = self->_queue.front().Reference;
         co_await reference->LoadAsync();
         if (life.expired()) co_return;
-        if (LoadableSpriteView* view = self->_queue.front().View.Get()) {
+        const Request& head = self->_queue.front();
+        LoadableSpriteView* view = head.View.Get();
+        if (view && self->IsLatest(head)) {
             view->SetSprite(reference->IsLoaded() ? reference->GetInstance() : nullptr);
             view->SetSpinnerActive(false);
         }
-        self->_queue.pop_front();
+        self->PopHead();
     }
 }
 

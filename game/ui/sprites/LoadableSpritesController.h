@@ -8,8 +8,9 @@
 //     list.AddItem(&view);                 // once per view, before its first request
 //     view.SetLoadableSprite(portrait);    // spinner until the picture is there
 //
-// Two requests for one view are both served in order: the later one wins. A load that fails logs (the
-// reference does) and leaves the view without a picture; the queue moves on. Loaded sprites are never
+// Only a view's latest request is applied: an older one still queued is dropped unloaded, and one whose load
+// was under way when the newer came lands nowhere, so a picture set at once is never overwritten by an older
+// load. A load that fails logs (the reference does) and leaves the view without a picture; the queue moves on. Loaded sprites are never
 // released here. Disposing the controller stops its routine: queued requests stay unserved.
 //
 // Lifetime: a singleton controller of the root context; views are followed by checked handles.
@@ -18,7 +19,9 @@
 #include "game/foundation/datatypes/LoadableSpriteViewsList.h"
 #include "game/ui/sprites/LoadableSpriteView.h"
 
+#include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 namespace Game {
 
@@ -33,13 +36,21 @@ private:
     struct Request {
         SpriteReference* Reference = nullptr;
         qv::Handle<LoadableSpriteView> View;
+        const LoadableSpriteView* Key = nullptr;
+        uint64_t Serial = 0;
     };
 
     void OnItemAdded(LoadableSpriteView* view);
     void OnLoadableSpriteSet(const LoadableSpriteData& data);
     static qv::Routine LoadHead(LoadableSpritesController* self, std::weak_ptr<const void> life);
+    bool IsLatest(const Request& request) const;
+    /// Forgets the head and, when it was its view's latest request, the view's entry.
+    void PopHead();
 
     std::deque<Request> _queue;
+    /// The serial of each view's latest request that is still waiting.
+    std::unordered_map<const LoadableSpriteView*, uint64_t> _latest;
+    uint64_t _serial = 0;
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 using namespace Zelmo;
@@ -205,4 +206,37 @@ TEST_F(DIContainerTest, BindingsOfBaseListControllersInRegistrationOrder) {
     auto bases = container.GetBindingsOfBase<Base>();
     ASSERT_EQ(bases.size(), 1u);
     EXPECT_EQ(bases[0]->ServiceType(), typeid(Derived));
+}
+
+namespace {
+struct Middle : Base {
+    ZELMO_DIRECT_BASE(Middle, Base);
+};
+struct Grandchild : Middle {};  // inherits Middle's saying, which does not hold for it
+struct Said : Middle {
+    ZELMO_DIRECT_BASE(Said, Middle);
+};
+struct Sibling : Base {
+    ZELMO_DIRECT_BASE(Sibling, Base);
+};
+}  // namespace
+
+TEST_F(DIContainerTest, TypesOfBaseAreTheDeclaredDirectSubclassesInRegistrationOrder) {
+    Sibling sibling;
+    Middle asBase;
+    container.Bind<Said>();
+    container.Bind<Middle>();
+    container.Bind<Grandchild>();
+    container.Bind<Derived>();  // derives from Base but says nothing
+    container.BindInstance(sibling);
+    container.BindInstance<Base, Middle>(asBase);  // Middle again, under another service type
+    auto types = [](const std::vector<const std::type_info*>& found) {
+        std::vector<std::type_index> out;
+        for (const std::type_info* type : found) out.emplace_back(*type);
+        return out;
+    };
+    EXPECT_EQ(types(container.GetTypesOfBase<Base>()),
+              (std::vector<std::type_index>{typeid(Middle), typeid(Sibling), typeid(Middle)}));
+    EXPECT_EQ(types(container.GetTypesOfBase<Middle>()), std::vector<std::type_index>{typeid(Said)});
+    EXPECT_TRUE(container.GetTypesOfBase<Leaf>().empty());
 }

@@ -72,10 +72,43 @@ TEST(GameplaySettingsTest, BrokenRulesAreNamed) {
 namespace Game::test {
 namespace {
 
+/// Whether every value the file gives reached the record: `read` (the record written back) holds each member
+/// of `authored` with the same value, numbers to float precision. Names the first that differs.
+::testing::AssertionResult Holds(const qv::Json& read, const qv::Json& authored, const std::string& path) {
+    if (authored.IsNumber()) {
+        if (read.IsNumber() && std::abs(read.AsDouble() - authored.AsDouble()) <= 1e-6 * (1 + std::abs(authored.AsDouble())))
+            return ::testing::AssertionSuccess();
+    } else if (authored.IsObject()) {
+        if (!read.IsObject()) return ::testing::AssertionFailure() << path << ": not an object when read";
+        for (const auto& [key, value] : authored.AsObject()) {
+            const qv::Json* member = read.Find(key);
+            if (!member) return ::testing::AssertionFailure() << path << "." << key << ": not read";
+            if (auto held = Holds(*member, value, path + "." + key); !held) return held;
+        }
+        return ::testing::AssertionSuccess();
+    } else if (authored.IsArray()) {
+        if (!read.IsArray() || read.AsArray().size() != authored.AsArray().size())
+            return ::testing::AssertionFailure() << path << ": array read with another length";
+        for (size_t i = 0; i < authored.AsArray().size(); ++i)
+            if (auto held = Holds(read.AsArray()[i], authored.AsArray()[i], path + "[" + std::to_string(i) + "]"); !held)
+                return held;
+        return ::testing::AssertionSuccess();
+    } else if (read == authored) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << path << ": authored " << authored.Dump() << ", read " << read.Dump();
+}
+
 template <class T>
 void ReadShipped(const char* name) {
     SCOPED_TRACE(name);
-    EXPECT_NO_THROW(qv::ReadRecordFile<T>(std::string(QV_SOURCE_DIR "/content/settings/") + name));
+    const std::string file = std::string(QV_SOURCE_DIR "/content/settings/") + name;
+    T record;
+    ASSERT_NO_THROW(record = qv::ReadRecordFile<T>(file));
+    const qv::Json authored = qv::Json::Parse(qv::ReadTextFile(file));
+    ASSERT_TRUE(authored.IsObject());
+    EXPECT_FALSE(authored.AsObject().empty()) << "an empty file would ship nothing but defaults";
+    EXPECT_TRUE(Holds(qv::ToJson(record), authored, name));
 }
 
 TEST(GameplaySettingsTest, EveryShippedSettingsFileReads) {

@@ -78,6 +78,49 @@ TEST_F(MonstersServiceTest, EnemyTeamsAreStableForALevelAndBringTheNextLockedMon
     EXPECT_EQ(monsters.GetBadCounter(T::Mole) > 0, true);
 }
 
+/// Every level a gym level beyond the authored presets.
+struct GymOnlyLevels : ILevelsService {
+    LevelData data;
+    void Initialize() override {}
+    const LevelData& GetLevelData(int) const override { return data; }
+    bool IsFirstCycle(int, LevelType) const override { return false; }
+    LevelType GetLevelType(int) const override { return LevelType::Gym; }
+    int GetLevelIndex(int, LevelType) const override { return 7; }
+    int GetRegularLevelsCycle() const override { return 1; }
+};
+
+TEST_F(MonstersServiceTest, GymTeamsCloseInOnTheNextLockedMonsterThenTakeTheLeastFought) {
+    GymOnlyLevels gymLevels;
+    MonstersService monsters(settings, *model, *state, gymLevels, gym, *storage);
+    auto setLocked = [&](std::initializer_list<T> locked) {
+        for (const auto& entry : monsters.GetProgressData())
+            entry->State = std::find(locked.begin(), locked.end(), entry->Type()) != locked.end()
+                               ? MonsterProgressState::Locked
+                               : MonsterProgressState::Owned;
+    };
+    struct Case {
+        std::initializer_list<T> locked;
+        std::array<T, 3> team;
+    };
+    // Mole is the next locked monster: the two before it and it. Bat, first in the queue, counts back from the
+    // end. With none locked, the three fought least, in queue order among equals: the first two teams fought
+    // every monster once, the third Bat, Cat and Dog a second time.
+    const Case cases[] = {
+        {{T::Mole, T::Worm, T::Snake}, {T::Cat, T::Dog, T::Mole}},
+        {{T::Bat}, {T::Worm, T::Snake, T::Bat}},
+        {{}, {T::Bat, T::Cat, T::Dog}},
+        {{}, {T::Mole, T::Worm, T::Snake}},
+    };
+    for (const Case& c : cases) {
+        setLocked(c.locked);
+        const BadMonstersTeamData team = monsters.GetBadMonsters(12);
+        EXPECT_THAT(team.GetTypes(), ElementsAre(c.team[0], c.team[1], c.team[2]));
+        EXPECT_THAT(team.GetSizes(), ElementsAre(MonsterSize::Small, MonsterSize::Medium, MonsterSize::Large));
+    }
+    EXPECT_EQ(monsters.GetGymCounter(T::Cat), 2);
+    EXPECT_EQ(monsters.GetGymCounter(T::Snake), 2);
+}
+
 TEST_F(MonstersServiceTest, SquadsPreferMonstersNotSeenLatelyAndSave) {
     MonstersService& monsters = Make();
     const std::array gates{MonsterIndex::First, MonsterIndex::Second};

@@ -85,8 +85,7 @@ TEST_F(MonstersStateModelTest, ACorruptSaveCostsNeitherGemsNorLevelAndIsRewritte
         state.SaveState();
     }
     const std::string saved = Stored("MonstersState");
-    for (std::string text : {saved.substr(0, saved.size() / 2), std::string(R"({"_progressData":{}})"),
-                             std::string(R"({"_progressData":[{"_type":1,"State":7}]})")}) {
+    for (std::string text : {saved.substr(0, saved.size() / 2), std::string(R"({"_progressData":{}})")}) {
         SCOPED_TRACE(text);
         Put("MonstersState", text);
         Reopen();
@@ -102,6 +101,40 @@ TEST_F(MonstersStateModelTest, ACorruptSaveCostsNeitherGemsNorLevelAndIsRewritte
         EXPECT_THAT(warnings[0], HasSubstr("Can't load T from key \"MonstersState\": "));
         EXPECT_EQ(Stored("MonstersState"), saved);
     }
+}
+
+TEST_F(MonstersStateModelTest, ABadRecordIsRebuiltAloneAndOutOfRangeValuesAreClamped) {
+    // Dog's state is beyond the enumeration and Mole's record is not an object: both are rebuilt fresh, while
+    // the collection around them (Bat and Worm owned, Cat unlocked) is kept.
+    Put("MonstersState",
+        R"({"_progressData":[{"_type":1,"State":2,"GoodCounter":-4,"BossCounter":2147483647},)"
+        R"({"_type":6,"State":1,"UnlockProgress":3.5},{"_type":8,"State":7,"GoodCounter":9},)"
+        R"(17,{"_type":26,"State":2,"UnlockProgress":-1}]})");
+    MonstersStateModel state(*storage);
+    state.Initialize(kQueue, 2);
+    state.LoadState();
+    const auto& byType = state.ProgressDataByType();
+    EXPECT_EQ(byType.at(MonsterType::Bat)->State, MonsterProgressState::Owned);
+    EXPECT_EQ(byType.at(MonsterType::Bat)->GoodCounter, 0);
+    EXPECT_EQ(byType.at(MonsterType::Cat)->State, MonsterProgressState::Unlocked);
+    EXPECT_FLOAT_EQ(byType.at(MonsterType::Cat)->UnlockProgress, 1);
+    EXPECT_EQ(byType.at(MonsterType::Dog)->State, MonsterProgressState::Locked);
+    EXPECT_EQ(byType.at(MonsterType::Dog)->GoodCounter, 0);
+    EXPECT_EQ(byType.at(MonsterType::Worm)->State, MonsterProgressState::Owned);
+    EXPECT_FLOAT_EQ(byType.at(MonsterType::Worm)->UnlockProgress, 0);
+    EXPECT_THAT(warnings, ::testing::Contains(HasSubstr("record 2 is unreadable and is rebuilt: State")));
+    EXPECT_THAT(warnings, ::testing::Contains(HasSubstr("record 3 is unreadable and is rebuilt")));
+    EXPECT_THAT(warnings, ::testing::Contains(HasSubstr("GoodCounter -4 of Bat is below 0")));
+    EXPECT_THAT(warnings, ::testing::Not(::testing::Contains(HasSubstr("Can't load"))));
+    // Written back whole and in range, so the next start reads it silently; a counter at its limit stays there.
+    warnings.clear();
+    byType.at(MonsterType::Bat)->BossCounter = INT32_MAX;
+    state.SaveState();
+    MonstersStateModel again(*storage);
+    again.Initialize(kQueue, 2);
+    again.LoadState();
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(again.ProgressDataByType().at(MonsterType::Worm)->State, MonsterProgressState::Owned);
 }
 
 TEST_F(MonstersStateModelTest, AbsentOrEmptySavesKeepFreshRecordsSilently) {

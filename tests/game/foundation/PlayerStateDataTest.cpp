@@ -46,10 +46,12 @@ TEST_F(PlayerStateDataTest, EveryWriterReachesTheDiskAndReadsBackAfterARestart) 
     EXPECT_TRUE(model.IsNoAdsPurchased());
     EXPECT_FALSE(model.IsInterstitialsAvailable());
     EXPECT_TRUE(model.IsLimitedOfferShown());
-    EXPECT_EQ(model.GemsBalance, -200);  // spenders check the balance; the model does not
+    // Spenders check the balance, the model does not; a negative balance that reached the disk loads as 0.
+    EXPECT_EQ(model.GemsBalance, 0);
     EXPECT_EQ(model.PowerLevel, 2);
     EXPECT_EQ(model.PlayerName(), "Ana \"the\" \\ 勇者 🐉");
-    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("GemsBalance -200 is outside"));
 }
 
 TEST_F(PlayerStateDataTest, LoadingGuardsWhatASaveMayNotDecide) {
@@ -57,23 +59,25 @@ TEST_F(PlayerStateDataTest, LoadingGuardsWhatASaveMayNotDecide) {
         const char* text;
         int64_t gems;
         int32_t power;
-        int32_t level;       // played
-        int64_t savedLevel;  // written back
+        int32_t level;
+        bool clamped;  // logged and written back repaired
     };
     constexpr int32_t kTop = PlayerStateData::MaxPlayedLevelNumber;
     const Case cases[] = {
-        {R"({"PowerLevel":0,"IsEnabledUI":false,"_isVipSubscription":true})", 0, 1, 0, 0},
-        {R"({"PowerLevel":-7})", 0, 1, 0, 0},
-        {R"({"GemsBalance":9000000000000})", 9000000000000, 1, 0, 0},         // beyond 32 bits
-        {R"({"GemsBalance":3e10,"_levelNumber":4})", 30000000000, 1, 4, 4},   // whole number in float form
-        {R"({"_levelNumber":99999999999})", 0, 1, kTop, 99999999999},         // plays the top, keeps the save
-        {R"({"_levelNumber":5e9})", 0, 1, kTop, 5000000000},
-        {R"({"_levelNumber":-3})", 0, 1, 0, -3},                              // plays the first level
-        {R"({"FutureMember":[1,2],"BallLevel":2})", 0, 1, 0, 0},              // a later version's member
-        {"{}", 0, 1, 0, 0},
+        {R"({"PowerLevel":0,"IsEnabledUI":false,"_isVipSubscription":true})", 0, 1, 0, true},
+        {R"({"PowerLevel":-7})", 0, 1, 0, true},
+        {R"({"GemsBalance":-50,"_levelNumber":-3})", 0, 1, 0, true},
+        {R"({"BallLevel":-1,"BadgesUnlocked":-2})", 0, 1, 0, true},
+        {R"({"_levelNumber":99999999999})", 0, 1, kTop, true},
+        {R"({"_levelNumber":5e9})", 0, 1, kTop, true},
+        {R"({"GemsBalance":9000000000000})", 9000000000000, 1, 0, false},         // beyond 32 bits
+        {R"({"GemsBalance":3e10,"_levelNumber":4})", 30000000000, 1, 4, false},   // whole number in float form
+        {R"({"FutureMember":[1,2],"BallLevel":2})", 0, 1, 0, false},              // a later version's member
+        {"{}", 0, 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        warnings.clear();
         Put("PlayerState", c.text);
         GameModel model(*storage);
         model.IsEnabledUI = true;
@@ -81,26 +85,36 @@ TEST_F(PlayerStateDataTest, LoadingGuardsWhatASaveMayNotDecide) {
         EXPECT_EQ(model.GemsBalance, c.gems);
         EXPECT_EQ(model.PowerLevel, c.power);
         EXPECT_EQ(model.LevelNumber(), c.level);
+        EXPECT_GE(model.BallLevel + model.BadgesUnlocked, 0);
         EXPECT_TRUE(model.IsEnabledUI);
         EXPECT_FALSE(model.IsVipSubscription());
+        EXPECT_EQ(!warnings.empty(), c.clamped);
+        if (c.clamped) EXPECT_THAT(warnings[0], HasSubstr("it reads as"));
+        if (c.clamped) EXPECT_THAT(Stored("PlayerState"), HasSubstr(fmt::format(R"("_levelNumber":{},)", c.level)));
         model.SavePlayerState();
         EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_isVipSubscription":false,)"));
-        EXPECT_THAT(Stored("PlayerState"), HasSubstr(fmt::format(R"("_levelNumber":{},)", c.savedLevel)));
+        EXPECT_THAT(Stored("PlayerState"), HasSubstr(fmt::format(R"("_levelNumber":{},)", c.level)));
         EXPECT_THAT(Stored("PlayerState"), HasSubstr(fmt::format(R"("GemsBalance":{},)", c.gems)));
     }
 }
 
-TEST_F(PlayerStateDataTest, ALevelNumberBeyond32BitsGoesOnCountingInTheSave) {
-    Put("PlayerState", R"({"_levelNumber":4294967296})");
+TEST_F(PlayerStateDataTest, CountersAtTheLimitsOfTheirTypesStopThereInsteadOfWrapping) {
+    Put("PlayerState", fmt::format(R"({{"GemsBalance":{},"PowerLevel":{},"_levelNumber":{}}})", INT64_MAX - 5, INT32_MAX,
+                                   PlayerStateData::MaxPlayedLevelNumber));
     GameModel model(*storage);
     model.LoadPlayerState();
+    model.IncreaseGemsCount({61, {}, GemsChangerGroupType::Core, GemsChangerId::Win});
+    EXPECT_EQ(model.GemsBalance, INT64_MAX);
+    model.ClaimLevelReward({61, {}, GemsChangerGroupType::Core, GemsChangerId::Win});
+    EXPECT_EQ(model.GemsBalance, INT64_MAX);
     model.IncreaseLevelNumber();
-    EXPECT_EQ(model.SavedLevelNumber(), 4294967297);
-    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":4294967297,)"));
-    GameModel reloaded(*storage);
-    reloaded.LoadPlayerState();
-    EXPECT_EQ(reloaded.SavedLevelNumber(), 4294967297);
-    EXPECT_EQ(reloaded.LevelNumber(), PlayerStateData::MaxPlayedLevelNumber);
+    EXPECT_EQ(model.LevelNumber(), PlayerStateData::MaxPlayedLevelNumber);
+    model.Upgrade(UpgradeType::Power);
+    EXPECT_EQ(model.PowerLevel, INT32_MAX);
+    model.SetGemsCount(INT64_MIN + 3);
+    model.DecreaseGemsCount({10, GemsChangerGroupType::Core, GemsChangerId::UpgradePower});
+    EXPECT_EQ(model.GemsBalance, INT64_MIN);
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(PlayerStateDataTest, AnUnreadableSaveIsLoggedRebuiltAndWrittenBackValidKeepingOtherKeys) {
@@ -155,6 +169,50 @@ TEST_F(PlayerStateDataTest, AListenerThatThrowsDoesNotCostTheSave) {
     model.GemsIncreased.AddListener({&model, [](const GemsIncreasedData&) { throw std::runtime_error("listener"); }});
     EXPECT_THROW(model.IncreaseGemsCount({25, {}, GemsChangerGroupType::Core, GemsChangerId::Win}), std::runtime_error);
     EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("GemsBalance":25,)"));
+}
+
+TEST_F(PlayerStateDataTest, AClaimedRewardIsSavedWithTheNextLevelWhateverSavesOrKillsFollow) {
+    Put("PlayerState", R"({"_levelNumber":4,"GemsBalance":100})");
+    GameModel model(*storage);
+    model.LoadPlayerState();
+    model.ClaimLevelReward({61, {}, GemsChangerGroupType::Core, GemsChangerId::Win});
+    EXPECT_EQ(model.LevelNumber(), 4);  // the popups behind the win still show the level won
+    EXPECT_EQ(model.GemsBalance, 161);
+    model.SwitchSound();  // another save before the level moves on writes the step too
+    {
+        Reopen();  // killed here
+        GameModel restarted(*storage);
+        restarted.LoadPlayerState();
+        EXPECT_EQ(restarted.GemsBalance, 161);
+        EXPECT_EQ(restarted.LevelNumber(), 5);
+        EXPECT_FALSE(restarted.IsSoundEnabled());
+    }
+    GameModel live(*storage);
+    live.LoadPlayerState();
+    live.SetDebugLevel(4);
+    live.ClaimLevelReward({61, {}, GemsChangerGroupType::Core, GemsChangerId::Win});
+    live.IncreaseLevelNumber();  // the level moves on once: the saved step is not counted twice
+    EXPECT_EQ(live.LevelNumber(), 5);
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":5,)"));
+    live.SwitchVibration();
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":5,)"));
+}
+
+TEST_F(PlayerStateDataTest, ABadgeIsSavedOnlyWithTheClaimedStep) {
+    Put("PlayerState", R"({"_levelNumber":7,"BadgesUnlocked":2})");
+    GameModel model(*storage);
+    model.LoadPlayerState();
+    model.IncreaseBadgesWithNextLevel();  // a gym level won: the win popup is open
+    EXPECT_EQ(model.BadgesUnlocked, 3);
+    model.SwitchSound();  // a save before the claim writes neither the badge nor the step
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("BadgesUnlocked":2,)"));
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":7,)"));
+    model.ClaimLevelReward({30, {}, GemsChangerGroupType::Core, GemsChangerId::Win});
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("BadgesUnlocked":3,)"));
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("_levelNumber":8,)"));
+    model.IncreaseLevelNumber();
+    model.SwitchVibration();
+    EXPECT_THAT(Stored("PlayerState"), HasSubstr(R"("BadgesUnlocked":3,)"));
 }
 
 TEST_F(PlayerStateDataTest, RunStateRules) {

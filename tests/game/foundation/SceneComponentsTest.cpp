@@ -1,6 +1,8 @@
 #include "game/foundation/components/SceneComponents.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -47,6 +49,43 @@ TEST(SceneComponentsTest, WarmUpRemovesItselfAndDecorationsTurn) {
     spin.RotationSpeed = 60;
     for (int i = 0; i < 60; ++i) world.Tick();
     EXPECT_NEAR(qv::QuatToEuler(star.LocalRotation()).z, 60, 1.5f);
+}
+
+TEST(TriggerComponentTest, ReportsTheOtherObjectEnteringStayingAndLeavingUntilSwitchedOff) {
+    qv::World world{1};
+    qv::PhysicsSystem physics{world};
+    world.GetClock().SetFixedDelta(1.0f / 60.0f);
+    qv::GameObject& field = world.CreateObject("field");
+    auto& volume = field.AddComponent<qv::BoxCollider>(qv::Vec3{2, 2, 0.5f});
+    volume.SetTrigger(true);
+    auto& trigger = field.AddComponent<TriggerComponent>();
+    trigger.SetVolume(&volume);
+    qv::GameObject& hero = world.CreateObject("hero");
+    hero.SetPosition({0, 0, -3});
+    hero.AddComponent<qv::BoxCollider>(qv::Vec3{1});
+    std::vector<std::string> heard;
+    auto listen = [&](Zelmo::Signal<qv::GameObject*>& signal, const char* what) {
+        signal.AddListener({&field, [&heard, what](qv::GameObject* other) { heard.push_back(what + (":" + other->Name())); }});
+    };
+    listen(trigger.TriggerEnter, "enter");
+    listen(trigger.TriggerStay, "stay");
+    listen(trigger.TriggerExit, "exit");
+    auto step = [&](qv::Vec3 at) {
+        hero.SetPosition(at);
+        world.Tick();
+        return std::exchange(heard, {});
+    };
+    using Heard = std::vector<std::string>;
+    EXPECT_EQ(step({0, 0, -3}), Heard{});
+    EXPECT_EQ(step({0, 0, -0.5f}), Heard{"enter:hero"});
+    EXPECT_EQ(step({0, 0, 0}), Heard{"stay:hero"});
+    EXPECT_EQ(step({0, 0, 3}), Heard{"exit:hero"});
+
+    trigger.SetEnabled(false);
+    EXPECT_EQ(step({0, 0, 0}), Heard{});
+    EXPECT_EQ(step({0, 0, 0}), Heard{});
+    trigger.SetEnabled(true);  // switched on while overlapping: it enters anew
+    EXPECT_EQ(step({0, 0, 0}), Heard{"enter:hero"});
 }
 
 TEST(GemParticleViewTest, TheTrailFollowsOnlyAShownMovingGemAndStartsAfreshOnShow) {

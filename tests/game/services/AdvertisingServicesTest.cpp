@@ -23,8 +23,8 @@ struct RewardedVideoTest : ServicesFixture {
     RewardedVideoService service{popups, ads};
     Requester first, second;
 
-    const AdLoaderPopupData& LoaderData(size_t index = 0) {
-        return std::any_cast<const AdLoaderPopupData&>(popups.requests.at(index).data);
+    AdLoaderPopupData& LoaderData(size_t index = 0) {
+        return *std::any_cast<const AdLoaderRequest&>(popups.requests.at(index).data);
     }
 };
 
@@ -92,6 +92,29 @@ TEST_F(RewardedVideoTest, TheWaitingPopupsRetryPaysExactlyOnce) {
     EXPECT_EQ(ads.calls, std::vector<std::string>{"rewarded HatPirate"});
     ads.Finish(0, true);
     EXPECT_EQ(first.answers, std::vector<bool>{true});
+}
+
+TEST_F(RewardedVideoTest, ASecondRequestWhileThePopupWaitsReplacesTheFirst) {
+    ads.rewardedReady = false;
+    service.ShowRewardedVideo(RewardedVideoTrigger::ReviveOnTrack, first.Callback());
+    LoaderData().IsWaiting = true;  // as the popup marks it once shown
+    service.ShowRewardedVideo("HatPirate", second.Callback());
+    ASSERT_EQ(popups.requests.size(), 1u);  // no second popup, which the manager would refuse
+    AdLoaderPopupData data = LoaderData();
+    EXPECT_EQ(data.Placement, "HatPirate");
+    EXPECT_EQ(data.Trigger, RewardedVideoTrigger::Unknown);
+    ads.rewardedReady = true;
+    service.ShowRewardedVideo(data.Placement, data.OnSuccess);  // the popup's retry
+    ads.Finish(0, true);
+    EXPECT_TRUE(first.answers.empty());
+    EXPECT_EQ(second.answers, std::vector<bool>{true});
+
+    // Once the popup has stopped waiting, the next request opens it anew.
+    LoaderData().IsWaiting = false;
+    ads.rewardedReady = false;
+    service.ShowRewardedVideo(RewardedVideoTrigger::Bonus, first.Callback());
+    ASSERT_EQ(popups.requests.size(), 2u);
+    EXPECT_EQ(LoaderData(1).Trigger, RewardedVideoTrigger::Bonus);
 }
 
 TEST_F(RewardedVideoTest, ARequesterThatIsGoneIsNotCalled) {

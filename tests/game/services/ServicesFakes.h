@@ -77,8 +77,10 @@ struct FakePopups : Zelmo::IPopupsManager {
 
 struct FakeHaptics : qv::platform::Haptics {
     bool vibrator = true;
+    int systemVersion = 34;
     std::vector<std::string> calls;
     bool HasVibrator() const override { return vibrator; }
+    int SystemVersion() const override { return systemVersion; }
     void OneShot(int64_t ms, int amplitude) override { calls.push_back(fmt::format("one-shot {} at {}", ms, amplitude)); }
     void Waveform(std::vector<int64_t> timings, std::vector<int> amplitudes) override {
         calls.push_back(fmt::format("waveform {} at {}", fmt::join(timings, ","), fmt::join(amplitudes, ",")));

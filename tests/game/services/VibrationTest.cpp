@@ -46,7 +46,24 @@ TEST_F(VibrationTest, RequestsCloserThanTheIntervalAreDroppedInUnscaledTime) {
     EXPECT_EQ(haptics.calls.size(), 2u);
 }
 
-TEST_F(VibrationTest, ADeviceWithoutAVibratorPlaysNothingButEveryCallIsLogged) {
+TEST_F(VibrationTest, AnOlderSystemDropsTheAmplitudesAndKeepsTheTimings) {
+    FakeHaptics older;
+    older.systemVersion = 25;
+    AndroidVibrationManager legacy{older};
+    EXPECT_FALSE(legacy.IsModernVibroAvailable());
+    EXPECT_TRUE(vibration.IsModernVibroAvailable());
+    legacy.PlayVibration(VibrationType::Heavy);
+    Ticks(6);
+    legacy.PlayVibration(VibrationType::Triple);
+    Ticks(6);
+    legacy.PlayVibration(VibrationType::Double);
+    constexpr int plain = qv::platform::Haptics::kDefaultAmplitude;
+    EXPECT_EQ(older.calls, (std::vector<std::string>{fmt::format("one-shot 25 at {}", plain),
+                                                      fmt::format("waveform 50,25,50,25,50 at {0},{0},{0},{0},{0}", plain),
+                                                      fmt::format("waveform 50,50 at {0},{0}", plain)}));
+}
+
+TEST_F(VibrationTest, ADeviceWithoutAVibratorWarnsOnceAndPlaysNothing) {
     qv::platform::ServiceLog log({});
     qv::platform::HapticsConfig config;
     config.vibrator = false;
@@ -58,9 +75,9 @@ TEST_F(VibrationTest, ADeviceWithoutAVibratorPlaysNothingButEveryCallIsLogged) {
         Ticks(6);
     }
     EXPECT_TRUE(errors.empty());
-    ASSERT_EQ(log.Lines().size(), 7u) << "one line a call, vibrator or not";
-    EXPECT_NE(log.Lines()[3].find(R"("call":"OneShot","milliseconds":25,"amplitude":128)"), std::string::npos);
-    EXPECT_NE(log.Lines()[4].find(R"("call":"Waveform","timings":[50,50],"amplitudes":[64,64])"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("[AndroidVibrationManager] this device has no vibrator"), std::string::npos);
+    EXPECT_TRUE(log.Lines().empty());
 
     vibration.StopAllVibrations();
     EXPECT_EQ(haptics.calls.back(), "cancel");

@@ -45,7 +45,8 @@ bool Shown(const BakedMesh& mesh, const std::string& hair) {
 }  // namespace
 
 bool HasPortrait(const ModelRecipe& recipe) {
-    for (const char* kind : {"creatures/", "characters/", "hats/"})
+    // Badges are props the interface also shows as pictures (the badges popup's grid).
+    for (const char* kind : {"creatures/", "characters/", "hats/", "props/Badge"})
         if (recipe.name.rfind(kind, 0) == 0) return true;
     return false;
 }

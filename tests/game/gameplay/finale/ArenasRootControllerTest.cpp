@@ -24,6 +24,7 @@ struct ArenasTest : FinaleFixture {
         Start([this](auto& c) {
             c.BindInstance(arenas);
             c.BindInstance(road);
+            c.BindInstance(gym);
             c.template BindController<ArenasRootController>();
         });
         Root().AddListener(GameEvents::ArenaReached, {&Root(), [this] { events.push_back("ArenaReached"); }});
@@ -38,6 +39,7 @@ struct ArenasTest : FinaleFixture {
 
     qv::Spline spline;
     RoadService road;
+    GymLevelSettings gym;  // arenas 0.4 high
     Zelmo::ViewList<MiddleArenaView> arenas;
 };
 
@@ -58,6 +60,15 @@ TEST_F(ArenasTest, EachPreWinCelebratesTheArenaJustWonAndDropsIt) {
     EXPECT_THAT(ArenaDepths(), ::testing::ElementsAre(100));
     Dispatch(BattleEvents::GymArenaPreWin);  // nothing in the middle any more: the main arena stays
     EXPECT_THAT(ArenaDepths(), ::testing::ElementsAre(100));
+}
+
+TEST_F(ArenasTest, MiddleArenasStandRaisedAndAWonOneNoLongerReportsTheHero) {
+    for (const auto& arena : model->ActiveArenasData) EXPECT_FLOAT_EQ(arena.Position.y, arena.Position.z == 100 ? 0 : 0.4f);
+    Dispatch(BattleEvents::GymArenaPreWin);
+    arenas[1]->Triggered.Invoke();  // the hero, still in the arena just won
+    EXPECT_EQ(Count("ArenaReached"), 0u);
+    arenas[0]->Triggered.Invoke();
+    EXPECT_EQ(Count("ArenaReached"), 1u);
 }
 
 TEST_F(ArenasTest, ARestartRebuildsTheWholeListAndAClearUnsubscribes) {

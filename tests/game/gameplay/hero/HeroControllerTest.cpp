@@ -184,6 +184,42 @@ TEST_F(HeroControllerTest, AnObstacleWithNoSquadKillsTheHeroAfterThePushBackWith
     EXPECT_EQ(Count("Damaged Obstacle"), 1);
 }
 
+TEST_F(HeroControllerTest, AnObstacleThatReachesADeadOrFightingHeroHurtsNoMore) {
+    PlaceSaw(3);
+    Run();
+    ASSERT_GT(TicksUntil(HeroState::Dead, 120), 0);
+    // A dead hero lies where the push-back left it; a swinging obstacle comes round onto it.
+    PlaceSaw(hero.Owner().Position().z);
+    Ticks(5);
+    EXPECT_EQ(model->HeroState, HeroState::Dead);
+    EXPECT_EQ(Count("Damaged Obstacle"), 1);
+    EXPECT_EQ(Count("Dead Saw"), 1);
+    for (HeroState state : {HeroState::ArenaReaching, HeroState::Battle, HeroState::Win}) {
+        model->HeroState = state;
+        PlaceSaw(hero.Owner().Position().z);
+        Ticks(3);
+        EXPECT_EQ(model->HeroState, state) << qv::EnumName(state);
+    }
+    EXPECT_EQ(Count("Damaged Obstacle"), 1);
+}
+
+TEST_F(HeroControllerTest, ABossLevelHitThatKillsTheCompanionKillsTheHeroOnce) {
+    model->LevelType = LevelType::Boss;
+    GiveSquad();
+    // What the companion's growth does on a boss level: the hit empties its bar, it dies and leaves the squad.
+    controller->AddListener(GameEvents::HeroDamaged, Zelmo::Callback<HeroDamageSource>{controller, [this](HeroDamageSource source) {
+                                if (source != HeroDamageSource::Obstacle || model->SquadMonsters.empty()) return;
+                                model->SquadMonsters.clear();
+                                Dispatch(MonsterEvents::CompanionDying);
+                            }});
+    PlaceSaw(3);
+    Run();
+    ASSERT_GT(TicksUntil(HeroState::Dead, 120), 0);
+    Ticks(120);
+    EXPECT_EQ(Count("Dead Saw"), 1) << "one fall, one failed level";
+    EXPECT_EQ(Count("Damaged Obstacle"), 1);
+}
+
 TEST_F(HeroControllerTest, ReviveOnTheTrackStandsThenRampsToFullSpeed) {
     Dispatch(LevelEvents::Revive);
     EXPECT_EQ(model->HeroState, HeroState::Idle) << "only a dead hero revives";

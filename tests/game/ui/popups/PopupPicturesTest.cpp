@@ -138,7 +138,10 @@ TEST_P(PopupPicturesTest, UpgradeButtonInItsThreeLooks) {
                                          UpgradeButtonState::Disabled};
     for (int i = 0; i < 3; ++i) {
         UpgradeButtonView& button = BuildUpgradeButtonView(scene, &canvas.Owner(), sprites);
-        button.Owner().GetComponent<qv::ui::RectTransform>()->SetAnchoredPosition({(i - 1) * 340.0f, 300});
+        auto* rect = button.Owner().GetComponent<qv::ui::RectTransform>();
+        rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetAnchoredPosition({(i - 1) * 340.0f, 300});
         button.SetMultiplier(1.4f + 0.2f * static_cast<float>(i));
         button.SetPrice(i == 2 ? "12.5K" : "150");
         button.SetCounter(i == 0 ? 3 : 0);

@@ -48,11 +48,10 @@ struct PopupPlumbingTest : PopupsFixture {
     }
     /// Asks for a video as the rewarded-video service does when none is ready.
     void WaitForVideo() {
-        popups->ShowPopupAdditive("AdLoader",
-                                  AdLoaderPopupData{RewardedVideoTrigger::FreeUpgrade, {&answers, [this](bool ok) {
-                                                                                            answers.push_back(ok);
-                                                                                        }},
-                                                    "FreeUpgrade"});
+        popups->ShowPopupAdditive("AdLoader", std::make_shared<AdLoaderPopupData>(AdLoaderPopupData{
+                                                  RewardedVideoTrigger::FreeUpgrade,
+                                                  {&answers, [this](bool ok) { answers.push_back(ok); }},
+                                                  "FreeUpgrade"}));
     }
 
     struct Answers : qv::Object, std::vector<bool> {};

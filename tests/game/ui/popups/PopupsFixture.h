@@ -73,6 +73,7 @@ public:
         Note(MonsterEvents::UpgradeStart, "UpgradeStart");
         Note(MonsterEvents::Upgrade, "Upgrade");
         Note(MonsterEvents::UpgradeCompleted, "UpgradeCompleted");
+        Note(MonsterEvents::Unlocked, "Unlocked");
         AddListener(GameEvents::CounterTick, {this, [this] { ++counterTicks; }});
         AddListener(GameEvents::RewardedButtonShowed,
                     {this, [this](const std::string& trigger) { _journal.Add("RewardedButtonShowed " + trigger); }});

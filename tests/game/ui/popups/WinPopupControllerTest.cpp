@@ -66,11 +66,12 @@ TEST_F(WinPopupTest, ShowsTheLevelCountsTheGemsUpAndAPlainClaimPaysThemThenLoads
     Tap(Claim());
     EXPECT_EQ(model->GemsBalance, 1340);
     {
-        // The reward reaches storage with the next level's number, not before: a game killed in between
-        // replays the level instead of keeping its gems and paying them again.
+        // The reward reaches storage at once, with the next level's number: a game killed now keeps the gems
+        // and goes on with the next level, while this popup still shows the level won.
         GameModel saved(*storage);
         saved.LoadPlayerState();
-        EXPECT_EQ(saved.GemsBalance, 1000);
+        EXPECT_EQ(saved.GemsBalance, 1340);
+        EXPECT_EQ(saved.LevelNumber(), model->LevelNumber() + 1);
     }
     Tap(Claim());  // the popup takes no second claim
     Tap(ClaimX());

@@ -118,5 +118,41 @@ TEST_F(LoadableSpritesTest, AFailedLoadLeavesNoPictureAndTheQueueMovesOnWhileAnU
     EXPECT_FALSE(Spins(stray));
 }
 
+TEST_F(LoadableSpritesTest, OnlyAViewsLatestRequestLands) {
+    SpriteReference kiko = Portrait("kiko"), bram = Portrait("bram"), suri = Portrait("suri"), remy = Portrait("remy");
+    // remy is loaded before anything asks for it.
+    MakeView("Loader").SetLoadableSprite(remy);
+    Ticks(1);
+    resources.Answer("remy");
+    Ticks(2);
+    ASSERT_TRUE(remy.IsLoaded());
+
+    // A view asks for kiko while another load runs, then for the loaded remy: remy shows at once and stays.
+    LoadableSpriteView& busy = MakeView("Busy");
+    LoadableSpriteView& card = MakeView("Card");
+    busy.SetLoadableSprite(bram);
+    card.SetLoadableSprite(kiko);
+    card.SetLoadableSprite(remy);
+    EXPECT_EQ(card.Image()->GetSprite().image, remy.GetInstance());
+    EXPECT_FALSE(Spins(card)) << "the picture is there: no spinner for the request it replaced";
+    resources.Answer("bram");
+    Ticks(3);
+    EXPECT_EQ(card.Image()->GetSprite().image, remy.GetInstance());
+    EXPECT_EQ(resources.order.back(), "sprites/bram") << "a replaced request is not even loaded";
+
+    // A request whose load is under way when a newer one comes lands nowhere; the newer one does.
+    card.SetLoadableSprite(kiko);
+    Ticks(1);
+    card.SetLoadableSprite(suri);
+    resources.Answer("kiko");
+    Ticks(2);
+    EXPECT_EQ(card.Image()->GetSprite().image, remy.GetInstance()) << "kiko came too late";
+    EXPECT_TRUE(Spins(card));
+    resources.Answer("suri");
+    Ticks(2);
+    EXPECT_EQ(card.Image()->GetSprite().image, suri.GetInstance());
+    EXPECT_FALSE(Spins(card));
+}
+
 }  // namespace
 }  // namespace Game::test::sprites

@@ -1,0 +1,38 @@
+#include "game/features/skinshop/CharacterHatsController.h"
+
+#include "game/foundation/events/SkinShopEvents.h"
+
+namespace Game {
+
+CharacterHatsController::CharacterHatsController(SkinShopModel& model, Zelmo::ViewList<WornHatView>& views)
+    : _model(model), _views(views) {
+    AddListener(SkinShopEvents::SkinShopLoaded, {this, &CharacterHatsController::UpdatePictures});
+    AddListener(SkinShopEvents::SkinChanged, {this, &CharacterHatsController::OnSkinChanged});
+}
+
+void CharacterHatsController::OnSkinChanged(const SkinType& type) {
+    if (type == SkinType::Hat) UpdatePictures();
+}
+
+void CharacterHatsController::UpdatePictures() {
+    StopAllRoutines();
+    if (!_model.HasActiveSkin(SkinType::Hat)) {
+        Show(nullptr);
+        return;
+    }
+    StartRoutine(LoadRoutine(this, &_model.GetActiveSkinData(SkinType::Hat)));
+}
+
+qv::Routine CharacterHatsController::LoadRoutine(CharacterHatsController* self, SkinData* skin) {
+    Game::SpriteReference* sprite = skin->SpriteReference();
+    if (!sprite) co_return;
+    co_await sprite->LoadAsync();
+    self->Show(sprite->IsLoaded() ? sprite->GetInstance() : nullptr);
+}
+
+void CharacterHatsController::Show(std::shared_ptr<const qv::Image> sprite) {
+    for (WornHatView* view : _views)
+        if (view) view->SetHat(sprite);
+}
+
+}  // namespace Game

@@ -1,0 +1,46 @@
+#include "game/features/skinteasing/SkinTeasingPopupController.h"
+
+#include "game/foundation/events/SkinShopEvents.h"
+
+namespace Game {
+
+SkinTeasingPopupController::SkinTeasingPopupController(SkinTeasingPopupView& view, SkinShopModel& model, IAssetsLoader& loader,
+                                                       PlayerStateData& player)
+    : BasePopupController(view), _view(view), _model(model), _loader(loader), _player(player) {
+    _view.CancelClicked.AddListener({this, &SkinTeasingPopupController::OnCancel});
+}
+
+void SkinTeasingPopupController::OnInitialized() {
+    _ctaButtonController = &CreateController<CtaButtonController>(
+        Zelmo::Arguments{static_cast<ICtaButton&>(_view.GetCtaButton()), RewardedVideoTrigger::SkinTeasing});
+    _ctaButtonController->Success.AddListener({this, &SkinTeasingPopupController::OnSuccess});
+}
+
+void SkinTeasingPopupController::OnPopupShown(SkinData* skin) {
+    _skin = skin;
+    // Bought removal of advertisements pays video rewards without the video.
+    _view.GetCtaButton().SetAdsEnabled(_player.IsAdsAvailable());
+    StartRoutine(ShowRoutine(this, skin));
+}
+
+qv::Routine SkinTeasingPopupController::ShowRoutine(SkinTeasingPopupController* self, SkinData* skin) {
+    if (skin && skin->SpriteReference()) {
+        co_await self->_loader.Load(*skin->SpriteReference());
+        if (qv::ui::Image* image = self->_view.SkinImage())
+            if (skin->SpriteReference()->IsLoaded()) image->SetSprite(qv::ui::Sprite(skin->Sprite()));
+    }
+    self->_view.PlayShowAnimation();
+}
+
+void SkinTeasingPopupController::OnSuccess() {
+    if (!_skin || !IsPopupShown()) return;
+    _model.SetActiveSkin(*_skin);
+    DispatchEvent(SkinShopEvents::SkinChanged, _skin->Type());
+    HidePopup(_view.HideRoutine());
+}
+
+void SkinTeasingPopupController::OnCancel() {
+    if (IsPopupShown() && _view.IsInteractable()) HidePopup(_view.HideRoutine());
+}
+
+}  // namespace Game

@@ -1,0 +1,12 @@
+#include "game/features/skinteasing/SkinTeasingPopupView.h"
+
+namespace Game {
+
+void SkinTeasingPopupView::SetParts(qv::ui::Image* skinImage, CtaButton* ctaButton, SimpleButton* cancelButton) {
+    _skinImage = skinImage;
+    _ctaButton = ctaButton;
+    _cancelButton = cancelButton;
+    if (cancelButton) cancelButton->Clicked().AddListener({this, &SkinTeasingPopupView::OnCancel});
+}
+
+}  // namespace Game
