@@ -13,9 +13,11 @@ namespace {
 using namespace PopupKit;
 
 // Reference units.
-constexpr qv::Vec2 kCard{290, 330};
+constexpr qv::Vec2 kCard{290, 300};
 constexpr float kGap = 28;
-constexpr qv::Vec2 kLargeCard{926, 380};
+constexpr qv::Vec2 kLargeCard{926, 350};
+/// The panel sits a little low, clear of the gems balance over the top of the screen.
+constexpr float kPanelY = -50;
 constexpr int kColumns = 3;
 
 /// The three looks of a day over its card: today's glow and gems, a tick for a claimed day, a lock for a
@@ -27,7 +29,7 @@ DailyGiftsItemView::Parts BuildStates(qv::GameObject& card, qv::ui::SpriteLibrar
     glow.SetColor({1.0f, 0.9f, 0.45f, 0.85f});
     active.Owner().SetSiblingIndex(0);
     if (!large) {
-        Picture(active.Owner(), "Gem", sprites, "reward_gems", {150, 150}, {0, 10});
+        Picture(active.Owner(), "Gem", sprites, "reward_gems", {140, 140}, {0, 4});
         auto& amount = Label(active.Owner(), "Rewards", "0", 64, {size.x - 30, 80}, {0, -size.y / 2 + 62}, Gold);
         amount.SetBestFit(true, 32);
         parts.RewardsText = &amount;
@@ -41,7 +43,7 @@ DailyGiftsItemView::Parts BuildStates(qv::GameObject& card, qv::ui::SpriteLibrar
     parts.ClaimedState = &claimed.Owner();
 
     auto& locked = Stretched(card, "Locked");
-    if (!large) Picture(locked.Owner(), "Gift", sprites, "reward_gift", {150, 150}, {0, 0});
+    if (!large) Picture(locked.Owner(), "Gift", sprites, "reward_gift", {140, 140}, {0, -6});
     auto& lock = Picture(locked.Owner(), "Lock", sprites, "icon_lock", {76, 76},
                          large ? qv::Vec2{size.x / 2 - 60, -size.y / 2 + 60} : qv::Vec2{size.x / 2 - 48, -size.y / 2 + 52});
     lock.SetColor({1, 1, 1, 0.9f});
@@ -61,13 +63,13 @@ DailyGiftsPopupView& BuildDailyGiftsPopupView(qv::Scene& scene, qv::GameObject* 
     PopupFrame frame = BuildPopupFrame(scene, popups, "DailyGiftsPopup", qv::ui::UiLayer::Popup(0), {1080, panelHeight + 520});
     qv::GameObject& content = *frame.Content;
 
-    auto& panel = Picture(content, "Panel", sprites, "panel_popup", {1020, panelHeight}, {0, 0});
-    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, panelHeight / 2 + 70});
+    auto& panel = Picture(content, "Panel", sprites, "panel_popup", {1020, panelHeight}, {0, kPanelY});
+    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, kPanelY + panelHeight / 2 + 70});
     auto& title = Label(ribbon.Owner(), "Title", "DAILY GIFTS", 90, {700, 140}, {0, 14});
     title.SetBestFit(true, 50);
     Localized(title, "DailyGifts");
     auto& hint = Label(content, "Hint", "Come back every day for a bigger gift!", 44, {900, 70},
-                       {0, panelHeight / 2 - 100}, Cream);
+                       {0, kPanelY + panelHeight / 2 - 100}, Cream);
     hint.SetBestFit(true, 26);
     Localized(hint, "DailyGiftsHint");
 
@@ -123,7 +125,7 @@ DailyGiftsPopupView& BuildDailyGiftsPopupView(qv::Scene& scene, qv::GameObject* 
     parts.Items.push_back(&largeView);
 
     // Green is a plain claim.
-    auto& claim = Button<SimpleButton>(content, "Claim", sprites, "button_green", {560, 190}, {0, -panelHeight / 2 - 40},
+    auto& claim = Button<SimpleButton>(content, "Claim", sprites, "button_green", {560, 190}, {0, kPanelY - panelHeight / 2 - 40},
                                        "CLAIM", 72);
     Localized(*ButtonLabel(claim.Owner()), "Claim");
 
