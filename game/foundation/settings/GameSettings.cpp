@@ -47,6 +47,7 @@
 #include "game/foundation/settings/MonstersPopupSettings.h"
 #include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/foundation/settings/MonstersSettings.h"
+#include "game/foundation/settings/MissionsSettings.h"
 #include "game/foundation/settings/MultiplierCounterSettings.h"
 #include "game/foundation/settings/NoAdsButtonSettings.h"
 #include "game/foundation/settings/ObstaclesSettings.h"
@@ -150,6 +151,7 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<TournamentSettings>();
     settings.Read<WordsSettings>();
     settings.Read<ChestRoomSettings>();
+    settings.Read<MissionsSettings>();
     settings.Read<BonusPopupSettings>();
     settings.Read<BadgesSettings>();
 
