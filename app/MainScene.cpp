@@ -13,11 +13,13 @@
 #include "game/features/skinshop/SkinShopLayout.h"
 #include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
+#include "game/features/dailygifts/DailyGiftsLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
+#include "game/foundation/settings/DailyGiftsSettings.h"
 #include "game/foundation/settings/ChestRoomSettings.h"
 #include "game/foundation/settings/MissionsSettings.h"
 #include "game/foundation/settings/MonstersOfferSettings.h"
@@ -105,6 +107,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildLimitedOfferPopupView(scene, popups, sprites, settings.Get<Game::LimitedOfferSettings>().HatsAmount);
     Game::BuildOneTimeOfferPopupView(scene, popups, sprites);
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
+    Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
