@@ -18,6 +18,8 @@
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
+#include "game/features/chestroom/ChestRoomFeature.h"
+#include "game/features/missions/MissionsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -467,12 +469,14 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<ChestRoomFeature>();
     BindFeature<BadgesFeature>();
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<LimitedOfferFeature>();
     BindFeature<MonstersAvatarsFeature>();
+    BindFeature<MissionsFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<OneTimeOfferFeature>();

@@ -12,12 +12,16 @@
 #include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
+#include "game/features/chestroom/ChestRoomLayout.h"
+#include "game/features/missions/MissionsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
 #include "game/foundation/settings/MonstersOfferSettings.h"
 #include "game/foundation/settings/LevelsProgressSettings.h"
+#include "game/foundation/settings/ChestRoomSettings.h"
+#include "game/foundation/settings/MissionsSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/SkinShopSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
@@ -100,6 +104,8 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildOneTimeOfferPopupView(scene, popups, sprites);
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
+    Game::BuildMissionsViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::MissionsSettings>());
+    Game::BuildChestRoomView(scene, popups, sprites, settings.Get<Game::ChestRoomSettings>());
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

@@ -46,6 +46,7 @@
 #include "game/foundation/settings/MonstersPopupSettings.h"
 #include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/foundation/settings/MonstersSettings.h"
+#include "game/foundation/settings/MissionsSettings.h"
 #include "game/foundation/settings/MultiplierCounterSettings.h"
 #include "game/foundation/settings/NoAdsButtonSettings.h"
 #include "game/foundation/settings/ObstaclesSettings.h"
@@ -149,6 +150,7 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<TournamentSettings>();
     settings.Read<WordsSettings>();
     settings.Read<ChestRoomSettings>();
+    settings.Read<MissionsSettings>();
     settings.Read<BonusPopupSettings>();
     settings.Read<BadgesSettings>();
 

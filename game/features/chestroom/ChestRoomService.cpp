@@ -1,0 +1,42 @@
+#include "game/features/chestroom/ChestRoomService.h"
+
+#include "engine/math/Math.h"
+
+namespace Game {
+
+namespace {
+
+uint64_t SeedOf(int32_t iteration) { return static_cast<uint64_t>(static_cast<int64_t>(iteration)); }
+
+}  // namespace
+
+void ChestRoomService::ResetRandomizers() {
+    _prizeValueRandomizer.Seed(SeedOf(_model.Iteration));
+    _prizeTypeRandomizer.Seed(SeedOf(_model.Iteration));
+}
+
+ChestRoomPrizeData ChestRoomService::GetPrize() {
+    if (!_model.IsBestPrizeClaimed && _settings.IsBestPrize(_model.Iteration, _model.ChestsOpened + 1)) return GetBestPrize();
+    return GetRegularPrize();
+}
+
+ChestRoomPrizeData ChestRoomService::GetRegularPrize() {
+    const RewardType type = _settings.GetRegularPrizeType(_prizeTypeRandomizer);
+    return GetPrizeData(type, _settings.GetRegularPrizeSprite(type), _settings.GetRegularPrizeValue(type, _prizeValueRandomizer),
+                        false);
+}
+
+ChestRoomPrizeData ChestRoomService::GetBestPrize() {
+    qv::Random generator(SeedOf(_model.Iteration));
+    const RewardType type = _settings.GetBestPrizeType(generator);
+    return GetPrizeData(type, _settings.GetBestPrizeSprite(type), _settings.GetBestPrizeValue(type, generator), true);
+}
+
+ChestRoomPrizeData ChestRoomService::GetPrizeData(RewardType type, std::string sprite, int32_t value, bool isBestPrize) const {
+    if (type == RewardType::Skin) return {type, std::move(sprite), 0, {}, isBestPrize};
+    const float multiplied = _multiplierProvider.GetMultiplier() * static_cast<float>(value);
+    const int64_t amount = _rounding.Round(qv::SaturatingCast<int64_t>(multiplied));
+    return {type, std::move(sprite), amount, _formatter.Format(amount), isBestPrize};
+}
+
+}  // namespace Game
