@@ -12,12 +12,14 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
-#include "game/features/chestroom/ChestRoomFeature.h"
-#include "game/features/missions/MissionsFeature.h"
+#include "game/features/limitedoffer/LimitedOfferFeature.h"
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
+#include "game/features/onetimeoffer/OneTimeOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
+#include "game/features/chestroom/ChestRoomFeature.h"
+#include "game/features/missions/MissionsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -134,6 +136,7 @@
 #include "game/ui/popups/FailPopupController.h"
 #include "game/ui/popups/FailPopupView.h"
 #include "game/ui/popups/MonsterPreviewController.h"
+#include "game/ui/popups/MonsterPreviewModels.h"
 #include "game/ui/popups/MonsterPreviewView.h"
 #include "game/ui/popups/MonsterUnlockPopupController.h"
 #include "game/ui/popups/MonsterUnlockPopupView.h"
@@ -452,6 +455,7 @@ void GameContext::BindPopups() {
     BindFromHierarchy<RevivePopupView>();
     BindFromHierarchy<SettingsPopupView>();
     BindFromHierarchy<WinPopupView>();
+    Bind<IMonsterPreviewModels, MonsterPreviewModels>();
     RegisterPopup<AdLoaderPopupController>(PopupType::AdLoader);
     RegisterPopup<FailPopupController>(PopupType::Fail);
     RegisterPopup<MonstersPopupController>(PopupType::Monsters);
@@ -470,10 +474,12 @@ void GameContext::BindFeatures() {
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
+    BindFeature<LimitedOfferFeature>();
     BindFeature<MonstersAvatarsFeature>();
     BindFeature<MissionsFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
+    BindFeature<OneTimeOfferFeature>();
     BindFeature<AudioAdsFeature>();
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();

@@ -12,6 +12,9 @@ void GameRenderer::Draw(GameSession& session) {
     if (const Camera* camera = Camera::Main(session.GetWorld())) {
         float aspect = static_cast<float>(size.x) / static_cast<float>(size.y > 0 ? size.y : 1);
         ui.SetCamera({camera->ViewMatrix(), camera->ProjectionMatrix(aspect)});
+        // Models in the interface stand before this camera, as it is now: the tick placed them before the
+        // last picture's.
+        ui.Layout();
     }
     _ui.Clear();
     ui.BuildDrawList(_ui, size);

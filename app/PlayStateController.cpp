@@ -55,6 +55,7 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     state.levelType = std::string(qv::EnumName(_model.LevelType));
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
+    state.BadgesUnlocked = _model.BadgesUnlocked;
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
@@ -85,6 +86,11 @@ void PlayStateController::Fill(qv::PlayState& state) const {
 AttackEffectView* PlayStateController::Beam() const {
     if (!_beam && Context()) _beam = Context()->Owner().GetComponentInChildren<AttackEffectView>(true);
     return _beam.Get();
+}
+
+SkinTeasingView* PlayStateController::TeasedHat() const {
+    if (!_teasedHat && Context()) _teasedHat = Context()->Owner().GetComponentInChildren<SkinTeasingView>(true);
+    return _teasedHat.Get();
 }
 
 GrowthBarView* PlayStateController::GrowthBar() const {
@@ -201,6 +207,8 @@ qv::PlaySense PlayStateController::Sense() const {
     // An upgrader grows the boss level's companion a step and a downgrader shrinks it.
     for (auto* upgrader : root.GetComponentsInChildren<UpgraderView>()) add(*upgrader, Kind::Good, 0.4f, 12);
     for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
+    // A hat standing on the track is worth trying on.
+    if (SkinTeasingView* hat = TeasedHat()) add(*hat, Kind::Good, 0.8f, 10);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);

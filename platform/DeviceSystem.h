@@ -13,6 +13,9 @@ class DeviceSystem {
 public:
     virtual ~DeviceSystem() = default;
     virtual OperatingSystem System() const = 0;
+    /// The interface level of the system's release (on Android, 26 for version 8); features that older
+    /// releases lack take another path below theirs.
+    virtual int SystemVersion() const = 0;
     bool IsAndroid() const { return System() == OperatingSystem::Android; }
     bool IsIOS() const { return System() == OperatingSystem::iOS; }
 };

@@ -17,10 +17,6 @@ public:
 
     virtual ~Haptics() = default;
     virtual bool HasVibrator() const = 0;
-    /// The interface level of the phone's system. Below kAmplitudeSystemVersion the vibrator takes no
-    /// amplitudes: one-shots and patterns play at the device's own strength.
-    virtual int SystemVersion() const = 0;
-    static constexpr int kAmplitudeSystemVersion = 26;
     /// Vibrates for `milliseconds` (clamped to 0 to 10 000).
     virtual void OneShot(int64_t milliseconds, int amplitude = kDefaultAmplitude) = 0;
     /// Alternating segments: `timings[i]` milliseconds at `amplitudes[i]` (0 is still). Extra entries of the

@@ -31,7 +31,7 @@ LocalServices::LocalServices(World& world, GameEnvironment& env)
       _anzu(world, _log, _config.boards, "anzu"),
       _gadsme(world, _log, _config.boards, "gadsme"),
       _networks(_adverty, _anzu, _gadsme),
-      _store(world, _overlay, _log, _config.store),
+      _store(world, _overlay, _log, _config.store, env.saveFolder.empty() ? std::filesystem::path() : env.saveFolder / "store.json"),
       _review(world, _overlay, _log, _config.review),
       _network(_config.network),
       _haptics(world, _log, _config.haptics),

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace qv::platform {
 
 const char* PurchaseFailureName(PurchaseFailure failure) {
@@ -22,8 +25,39 @@ namespace {
 Json Product(const std::string& id) { return Json(Json::ObjectType{{"product", Json(id)}}); }
 }  // namespace
 
-LocalStore::LocalStore(World& world, ServiceOverlay& overlay, ServiceLog& log, const StoreConfig& config)
-    : _world(world), _overlay(overlay), _log(log), _config(config) {}
+LocalStore::LocalStore(World& world, ServiceOverlay& overlay, ServiceLog& log, const StoreConfig& config,
+                       std::filesystem::path records)
+    : _world(world), _overlay(overlay), _log(log), _config(config), _records(std::move(records)) {
+    ReadRecords();
+}
+
+void LocalStore::ReadRecords() {
+    if (_records.empty() || !std::filesystem::exists(_records)) return;
+    try {
+        std::ifstream in(_records, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const Json json = Json::Parse(text, _records.string());
+        if (const Json* unfinished = json.Find("unfinished"))
+            for (const Json& id : unfinished->AsArray()) _unfinished.insert(id.AsString());
+    } catch (const std::exception& e) {
+        Log::Error("[Services] the store's records {} cannot be read: {}", _records.string(), e.what());
+    }
+}
+
+void LocalStore::WriteRecords() const {
+    if (_records.empty()) return;
+    Json ids = Json(Json::ArrayType{});
+    for (const auto& id : _unfinished) ids.Push(Json(id));
+    // Written beside and renamed over, so a kill leaves the old records or the new ones.
+    const std::filesystem::path temporary = _records.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << Json(Json::ObjectType{{"unfinished", ids}}).Dump();
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, _records, error);
+    if (error) Log::Error("[Services] the store's records {} cannot be written: {}", _records.string(), error.message());
+}
 
 LocalStore::~LocalStore() {
     for (auto& routine : _routines) routine.Stop();
@@ -77,7 +111,7 @@ void LocalStore::Fail(const std::string& productId, PurchaseFailure failure) {
 }
 
 void LocalStore::Deliver(const std::string& productId) {
-    _unfinished.insert(productId);
+    if (_unfinished.insert(productId).second) WriteRecords();
     if (auto it = _products.find(productId); it != _products.end() && it->second != ProductKind::Consumable)
         _owned.insert(productId);
     _log.Write("store", "PurchaseCompleted", Product(productId));
@@ -89,7 +123,7 @@ void LocalStore::Deliver(const std::string& productId) {
         Log::Error("[Services] the game failed to process the purchase of {}: {}", productId, e.what());
         return;
     }
-    if (answer == PurchaseAnswer::Complete) _unfinished.erase(productId);
+    if (answer == PurchaseAnswer::Complete && _unfinished.erase(productId) > 0) WriteRecords();
 }
 
 Routine LocalStore::Purchase(std::string productId) {
@@ -124,8 +158,12 @@ Routine LocalStore::Purchase(std::string productId) {
             co_return;
         }
     }
-    co_await RealSeconds(_config.delaySeconds);
     const PurchaseOutcome outcome = _config.outcome;
+    // Confirmed and charged: from here the purchase is the player's, whatever happens to the game.
+    if ((outcome == PurchaseOutcome::success || outcome == PurchaseOutcome::pending) &&
+        _unfinished.insert(productId).second)
+        WriteRecords();
+    co_await RealSeconds(_config.delaySeconds);
     if (outcome == PurchaseOutcome::pending) {
         _log.Write("store", "PurchaseDeferred", Product(productId));
         onPurchaseDeferred.Emit(productId);
@@ -157,7 +195,7 @@ Routine LocalStore::RestoreOwned(std::function<void(bool)> done) {
 
 void LocalStore::ConfirmPendingPurchase(const std::string& productId) {
     _log.Write("store", "ConfirmPendingPurchase", Product(productId));
-    _unfinished.erase(productId);
+    if (_unfinished.erase(productId) > 0) WriteRecords();
 }
 
 }  // namespace qv::platform

@@ -2,7 +2,10 @@
 // The store on this machine. Buy shows a sheet naming the product and its price with "Buy" and "Cancel";
 // "Cancel" fails the purchase as UserCancelled, "Buy" gives StoreConfig::outcome after `delaySeconds`:
 // success completes it, cancel and fail fail it, pending defers it and completes it `pendingSeconds` later.
-// With `sheet` false the outcome comes on its own. Ownership is kept for this run only.
+// With `sheet` false the outcome comes on its own. Ownership is kept for this run only; a purchase that was
+// confirmed and not yet finished by the game is kept in `records` (the save folder's store.json), as a real
+// store keeps it on its side, so that a game killed before it granted the purchase gets it again at the next
+// start.
 //
 // Lifetime: on destruction its routines stop, its sheet closes and pending answers are dropped.
 #include "engine/routines/Routine.h"
@@ -11,6 +14,7 @@
 #include "platform/ServicesConfig.h"
 #include "platform/Store.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,7 +24,9 @@ namespace qv::platform {
 
 class LocalStore final : public Store {
 public:
-    LocalStore(World& world, ServiceOverlay& overlay, ServiceLog& log, const StoreConfig& config);
+    /// `records` empty: nothing outlives the run.
+    LocalStore(World& world, ServiceOverlay& overlay, ServiceLog& log, const StoreConfig& config,
+               std::filesystem::path records = {});
     ~LocalStore() override;
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -45,6 +51,8 @@ private:
     void Deliver(const std::string& productId);
     void Fail(const std::string& productId, PurchaseFailure failure);
     void Keep(RoutineHandle handle);
+    void ReadRecords();
+    void WriteRecords() const;
 
     World& _world;
     ServiceOverlay& _overlay;
@@ -56,6 +64,7 @@ private:
     std::map<std::string, ProductKind> _products;
     std::set<std::string> _owned;
     std::set<std::string> _unfinished;
+    std::filesystem::path _records;
     ServiceOverlay::Card _sheet;
     std::vector<RoutineHandle> _routines;
 };

@@ -34,8 +34,6 @@ SdlHaptics::~SdlHaptics() {
 
 bool SdlHaptics::HasVibrator() const { return _config.vibrator; }
 
-int SdlHaptics::SystemVersion() const { return _config.systemVersion; }
-
 void SdlHaptics::Rumble(int64_t milliseconds, int amplitude) {
     if (!HasVibrator() || !_joystick) return;
     const int strength = amplitude == kDefaultAmplitude ? kDeviceAmplitude : std::clamp(amplitude, 0, 255);

@@ -24,8 +24,6 @@ public:
 
     /// The phone has a vibrator, as `haptics.vibrator` says; a rumbling device to feel it by is not needed.
     bool HasVibrator() const override;
-    /// As `haptics.systemVersion` says.
-    int SystemVersion() const override;
     void OneShot(int64_t milliseconds, int amplitude = kDefaultAmplitude) override;
     void Waveform(std::vector<int64_t> timings, std::vector<int> amplitudes) override;
     void Cancel() override;

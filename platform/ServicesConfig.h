@@ -67,9 +67,7 @@ struct NetworkConfig {
 struct HapticsConfig {
     /// Whether the device has a vibrator. A device without one plays nothing; that is not an error.
     bool vibrator = true;
-    /// The interface level of the phone's system that the provider reports (Haptics::SystemVersion).
-    int systemVersion = 34;
-    QV_FIELDS(HapticsConfig, vibrator, systemVersion);
+    QV_FIELDS(HapticsConfig, vibrator);
 };
 
 struct BoardsConfig {
@@ -100,7 +98,9 @@ struct ConsentConfig {
 struct DeviceConfig {
     /// The operating system the game answers for: the one the build ships on, unless a test asks for the other.
     OperatingSystem system = OperatingSystem::Android;
-    QV_FIELDS(DeviceConfig, system);
+    /// The interface level of the phone's system (DeviceSystem::SystemVersion).
+    int systemVersion = 34;
+    QV_FIELDS(DeviceConfig, system, systemVersion);
 };
 
 struct ServicesConfig {

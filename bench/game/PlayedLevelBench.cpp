@@ -1,5 +1,6 @@
-// The shipped game playing its first level headless, as the playtest does it: the skilled bot plays from a
-// fresh save with a fixed seed at 540 x 960 on whatever GL the machine has (the software rasteriser under
+// The shipped game playing one level headless, as the playtest does it: the first level, the first boss level
+// (level 2) and the first gym level (level 7). The skilled bot plays from a fresh save, the levels before the
+// measured one undrawn, with a fixed seed at 540 x 960 on whatever GL the machine has (the software rasteriser under
 // SDL_VIDEODRIVER=offscreen), with the display the game opens and its music playing, drawing every 30th tick. The counters are the playtest's `stats` over the whole
 // level: a drawn frame's and a tick's 50th and 99th percentiles in milliseconds, the most draw calls and
 // triangles of a picture, and the resident memory at the end.
@@ -26,9 +27,14 @@
 
 namespace {
 
-// The first pictures compile the rasteriser's shaders and upload the opening's meshes, under the start-up
-// cover in the game: they are drawn, then the figures start again.
-constexpr const char* kScript = "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
+// The first pictures compile the rasteriser's shaders and upload the level's meshes, under the start-up
+// cover in the game: they are drawn, then the figures start again. The levels before the measured one are
+// won first, undrawn.
+std::string Script(int64_t levelsBefore) {
+    std::string script;
+    if (levelsBefore > 0) script += "play " + std::to_string(levelsBefore) + "\n";
+    return script + "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
+}
 
 /// The last line the driver printed: `stats`.
 qv::Json LastLine(const std::string& text) {
@@ -70,7 +76,7 @@ void BM_PlayedLevel(benchmark::State& state) {
             qv::GameHost host(session);
             host.Start();
             session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);  // as the game does
-            std::istringstream script(kScript);
+            std::istringstream script(Script(state.range(2)));
             qv::PlaytestDriver driver(session, &renderer, out, "bench.play");
             code = driver.Run(qv::ParsePlaytestScript(script, "bench.play"), errors);
             if (code == 0) stats = LastLine(out.str());
@@ -85,11 +91,15 @@ void BM_PlayedLevel(benchmark::State& state) {
     for (const char* key : {"frameMsP50", "frameMsP99", "tickMsP50", "tickMsP99", "tickMsMax", "drawCallsMax", "trianglesMax", "rssMiB", "frames"})
         if (const qv::Json* value = stats.Find(key)) state.counters[key] = value->AsDouble();
 }
-// Seed, then edge smoothing: the game's choice for this device, and 4x multisampling, which shows what that
-// costs a software rasteriser. Resident memory is the process's: run one case a process to compare it.
+// Seed, edge smoothing, then the levels won before the measured one. Edge smoothing: the game's choice for this
+// device, and 4x multisampling, which shows what that costs a software rasteriser. The boss level (2) and the
+// gym level (7) are measured with the game's choice. Resident memory is the process's: run one case a process
+// to compare it.
 BENCHMARK(BM_PlayedLevel)
-    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto)})
-    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Multisample)})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 0})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Multisample), 0})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 2})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 7})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

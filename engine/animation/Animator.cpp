@@ -72,6 +72,7 @@ void Animator::Play(std::string_view clipName, float fadeSeconds, std::optional<
                                                 known.empty() ? "none" : known));
     }
     ++_playSerial;
+    _stopped = false;
     State state{clip, 0, loop.value_or(clip->loop), 1, 0};
     state.fresh = true;
     if (!(fadeSeconds > 0) || _states.empty()) {
@@ -82,6 +83,12 @@ void Animator::Play(std::string_view clipName, float fadeSeconds, std::optional<
         if (_states.size() >= kMaxStates) _states.erase(_states.begin());
     }
     _states.push_back(std::move(state));
+}
+
+void Animator::Stop() {
+    _states.clear();
+    _stopped = true;
+    ++_playSerial;
 }
 
 void Animator::BindTrigger(std::string trigger, std::string clip, float fadeSeconds, std::optional<bool> loop) {
@@ -152,6 +159,7 @@ void Animator::Advance(float seconds) {
             _states.erase(_states.begin(), _states.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+    if (_stopped) return;
     WritePose();
     const uint64_t serial = _playSerial;
     for (auto& p : pending) {

@@ -45,6 +45,9 @@ public:
     /// `loop` overrides the clip's own flag. Throws std::invalid_argument for an unknown clip.
     void Play(std::string_view clip, float fadeSeconds = 0, std::optional<bool> loop = {});
     void CrossFade(std::string_view clip, float fadeSeconds) { Play(clip, fadeSeconds); }
+    /// Stops every clip: nothing plays (IsDone, no current clip), the body keeps the pose it has, no event is
+    /// raised, and a routine awaiting PlayToEnd resumes. The next Play starts afresh.
+    void Stop();
     /// Plays `clip` once and resumes the awaiting routine when it has ended, been replaced by another Play,
     /// or the animator has gone. The clip does not loop.
     Routine PlayToEnd(std::string clip, float fadeSeconds = 0.15f);
@@ -110,6 +113,7 @@ private:
     std::vector<State> _states;  // oldest first; the last is the current one
     std::vector<Mat4> _model;    // joint model-space transforms
     uint64_t _playSerial = 0;
+    bool _stopped = false;  // stopped with no clip since: the pose stays as it was
     int _liveIndex = -1;
 };
 

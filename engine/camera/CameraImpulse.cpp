@@ -15,7 +15,7 @@ namespace {
 struct Impulse {
     Vec3 origin;
     double start;
-    float strength, duration, frequency, radius;
+    float strength, duration, frequency, radius, attack;
     Vec3 phaseA, phaseB;  // radians, one an axis and a wave
 };
 
@@ -58,7 +58,8 @@ void CameraImpulseSource::Generate(float scale) {
     uint64_t sameTick = 0;
     for (const Impulse& other : impulses.live) sameTick += other.start == now ? 1 : 0;
     uint64_t state = Mix(Mix((static_cast<uint64_t>(seed) << 32) ^ sameTick) ^ world.GetClock().TickCount());
-    Impulse i{Owner().Position(), now, strength * scale, duration, frequency, radius, {}, {}};
+    const float rise = std::clamp(std::isfinite(attack) ? attack : 0.0f, 0.0f, duration);
+    Impulse i{Owner().Position(), now, strength * scale, duration, frequency, radius, rise, {}, {}};
     i.phaseA = {Phase(state), Phase(state), Phase(state)};
     i.phaseB = {Phase(state), Phase(state), Phase(state)};
     impulses.live.push_back(i);
@@ -74,7 +75,7 @@ Vec3 CameraImpulseListener::Offset() const {
     Vec3 sum{0};
     for (const Impulse& i : it->second.live) {
         float age = static_cast<float>(now - i.start);
-        float envelope = 1 - age / i.duration;
+        float envelope = age < i.attack ? age / i.attack : 1 - (age - i.attack) / (i.duration - i.attack);
         float d = glm::length(here - i.origin);
         float reach = i.radius > 0 ? Clamp01(2 - d / i.radius) : 1.0f;
         float w = 2 * kPi * i.frequency * age;

@@ -149,9 +149,9 @@ struct Display::Impl {
     void EnsureTargets() {
         if (targetSize == size && resolveFbo) return;
         DestroyTargets();
-        // Behind the edge pass only the interface, which tests no depth, is drawn into the resolved picture.
+        // Behind the edge pass the interface is drawn into the resolved picture; its models test depth there.
         const bool edgePassTarget = smoothing == EdgeSmoothing::EdgePass;
-        if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth, !edgePassTarget))
+        if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth))
             throw std::runtime_error(fmt::format("display: cannot make a {}x{} picture target", size.x, size.y));
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -258,6 +259,14 @@ struct Renderer::Impl {
     std::vector<Item> casters;
     std::vector<Instance> instances;
     std::vector<Group> mainGroups, shadowGroups, transparentGroups, outlineGroups;
+    /// Models shown in the interface (UiModelAnchor): drawn between its batches, not with the world.
+    struct InterfaceModels {
+        uint32_t batch = 0;  // drawn before this batch
+        size_t firstGroup = 0, groupCount = 0, firstOutline = 0, outlineCount = 0;
+    };
+    std::vector<Item> interfaceItems;
+    std::vector<Group> interfaceGroups, interfaceOutlineGroups;
+    std::vector<InterfaceModels> interfaceModels;
     std::vector<Item> outlined;
     size_t instanceAlign = 1;  // instances a binding offset must be a multiple of
     std::vector<ParticleInstance> particleData, paperData;
@@ -711,6 +720,15 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     d.shadowGroups.clear();
     d.transparentGroups.clear();
     d.outlineGroups.clear();
+    d.interfaceGroups.clear();
+    d.interfaceOutlineGroups.clear();
+    d.interfaceModels.clear();
+    // Each interface model's object, by the batch it is drawn before.
+    std::unordered_map<const GameObject*, uint32_t> interfaceBatchOf;
+    if (ui)
+        for (const UiModelDraw& m : ui->models)
+            if (m.object) interfaceBatchOf.emplace(m.object, m.batch);
+    std::map<uint32_t, std::vector<Item>> interfaceItems;
 
     Mat4 view(1), proj(1), viewProj(1);
     Vec3 cameraPos(0);
@@ -780,6 +798,15 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             float radius = localRadius * scale;
             Item item{r, mesh, &mesh->levels.front(), r->GetMaterial().get(), model, pose, 0};
             item.depth = glm::dot(center - cameraPos, camera->Owner().Forward());
+            if (!interfaceBatchOf.empty()) {
+                // A model in the interface is drawn with it, whole, and neither casts nor takes the world's shadows.
+                const GameObject* o = &r->Owner();
+                while (o && !interfaceBatchOf.contains(o)) o = o->Parent();
+                if (o) {
+                    if (r->Owner().ActiveInHierarchy()) interfaceItems[interfaceBatchOf.at(o)].push_back(item);
+                    continue;
+                }
+            }
             if (SphereVisible(frustum, center, radius)) {
                 // Sized by the mesh's nearest point, so a large mesh reaching the camera keeps its detail.
                 float nearest = std::max(item.depth - radius, nearClip);
@@ -804,6 +831,17 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         for (const Item& item : d.opaque)
             if (item.renderer->HasOutline()) d.outlined.push_back(item);
         d.BuildGroups(d.outlined, d.outlineGroups, false);
+        for (auto& [batch, items] : interfaceItems) {
+            Impl::InterfaceModels models{batch, d.interfaceGroups.size(), 0, d.interfaceOutlineGroups.size(), 0};
+            d.BuildGroups(items, d.interfaceGroups, false);
+            models.groupCount = d.interfaceGroups.size() - models.firstGroup;
+            d.outlined.clear();
+            for (const Item& item : items)
+                if (item.renderer->HasOutline()) d.outlined.push_back(item);
+            d.BuildGroups(d.outlined, d.interfaceOutlineGroups, false);
+            models.outlineCount = d.interfaceOutlineGroups.size() - models.firstOutline;
+            d.interfaceModels.push_back(models);
+        }
         // Room for a whole block past the last instance: every binding spans kInstancesPerDraw entries.
         const size_t used = d.instances.size();
         d.instances.resize(used + kInstancesPerDraw);
@@ -857,62 +895,64 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     glClearColor(clearGamma.r, clearGamma.g, clearGamma.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    bool interfacePass = false;
+    const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
+    const Vec3 lightColor = sun ? sun->lightColor : Vec3(1);
+    const Vec3 shadowColor = sun ? sun->shadowColor : Vec3(0.55f, 0.5f, 0.75f);
+    const Vec4 fog{env.fogStart, env.fogEnd, env.fogDensity, env.hazeHeight};
+    const Vec3 rimColor = glm::mix(env.skyTop, Vec3(1), 0.55f);
+    const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    const Mat4 shadowMatrix = bias * lightViewProj;
+    const float texel = d.shadowSize ? 1.0f / d.shadowSize : 0;
+    // A normal offset of about one shadow texel in metres keeps acne off curved surfaces.
+    const float normalOffset = shadowsOn ? (sun->shadowDistance * 1.6f) / float(d.shadowSize) : 0;
+
+    auto setupLit = [&](GlProgram& p) {
+        p.Use();
+        p.Set("uViewProjection", viewProj);
+        p.Set("uCameraPosition", cameraPos);
+        p.Set("uSunDirection", sunDir);
+        p.Set("uLightColor", lightColor);
+        p.Set("uShadowColor", shadowColor);
+        p.Set("uAmbient", env.ambient);
+        p.Set("uRimColor", rimColor);
+        p.Set("uFogColor", env.fogColor);
+        p.Set("uFog", fog);
+        // Interface models stand on the interface plane, not in the world the shadow map covers.
+        p.Set("uShadowOn", shadowsOn && !interfacePass ? 1.0f : 0.0f);
+        p.Set("uShadowMatrix", shadowMatrix);
+        p.Set("uShadowTexel", Vec2(texel, normalOffset));
+        p.Set("uTexture", 0);
+        p.Set("uShadowMap", 1);
+    };
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsOn ? d.shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    GlProgram* current = nullptr;
+    auto drawLit = [&](const Group& g) {
+        GlProgram& p = g.pose ? d.litSkinned : d.lit;
+        if (current != &p) {
+            setupLit(p);
+            current = &p;
+        }
+        const Material& m = *g.material;
+        p.Set("uMaterial", Vec4(m.gloss, std::max(1.0f, m.glossPower), m.rim, m.unlit ? 1.0f : 0.0f));
+        p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
+        p.Set("uBoundsY", g.mesh->boundsY);
+        p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, d.TextureFor(m.texture));
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        d.UploadPose(g.pose);
+        _stats.drawCalls += d.DrawGroup(g);
+        _stats.instances += static_cast<int>(g.count);
+        _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
+    };
+
     if (camera) {
-        const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
-        const Vec3 lightColor = sun ? sun->lightColor : Vec3(1);
-        const Vec3 shadowColor = sun ? sun->shadowColor : Vec3(0.55f, 0.5f, 0.75f);
-        const Vec4 fog{env.fogStart, env.fogEnd, env.fogDensity, env.hazeHeight};
-        const Vec3 rimColor = glm::mix(env.skyTop, Vec3(1), 0.55f);
-        const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
-        const Mat4 shadowMatrix = bias * lightViewProj;
-        const float texel = d.shadowSize ? 1.0f / d.shadowSize : 0;
-        // A normal offset of about one shadow texel in metres keeps acne off curved surfaces.
-        const float normalOffset = shadowsOn ? (sun->shadowDistance * 1.6f) / float(d.shadowSize) : 0;
-
-        auto setupLit = [&](GlProgram& p) {
-            p.Use();
-            p.Set("uViewProjection", viewProj);
-            p.Set("uCameraPosition", cameraPos);
-            p.Set("uSunDirection", sunDir);
-            p.Set("uLightColor", lightColor);
-            p.Set("uShadowColor", shadowColor);
-            p.Set("uAmbient", env.ambient);
-            p.Set("uRimColor", rimColor);
-            p.Set("uFogColor", env.fogColor);
-            p.Set("uFog", fog);
-            p.Set("uShadowOn", shadowsOn ? 1.0f : 0.0f);
-            p.Set("uShadowMatrix", shadowMatrix);
-            p.Set("uShadowTexel", Vec2(texel, normalOffset));
-            p.Set("uTexture", 0);
-            p.Set("uShadowMap", 1);
-        };
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, shadowsOn ? d.shadowTexture : 0);
-        glActiveTexture(GL_TEXTURE0);
-
-        GlProgram* current = nullptr;
-        auto drawLit = [&](const Group& g) {
-            GlProgram& p = g.pose ? d.litSkinned : d.lit;
-            if (current != &p) {
-                setupLit(p);
-                current = &p;
-            }
-            const Material& m = *g.material;
-            p.Set("uMaterial", Vec4(m.gloss, std::max(1.0f, m.glossPower), m.rim, m.unlit ? 1.0f : 0.0f));
-            p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
-            p.Set("uBoundsY", g.mesh->boundsY);
-            p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);
-            glBindTexture(GL_TEXTURE_2D, d.TextureFor(m.texture));
-            if (m.doubleSided)
-                glDisable(GL_CULL_FACE);
-            else
-                glEnable(GL_CULL_FACE);
-            d.UploadPose(g.pose);
-            _stats.drawCalls += d.DrawGroup(g);
-            _stats.instances += static_cast<int>(g.count);
-            _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
-        };
-
         for (const Group& g : d.mainGroups) {
             drawLit(g);
             d.FlushEvery(g);
@@ -1016,7 +1056,51 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
 
     // --- interface ---
     _display.EndScene();  // smooths the world's edges, where a pass does that, so the interface stays crisp
-    if (ui && !ui->batches.empty() && !ui->indices.empty()) {
+    // The interface's models, lit as the world is, over what the interface drew before them: they take the
+    // depth buffer to themselves.
+    size_t nextModels = 0;
+    auto drawInterfaceModels = [&](uint32_t beforeBatch) {
+        bool drew = false;
+        for (; nextModels < d.interfaceModels.size() && d.interfaceModels[nextModels].batch <= beforeBatch; ++nextModels) {
+            const Impl::InterfaceModels& models = d.interfaceModels[nextModels];
+            if (!camera || models.groupCount == 0) continue;
+            if (!drew) {
+                glDisable(GL_SCISSOR_TEST);
+                glDisable(GL_BLEND);
+                glEnable(GL_DEPTH_TEST);
+                glDepthMask(GL_TRUE);
+                glDepthFunc(GL_LEQUAL);
+                glFrontFace(GL_CW);
+                glCullFace(GL_BACK);
+                drew = true;
+            }
+            glClear(GL_DEPTH_BUFFER_BIT);
+            interfacePass = true;
+            current = nullptr;
+            for (size_t i = models.firstGroup; i < models.firstGroup + models.groupCount; ++i) drawLit(d.interfaceGroups[i]);
+            glCullFace(GL_FRONT);
+            glEnable(GL_CULL_FACE);
+            const Vec4 fogOff{1e6f, 2e6f, 0, 0};
+            for (size_t i = models.firstOutline; i < models.firstOutline + models.outlineCount; ++i) {
+                const Group& g = d.interfaceOutlineGroups[i];
+                GlProgram& p = g.pose ? d.outlineSkinned : d.outline;
+                p.Use();
+                p.Set("uViewProjection", viewProj);
+                p.Set("uViewport", Vec2(size));
+                p.Set("uPixelScale", float(size.x) / 1080.0f);
+                p.Set("uCameraPosition", cameraPos);
+                p.Set("uFogColor", env.fogColor);
+                p.Set("uFog", fogOff);
+                d.UploadPose(g.pose);
+                _stats.drawCalls += d.DrawGroup(g);
+                _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
+            }
+            glCullFace(GL_BACK);
+            interfacePass = false;
+        }
+        return drew;
+    };
+    auto useInterface = [&] {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -1024,7 +1108,11 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         d.ui.Use();
         d.ui.Set("uScreen", Vec2(size));
         d.ui.Set("uTexture", 0);
+        glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(d.uiVao);
+    };
+    if (ui && !ui->batches.empty() && !ui->indices.empty()) {
+        useInterface();
         glBindBuffer(GL_ARRAY_BUFFER, d.uiVertices);
         glBufferData(GL_ARRAY_BUFFER, ui->vertices.size() * sizeof(UiVertex), ui->vertices.data(), GL_STREAM_DRAW);
         // Indices past the vertices would read outside the buffer: such a batch is skipped, loudly.
@@ -1033,7 +1121,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, ui->indices.size() * sizeof(uint32_t), ui->indices.data(),
                      GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
-        for (const UiBatch& b : ui->batches) {
+        for (size_t batchIndex = 0; batchIndex < ui->batches.size(); ++batchIndex) {
+            const UiBatch& b = ui->batches[batchIndex];
+            if (drawInterfaceModels(static_cast<uint32_t>(batchIndex))) useInterface();
             if (b.indexCount == 0) continue;
             if (size_t(b.firstIndex) + b.indexCount > ui->indices.size()) {
                 Log::Error("interface batch at index {} runs past the {} indices; not drawn", b.firstIndex,
@@ -1063,6 +1153,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             ++_stats.drawCalls;
             _stats.triangles += b.indexCount / 3;
         }
+        drawInterfaceModels(static_cast<uint32_t>(ui->batches.size()));
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);

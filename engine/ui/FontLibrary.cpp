@@ -14,11 +14,16 @@
 namespace qv::ui {
 
 namespace {
+// Two faces a style, primary first; the style's faces start at style x kFacesPerStyle.
 constexpr const char* kFacePaths[] = {
     "/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",       // M PLUS 2 Black
     "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",  // NanumSquareRound Bold
+    "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf",        // M PLUS 2 Bold
+    "/usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf",  // NanumSquareRound Regular
 };
-constexpr int kFaceCount = 2;
+constexpr int kFacesPerStyle = 2;
+constexpr int kFaceCount = 4;
+int FirstFace(FontStyle style) { return style == FontStyle::Normal ? kFacesPerStyle : 0; }
 constexpr int kPageSize = 512;  // a small screen's glyphs fill one or two; a larger one's, a few more
 // Clear pixels around each glyph: multisampled edges sample up to a pixel past a quad, and linear filtering
 // one more, so a narrower gap shows the neighbouring glyph as a faint line.
@@ -40,8 +45,8 @@ struct FontLibrary::Impl {
     std::map<std::tuple<int, int>, std::array<int, 3>> lines;  // face, px -> ascent, descent, line skip
     std::map<std::tuple<int, char32_t, int>, std::array<int, 5>> metrics;  // face, c, px -> min x, max x, min y, max y, advance
     std::map<std::tuple<int, char32_t, char32_t, int>, int> kerning;
-    std::map<std::tuple<char32_t, int>, int> faceFor;
-    std::map<std::tuple<char32_t, int, int>, AtlasGlyph> glyphs;
+    std::map<std::tuple<char32_t, int, int>, int> faceFor;  // c, px, first face -> face
+    std::map<std::tuple<char32_t, int, int, int>, AtlasGlyph> glyphs;  // c, px, outline, first face
     std::vector<std::shared_ptr<Image>> pages;
     std::shared_ptr<Image> shelfPage;  // the page new glyphs are shelved in
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
@@ -89,11 +94,11 @@ struct FontLibrary::Impl {
         return metrics[key] = m;
     }
 
-    int FaceFor(char32_t c, int px) {
-        auto key = std::make_tuple(c, std::clamp(px, 1, kMaxPx));
+    int FaceFor(char32_t c, int px, int first) {
+        auto key = std::make_tuple(c, std::clamp(px, 1, kMaxPx), first);
         if (auto it = faceFor.find(key); it != faceFor.end()) return it->second;
-        int found = 0;
-        for (int face = 0; face < kFaceCount; ++face)
+        int found = first;
+        for (int face = first; face < first + kFacesPerStyle; ++face)
             if (TTF_GlyphIsProvided32(Font(face, px, 0), c)) {
                 found = face;
                 break;
@@ -135,8 +140,8 @@ struct FontLibrary::Impl {
     }
 
     /// Renders one glyph and copies its inked pixels into the atlas.
-    AtlasGlyph Render(char32_t c, int px, int outline) {
-        int face = FaceFor(c, px);
+    AtlasGlyph Render(char32_t c, int px, int outline, int first) {
+        int face = FaceFor(c, px, first);
         TTF_Font* font = Font(face, px, outline);
         SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
         if (!rendered) return {};
@@ -189,18 +194,20 @@ FontLibrary& FontLibrary::Shared() {
 
 void FontLibrary::Reset() { gShared.reset(); }
 
-float FontLibrary::Ascent(int px) { return static_cast<float>(_impl->Lines(0, px)[0]); }
-float FontLibrary::Descent(int px) { return static_cast<float>(-_impl->Lines(0, px)[1]); }
-float FontLibrary::LineHeight(int px) { return static_cast<float>(_impl->Lines(0, px)[2]); }
+float FontLibrary::Ascent(int px, FontStyle style) { return static_cast<float>(_impl->Lines(FirstFace(style), px)[0]); }
+float FontLibrary::Descent(int px, FontStyle style) { return static_cast<float>(-_impl->Lines(FirstFace(style), px)[1]); }
+float FontLibrary::LineHeight(int px, FontStyle style) { return static_cast<float>(_impl->Lines(FirstFace(style), px)[2]); }
 
-GlyphInfo FontLibrary::Glyph(char32_t c, int px) {
-    int face = _impl->FaceFor(c, px);
-    return {static_cast<float>(_impl->Metrics(face, c, px)[4]), face};
+GlyphInfo FontLibrary::Glyph(char32_t c, int px, FontStyle style) {
+    const int first = FirstFace(style);
+    int face = _impl->FaceFor(c, px, first);
+    return {static_cast<float>(_impl->Metrics(face, c, px)[4]), face - first};
 }
 
-float FontLibrary::Kerning(char32_t a, char32_t b, int px) {
-    int fa = _impl->FaceFor(a, px);
-    if (fa != _impl->FaceFor(b, px)) return 0;
+float FontLibrary::Kerning(char32_t a, char32_t b, int px, FontStyle style) {
+    const int first = FirstFace(style);
+    int fa = _impl->FaceFor(a, px, first);
+    if (fa != _impl->FaceFor(b, px, first)) return 0;
     px = std::clamp(px, 1, kMaxPx);
     auto key = std::make_tuple(fa, a, b, px);
     if (auto it = _impl->kerning.find(key); it != _impl->kerning.end()) return static_cast<float>(it->second);
@@ -208,12 +215,13 @@ float FontLibrary::Kerning(char32_t a, char32_t b, int px) {
     return static_cast<float>(_impl->kerning[key] = k);
 }
 
-const AtlasGlyph& FontLibrary::Raster(char32_t c, int px, int outlinePx) {
+const AtlasGlyph& FontLibrary::Raster(char32_t c, int px, int outlinePx, FontStyle style) {
     px = std::clamp(px, 1, kMaxPx);
     outlinePx = std::clamp(outlinePx, 0, px);
-    auto key = std::make_tuple(c, px, outlinePx);
+    const int first = FirstFace(style);
+    auto key = std::make_tuple(c, px, outlinePx, first);
     auto it = _impl->glyphs.find(key);
-    if (it == _impl->glyphs.end()) it = _impl->glyphs.emplace(key, _impl->Render(c, px, outlinePx)).first;
+    if (it == _impl->glyphs.end()) it = _impl->glyphs.emplace(key, _impl->Render(c, px, outlinePx, first)).first;
     return it->second;
 }
 

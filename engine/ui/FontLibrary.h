@@ -2,7 +2,9 @@
 // The interface's type: two faces with per-glyph fallback, and a shared glyph atlas.
 //
 // Faces, tried in order for each character: "M PLUS 2 Black" (Latin, Japanese), then "NanumSquareRound Bold"
-// (Korean). A character neither face has draws as the first face's missing-glyph box.
+// (Korean); in the normal style, which Japanese and Korean texts read better in, "M PLUS 2 Bold" and
+// "NanumSquareRound Regular". A character neither face of its style has draws as the first face's
+// missing-glyph box.
 //
 // Glyphs are rasterised at whole pixel sizes, white with coverage in alpha, into atlas pages of 512 x 512 (a
 // glyph too large for one gets a page of its own); outlined glyphs are rasterised separately per outline
@@ -15,6 +17,9 @@
 #include <string>
 
 namespace qv::ui {
+
+/// The weight of a text: the interface's heavy type, or a lighter one.
+enum class FontStyle { Bold, Normal };
 
 struct GlyphInfo {
     float advance = 0;  // pixels
@@ -41,16 +46,16 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    /// Line metrics of the primary face at a pixel size (sizes below 1 are raised to 1).
-    float Ascent(int px);
-    float Descent(int px);  // positive, below the baseline
-    float LineHeight(int px);
-    GlyphInfo Glyph(char32_t c, int px);
-    float Kerning(char32_t a, char32_t b, int px);
+    /// Line metrics of the style's primary face at a pixel size (sizes below 1 are raised to 1).
+    float Ascent(int px, FontStyle style = FontStyle::Bold);
+    float Descent(int px, FontStyle style = FontStyle::Bold);  // positive, below the baseline
+    float LineHeight(int px, FontStyle style = FontStyle::Bold);
+    GlyphInfo Glyph(char32_t c, int px, FontStyle style = FontStyle::Bold);
+    float Kerning(char32_t a, char32_t b, int px, FontStyle style = FontStyle::Bold);
     /// The glyph's bitmap, rasterised on first use; `outlinePx` 0 is the plain glyph.
-    const AtlasGlyph& Raster(char32_t c, int px, int outlinePx);
+    const AtlasGlyph& Raster(char32_t c, int px, int outlinePx, FontStyle style = FontStyle::Bold);
     size_t PageCount() const;
-    /// Bitmaps rasterised so far, one for each character, size and outline.
+    /// Bitmaps rasterised so far, one for each character, size, outline and style.
     size_t GlyphCount() const;
 
 private:

@@ -31,6 +31,12 @@ void Text::SetOutline(Vec4 color, float width) {
     _outlineWidth = std::max(0.0f, width);
 }
 
+void Text::SetFontStyle(FontStyle style) {
+    if (style == _fontStyle) return;
+    _fontStyle = style;
+    _dirty = true;
+}
+
 void Text::Parse() {
     if (!_dirty && _parsedColor == Color()) return;
     _chars = ParseRichText(_text, Color(), _rich);
@@ -61,8 +67,8 @@ Text::Layout Text::Compute(float size, float maxWidth) {
     Layout out;
     out.px = PixelSize(size);
     float k = size / static_cast<float>(out.px);  // font pixels to canvas units
-    out.ascent = fonts.Ascent(out.px) * k;
-    out.lineHeight = fonts.LineHeight(out.px) * k * _lineSpacing;
+    out.ascent = fonts.Ascent(out.px, _fontStyle) * k;
+    out.lineHeight = fonts.LineHeight(out.px, _fontStyle) * k * _lineSpacing;
 
     struct Line {
         size_t begin, end;  // into out.placed
@@ -76,7 +82,7 @@ Text::Layout Text::Compute(float size, float maxWidth) {
             Vec2 s = static_cast<size_t>(rc.sprite) < _sprites.size() ? _sprites[rc.sprite].Size() : Vec2(1);
             return s.y > 0 ? out.ascent * s.x / s.y : out.ascent;
         }
-        return fonts.Glyph(rc.codepoint, out.px).advance * k;
+        return fonts.Glyph(rc.codepoint, out.px, _fontStyle).advance * k;
     };
     auto endLine = [&](size_t end) {
         lines.push_back({lineBegin, end});
@@ -92,7 +98,7 @@ Text::Layout Text::Compute(float size, float maxWidth) {
         }
         float adv = advanceOf(rc);
         if (i > 0 && rc.sprite < 0 && _chars[i - 1].sprite < 0 && out.placed.size() > lineBegin)
-            pen += fonts.Kerning(_chars[i - 1].codepoint, rc.codepoint, out.px) * k;
+            pen += fonts.Kerning(_chars[i - 1].codepoint, rc.codepoint, out.px, _fontStyle) * k;
         bool space = rc.codepoint == ' ';
         if (maxWidth >= 0 && !space && pen + adv > maxWidth + 0.01f && out.placed.size() > lineBegin) {
             size_t cut = breakAt != SIZE_MAX && breakAt > lineBegin ? breakAt : out.placed.size();
@@ -169,8 +175,8 @@ void Text::Prepare(float pixelsPerUnit) {
     FontLibrary& fonts = FontLibrary::Shared();
     for (const RichChar& rc : Chars()) {
         if (rc.sprite >= 0 || rc.codepoint == ' ' || rc.codepoint == '\n') continue;  // as the layout places them
-        fonts.Raster(rc.codepoint, rasterPx, 0);
-        if (outlinePx > 0) fonts.Raster(rc.codepoint, rasterPx, outlinePx);
+        fonts.Raster(rc.codepoint, rasterPx, 0, _fontStyle);
+        if (outlinePx > 0) fonts.Raster(rc.codepoint, rasterPx, outlinePx, _fontStyle);
     }
 }
 
@@ -217,7 +223,7 @@ void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPix
         for (size_t j = 0; j < layout.placed.size(); ++j) {
             const RichChar& rc = _chars[layout.placed[j].index];
             if (rc.sprite >= 0 || rc.codepoint == ' ') continue;
-            const AtlasGlyph& g = fonts.Raster(rc.codepoint, rasterPx, outline);
+            const AtlasGlyph& g = fonts.Raster(rc.codepoint, rasterPx, outline, _fontStyle);
             if (!g.page) continue;
             if (out.empty() || out.back().image != g.page) out.push_back({g.page, 0, 1, {}});
             // Bitmaps are rasterised at screen size: on whole pixels they map texel to pixel, crisp.
@@ -238,7 +244,7 @@ void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPix
         const RichChar& rc = _chars[layout.placed[j].index];
         if (rc.sprite < 0 || static_cast<size_t>(rc.sprite) >= _sprites.size()) continue;
         const Sprite& s = _sprites[rc.sprite];
-        float descent = fonts.Descent(layout.px) * size / static_cast<float>(layout.px);
+        float descent = fonts.Descent(layout.px, _fontStyle) * size / static_cast<float>(layout.px);
         Vec2 lo = origins[j] - Vec2(0, descent * 0.25f);
         UiRect box{lo.x, lo.y, layout.placed[j].advance, layout.ascent};
         UiMesh mesh{s.image, 0, 1, {}};

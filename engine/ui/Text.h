@@ -14,6 +14,7 @@
 // Best fit shrinks the size, a whole unit at a time, until the text fits the rectangle or reaches the minimum.
 // `<sprite=N>` draws Sprites()[N] one ascent tall in its own colours (alpha follows the text); an index with no
 // sprite leaves a gap.
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
@@ -36,6 +37,9 @@ public:
     void SetFontSize(float units);
     /// Outline colour and width in canvas units (0: none). Wide outlines over 20% of the size look blotchy.
     void SetOutline(Vec4 color, float width);
+    /// The weight: Bold, the interface's heavy type, unless set otherwise.
+    FontStyle GetFontStyle() const { return _fontStyle; }
+    void SetFontStyle(FontStyle style);
     Vec4 OutlineColor() const { return _outlineColor; }
     float OutlineWidth() const { return _outlineWidth; }
     void SetAlignment(HAlign h, VAlign v) { _hAlign = h, _vAlign = v; }
@@ -114,6 +118,7 @@ private:
     float _minSize = 12;
     Vec4 _outlineColor{0, 0, 0, 1};
     float _outlineWidth = 0;
+    FontStyle _fontStyle = FontStyle::Bold;
     float _lineSpacing = 1;
     HAlign _hAlign = HAlign::Center;
     VAlign _vAlign = VAlign::Middle;

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,11 +22,6 @@ public:
     }
 
     const std::vector<std::pair<std::string, Create>>& RegisteredTypes() const { return _registeredTypes; }
-    bool IsRegistered(std::string_view type) const {
-        for (const auto& [name, create] : _registeredTypes)
-            if (name == type) return true;
-        return false;
-    }
 
 private:
     void Register(const std::string& type, Create create);

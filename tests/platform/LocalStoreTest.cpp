@@ -116,3 +116,51 @@ TEST_F(ServicesTest, PurchaseLeftPendingComesBackUntilConfirmed) {
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(heard.completed.size(), 3u);
 }
+
+TEST_F(ServicesTest, APurchaseConfirmedBeforeTheGameIsKilledComesBackAtTheNextStart) {
+    const char* config = R"({"store": {"delaySeconds": 1, "sheet": false}})";
+    {
+        auto& s = Start(config);
+        Heard heard;
+        Listen(s.GetStore(), heard);
+        s.GetStore().Initialize({{"noads", ProductKind::NonConsumable}});
+        Seconds(1.2);
+        s.GetStore().Buy("noads");
+        Ticks(3);  // confirmed; its answer is a second away when the game goes
+        EXPECT_TRUE(heard.completed.empty());
+        services.reset();
+    }
+    Heard heard;
+    auto& s = Start(config);
+    Listen(s.GetStore(), heard);
+    s.GetStore().Initialize({{"noads", ProductKind::NonConsumable}});
+    Seconds(1.2);
+    EXPECT_EQ(heard.completed, (std::vector<std::string>{"noads"}));
+    // Finished now: the start after that delivers nothing.
+    services.reset();
+    Heard again;
+    auto& next = Start(config);
+    Listen(next.GetStore(), again);
+    next.GetStore().Initialize({{"noads", ProductKind::NonConsumable}});
+    Seconds(1.2);
+    EXPECT_TRUE(again.completed.empty());
+}
+
+TEST_F(ServicesTest, APurchaseThatFailsLeavesNothingToDeliverAgain) {
+    const char* config = R"({"store": {"delaySeconds": 0, "sheet": false, "outcome": "fail"}})";
+    auto& s = Start(config);
+    Heard heard;
+    Listen(s.GetStore(), heard);
+    s.GetStore().Initialize({{"noads", ProductKind::NonConsumable}});
+    Ticks(2);
+    s.GetStore().Buy("noads");
+    Ticks(3);
+    ASSERT_EQ(heard.failures.size(), 1u);
+    services.reset();
+    Heard after;
+    auto& next = Start(config);
+    Listen(next.GetStore(), after);
+    next.GetStore().Initialize({{"noads", ProductKind::NonConsumable}});
+    Ticks(3);
+    EXPECT_TRUE(after.completed.empty());
+}

@@ -1,7 +1,8 @@
-// contact-sheet OUT.png [--assets DIR] [--only TEXT,...] [--clip NAME --time SECONDS] [--cell PIXELS]
+// contact-sheet OUT.png [--assets DIR] [--only TEXT,...] [--clip NAME --time SECONDS] [--cell PIXELS] [--fitting]
 // Every baked model drawn by the game's own renderer: one row a creature (its three sizes, front and back,
 // to one scale), a character with each hair style, front and back, and the hats in rows; labelled with the
-// name and the triangles drawn.
+// name and the triangles drawn. With --fitting, each character wears every hat of the hat shop instead, over
+// the hair style the shop's settings give that hat.
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetPaths.h"
@@ -15,6 +16,8 @@
 #include "engine/scene/World.h"
 
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -149,6 +152,8 @@ int main(int argc, char** argv) {
     app.add_option("--time", time, "seconds into the clip");
     app.add_option("--only", only, "only models whose name contains one of these, separated by commas");
     app.add_option("--cell", cell, "pixels a picture")->check(CLI::Range(32, 1024));
+    bool fitting = false;
+    app.add_flag("--fitting", fitting, "every character in every hat, over the hair the hat shop gives it");
     CLI11_PARSE(app, argc, argv);
 
     std::vector<std::string> wanted;
@@ -187,6 +192,26 @@ int main(int argc, char** argv) {
                     for (auto& i : items)
                         if (EndsWith(i.label, size)) row.items.push_back(i);
                 rows.push_back(row);
+            }
+        } else if (k == "characters" && fitting) {
+            // The hat shop's settings name each hat's hair style: "Assets/Resources/models/hats/Crown.glb" -> "Sleek".
+            std::map<std::string, std::string> hairOf;
+            std::ifstream in(fs::path(assets) / "settings" / "SkinShopSettings.json");
+            const nlohmann::json shop = nlohmann::json::parse(in, nullptr, false);
+            if (shop.is_object())
+                for (const auto& bundle : shop.value("Bundles", nlohmann::json::array()))
+                    for (const auto& item : bundle.value("Items", nlohmann::json::array()))
+                        hairOf[fs::path(item["PrefabReference"].value("m_AssetPath", "")).stem().string()] =
+                            item.value("HairStyle", "Cropped");
+            for (auto& f : files) {
+                Row row{{}, false, true};
+                for (const fs::path& hat : hats) {
+                    auto found = hairOf.find(hat.stem().string());
+                    if (found == hairOf.end()) continue;
+                    row.items.push_back({f, "Hair_" + found->second, f.stem().string() + ": " + hat.stem().string(), hat});
+                    if (row.items.size() == 6) rows.push_back(row), row.items.clear();
+                }
+                if (!row.items.empty()) rows.push_back(row);
             }
         } else if (k == "characters") {
             for (auto& f : files) {

@@ -262,6 +262,11 @@ void PlayBot::HandlePopup(const PlayState& state) {
         return;
     }
     auto name = ChooseButton(state.buttons);
+    // A bonus level after the first is played only after its video: a player who plays on watches it, or the
+    // level is skipped and its gems are lost.
+    if (*state.popup == "Bonus" && _skill != BotSkill::Idle)
+        for (const auto& button : state.buttons)
+            if (Contains(button, "playvideo")) name = button;
     if (name) {
         if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), *name, _session.ScreenSize())) {
             _popupSeconds = 0;

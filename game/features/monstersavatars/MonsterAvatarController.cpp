@@ -8,9 +8,10 @@
 
 namespace Game {
 
-MonsterAvatarController::MonsterAvatarController(MonsterModel& model, const qv::ui::Sprite& sprite, MonsterAvatarView& view,
-                                                 MonstersAvatarsSettings& settings, HealthBarsSettings& healthBars)
-    : _settings(settings), _model(model), _view(view), _gradient(healthBars.Gradient) {
+MonsterAvatarController::MonsterAvatarController(const std::shared_ptr<MonsterModel>& model, const qv::ui::Sprite& sprite,
+                                                 MonsterAvatarView& view, MonstersAvatarsSettings& settings,
+                                                 HealthBarsSettings& healthBars)
+    : _settings(settings), _modelHolder(model), _model(*model), _view(view), _gradient(healthBars.Gradient) {
     _view.SetHealthValue(1, _gradient.Evaluate(1));
     _view.SetAvatarSprite(sprite);
     _view.SetGrayscaleValue(0);

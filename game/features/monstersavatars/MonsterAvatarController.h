@@ -2,7 +2,7 @@
 // Drives one shown avatar: its bar follows the monster's health at a limited speed, a rise in health pops the
 // portrait, the portrait turns grey when the monster dies and regains its colour on a revive.
 //
-//     root.CreateController<MonsterAvatarController>(Zelmo::Arguments{model, sprite, view});
+//     root.CreateController<MonsterAvatarController>(Zelmo::Arguments{monster->Model, sprite, view});
 //
 // Events heard: LevelEvents Revive (every avatar flashes grey and back, alive ones too), and the model's
 // HealthChanged signal until disposed. Updated every frame: the bar moves by at most
@@ -15,12 +15,15 @@
 #include "game/foundation/settings/HealthBarsSettings.h"
 #include "game/foundation/settings/MonstersAvatarsSettings.h"
 
+#include <memory>
+
 namespace Game {
 
 class MonsterAvatarController : public Zelmo::Controller, public Zelmo::IUpdatable {
 public:
-    MonsterAvatarController(MonsterModel& model, const qv::ui::Sprite& sprite, MonsterAvatarView& view,
-                            MonstersAvatarsSettings& settings, HealthBarsSettings& healthBars);
+    /// Holds the model: a monster's record may leave the run (its level cleared) before the avatar is dropped.
+    MonsterAvatarController(const std::shared_ptr<MonsterModel>& model, const qv::ui::Sprite& sprite,
+                            MonsterAvatarView& view, MonstersAvatarsSettings& settings, HealthBarsSettings& healthBars);
 
     void Update(float deltaTime) override;
 
@@ -40,6 +43,7 @@ private:
     static qv::Routine Grayscale(MonsterAvatarController* self, float from, float to);
 
     MonstersAvatarsSettings& _settings;
+    std::shared_ptr<MonsterModel> _modelHolder;
     MonsterModel& _model;
     MonsterAvatarView& _view;
     const ColorGradientData& _gradient;

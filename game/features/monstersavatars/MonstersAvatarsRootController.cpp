@@ -49,7 +49,7 @@ qv::Routine MonstersAvatarsRootController::Prepare(MonstersAvatarsRootController
     co_await self->_service.LoadSprite(type);
     self->_preparing.erase(type);
     const qv::ui::Sprite sprite = self->_service.GetSprite(type);
-    auto& avatar = self->CreateController<MonsterAvatarController>(Zelmo::Arguments{*model, sprite, *self->_views[index]});
+    auto& avatar = self->CreateController<MonsterAvatarController>(Zelmo::Arguments{model, sprite, *self->_views[index]});
     self->_controllersByType[type] = &avatar;
     self->_layoutView.RedrawLayout();
 }

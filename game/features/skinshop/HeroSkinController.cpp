@@ -91,9 +91,13 @@ qv::Routine HeroSkinController::AttachRoutine(HeroSkinController* self, SkinData
 
 qv::Routine HeroSkinController::HighlightRoutine(HeroSkinController* self, std::vector<qv::Handle<qv::MeshRenderer>> renderers) {
     const float duration = self->_settings.EquipHighlightDuration;
-    auto apply = [renderers](float value) {
+    auto apply = [self, renderers](float value) {
         for (const qv::Handle<qv::MeshRenderer>& renderer : renderers)
-            if (qv::MeshRenderer* r = renderer.Get()) r->Properties().SetFloat(kHighlightProperty, value);
+            if (qv::MeshRenderer* r = renderer.Get()) {
+                self->_propertyBlock = r->Properties();
+                self->_propertyBlock.SetFloat(kHighlightProperty, value);
+                r->Properties() = self->_propertyBlock;
+            }
     };
     if (duration > 0)
         co_await Zelmo::Tweener::TweenValue(self->_settings.EquipHighlightValue, 0, duration, &Zelmo::Easing::QuadIn, apply);

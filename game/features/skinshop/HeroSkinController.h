@@ -55,6 +55,8 @@ private:
     SkinShopModel& _shopModel;
     SkinShopService& _skinShopService;
     HeroSkinSettings& _settings;
+    /// Made once and reused by every highlight: the renderer's values with "_Highlight" set.
+    qv::MaterialPropertyBlock _propertyBlock;
     qv::Handle<qv::GameObject> _activeSkin;
     qv::Handle<qv::GameObject> _hatRootTransform;
     bool _hasTeasingSkin = false;

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-void SkinUnlockPopupView::SetParts(CtaButton* ctaButton, CtaButton* cancelButton, qv::GameObject* raysTransform,
+void SkinUnlockPopupView::SetParts(Game::CtaButton* ctaButton, Game::CtaButton* cancelButton, qv::GameObject* raysTransform,
                                    int raysRotationSpeed) {
     _ctaButton = ctaButton;
     _cancelButton = cancelButton;
@@ -42,7 +42,7 @@ void SkinPopupSceneView::Hide() {
 }
 
 void SkinPopupSceneView::Update() {
-    if (!IsRotationEnabled) return;
+    if (!_isRotationEnabled) return;
     // A picture has no back: it rocks about the screen axis, up to the speed in degrees either way.
     _time += qv::Time::UnscaledDelta();
     if (auto* container = _container.Get())

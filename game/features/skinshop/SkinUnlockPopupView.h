@@ -17,11 +17,12 @@ namespace Game {
 
 class SkinUnlockPopupView : public qv::Component {
 public:
-    void SetParts(CtaButton* ctaButton, CtaButton* cancelButton, qv::GameObject* raysTransform, int raysRotationSpeed);
+    void SetParts(Game::CtaButton* ctaButton, Game::CtaButton* cancelButton, qv::GameObject* raysTransform, int raysRotationSpeed);
 
     Zelmo::Signal<> CancelClicked;
 
-    CtaButton& GetCtaButton() const { return *_ctaButton; }
+    Game::CtaButton& CtaButton() const { return *_ctaButton; }
+    Game::CtaButton& GetCtaButton() const { return *_ctaButton; }
     /// Springs the panel in each time the popup shows.
     void SetShowTween(Zelmo::Tween* tween) { _showTween = tween; }
     /// Whether putting the hat on takes a video.
@@ -37,8 +38,8 @@ private:
     void OnCancel() { CancelClicked.Invoke(); }
     qv::Handle<Zelmo::Tween> _showTween;
 
-    qv::Handle<CtaButton> _ctaButton;
-    qv::Handle<CtaButton> _cancelButton;
+    qv::Handle<Game::CtaButton> _ctaButton;
+    qv::Handle<Game::CtaButton> _cancelButton;
     qv::Handle<qv::GameObject> _raysTransform;
     int _raysRotationSpeed = 0;
 };
@@ -49,7 +50,8 @@ public:
 
     qv::GameObject* Container() const { return _container.Get(); }
     qv::ui::Image* SkinImage() const { return _skinImage.Get(); }
-    bool IsRotationEnabled = true;
+    bool IsRotationEnabled() const { return _isRotationEnabled; }
+    void SetRotationEnabled(bool enabled) { _isRotationEnabled = enabled; }
 
     /// Shows the stage upright.
     void Show();
@@ -62,6 +64,7 @@ private:
     qv::Handle<qv::ui::Image> _skinImage;
     qv::Handle<qv::GameObject> _container;
     int _skinRotationSpeed = 0;
+    bool _isRotationEnabled = true;
     float _time = 0;
 };
 

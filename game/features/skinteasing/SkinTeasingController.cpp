@@ -85,8 +85,10 @@ qv::Routine SkinTeasingController::HideRoutine(SkinTeasingController* self) {
 }
 
 void SkinTeasingController::OnPreCompleted() {
-    if (_state != State::Claimed) return;
-    if (SkinData* skin = _service.GetSkinData()) _popupsManager.ShowPopup(kPopup, skin);
+    if (_state != State::Claimed || !_skinData) return;
+    // The hat the hero wore, also when another hat became the least offered meanwhile (the worn one given
+    // by a popup ahead): the popup then finds it owned and offers nothing.
+    _popupsManager.ShowPopup(kPopup, _skinData);
 }
 
 void SkinTeasingController::OnClear() {

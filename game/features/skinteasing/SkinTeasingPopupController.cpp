@@ -18,6 +18,11 @@ void SkinTeasingPopupController::OnInitialized() {
 
 void SkinTeasingPopupController::OnPopupShown(SkinData* skin) {
     _skin = skin;
+    if (!skin || skin->IsOwned()) {
+        // Given meanwhile (a popup queued ahead of this one gave the same hat): nothing is left to offer.
+        StartRoutine(CloseRoutine(this));
+        return;
+    }
     // Bought removal of advertisements pays video rewards without the video.
     _view.GetCtaButton().SetAdsEnabled(_player.IsAdsAvailable());
     StartRoutine(ShowRoutine(this, skin));
@@ -32,8 +37,13 @@ qv::Routine SkinTeasingPopupController::ShowRoutine(SkinTeasingPopupController* 
     self->_view.PlayShowAnimation();
 }
 
+qv::Routine SkinTeasingPopupController::CloseRoutine(SkinTeasingPopupController* self) {
+    co_await qv::NextTick();
+    self->HidePopup();
+}
+
 void SkinTeasingPopupController::OnSuccess() {
-    if (!_skin || !IsPopupShown()) return;
+    if (!_skin || !IsPopupShown() || _skin->IsOwned()) return;
     _model.SetActiveSkin(*_skin);
     DispatchEvent(SkinShopEvents::SkinChanged, _skin->Type());
     HidePopup(_view.HideRoutine());

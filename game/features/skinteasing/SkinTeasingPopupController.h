@@ -1,6 +1,7 @@
 #pragma once
 // "SkinTeasing": after a won level in which the hero wore the hat from the track, offers to keep that hat
-// for a rewarded video. Kept, the hat is owned and worn at once; declined, nothing changes.
+// for a rewarded video. Kept, the hat is owned and worn at once; declined, nothing changes. A hat the player
+// owns by the time the popup comes up (given by a popup ahead of it) is not offered: the popup closes.
 //
 //     popups.ShowPopup("SkinTeasing", &hat);     // a SkinData*
 //
@@ -26,6 +27,7 @@ protected:
 
 private:
     static qv::Routine ShowRoutine(SkinTeasingPopupController* self, SkinData* skin);
+    static qv::Routine CloseRoutine(SkinTeasingPopupController* self);
     void OnSuccess();
     void OnCancel();
 

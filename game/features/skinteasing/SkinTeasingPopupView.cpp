@@ -2,7 +2,7 @@
 
 namespace Game {
 
-void SkinTeasingPopupView::SetParts(qv::ui::Image* skinImage, CtaButton* ctaButton, SimpleButton* cancelButton) {
+void SkinTeasingPopupView::SetParts(qv::ui::Image* skinImage, Game::CtaButton* ctaButton, SimpleButton* cancelButton) {
     _skinImage = skinImage;
     _ctaButton = ctaButton;
     _cancelButton = cancelButton;

@@ -13,18 +13,19 @@ namespace Game {
 
 class SkinTeasingPopupView : public HidableObject {
 public:
-    void SetParts(qv::ui::Image* skinImage, CtaButton* ctaButton, SimpleButton* cancelButton);
+    void SetParts(qv::ui::Image* skinImage, Game::CtaButton* ctaButton, SimpleButton* cancelButton);
 
     Zelmo::Signal<> CancelClicked;
 
-    CtaButton& GetCtaButton() const { return *_ctaButton; }
+    Game::CtaButton& CtaButton() const { return *_ctaButton; }
+    Game::CtaButton& GetCtaButton() const { return *_ctaButton; }
     qv::ui::Image* SkinImage() const { return _skinImage.Get(); }
 
 private:
     void OnCancel() { CancelClicked.Invoke(); }
 
     qv::Handle<qv::ui::Image> _skinImage;
-    qv::Handle<CtaButton> _ctaButton;
+    qv::Handle<Game::CtaButton> _ctaButton;
     qv::Handle<SimpleButton> _cancelButton;
 };
 

@@ -24,8 +24,10 @@ std::string TextButton::Text() const {
 }
 
 void TextButton::SetText(std::string text, bool shouldDisableBold) {
-    (void)shouldDisableBold;
-    if (auto* label = _label.Get()) label->SetText(std::move(text));
+    if (auto* label = _label.Get()) {
+        label->SetText(std::move(text));
+        if (shouldDisableBold && label->GetFontStyle() == qv::ui::FontStyle::Bold) label->SetFontStyle(qv::ui::FontStyle::Normal);
+    }
     if (Owner().ActiveInHierarchy()) {
         ForceUpdateLayout();
     } else {

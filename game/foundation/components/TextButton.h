@@ -36,7 +36,8 @@ public:
     /// The world position of the button's rectangle; zero without one.
     qv::Vec3 Position() const;
     std::string Text() const;
-    /// Our labels have no bold face, so `shouldDisableBold` changes nothing in them.
+    /// Sets the label's text; `shouldDisableBold` turns a bold label to the normal style (kept from then on).
+    /// Lays the button out at once when it is active, else on its next activation.
     void SetText(std::string text, bool shouldDisableBold = false);
     void ForceUpdateLayout();
     virtual void UpdateLayout();

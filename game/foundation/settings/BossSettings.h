@@ -19,6 +19,12 @@ struct BossAnimation {
     QV_FIELDS(BossAnimation, Trigger, Clip, Fade);
 };
 
+/// A material the boss wears: for now the sRGB tint that multiplies the model's own colours.
+struct BossMaterial {
+    std::string Tint = "#ffffff";
+    QV_FIELDS(BossMaterial, Tint);
+};
+
 struct BossSettings {
     /// Baked model of the boss, relative to the assets folder.
     std::string Model = "models/creatures/Werewolf_Large.glb";
@@ -38,22 +44,34 @@ struct BossSettings {
     float FallingDelay = 0.12f;
     /// World units a second of the flight. Too fast and the walls' triggers are stepped over.
     float FlyingSpeed = 24;
-    /// sRGB tint of the boss on gym levels and on every other level.
-    std::string DefaultTint = "#ffffff";
-    std::string GymTint = "#b9c8ff";
+    /// The boss's materials on every level but a gym one, and on gym levels: one for each of the model's
+    /// renderers in order, the last one serving the renderers beyond the list.
+    std::vector<BossMaterial> DefaultMaterials{{"#ffffff"}};
+    std::vector<BossMaterial> GymMaterials{{"#b9c8ff"}};
     std::vector<BossAnimation> Animations{{"Idle", "Idle", 0.25f},
                                           {"Winning", "BattleCry", 0.2f},
                                           {"Flying", "Damage", 0.1f},
                                           {"WallSmash", "Attack", 0.05f}};
     QV_FIELDS(BossSettings, Model, Scale, FightPosition, FallingImpulseNormal, HighFallingImpulse, LowFallingImpulse,
-              FallingDuration, FallingDelay, FlyingSpeed, DefaultTint, GymTint, Animations);
+              FallingDuration, FallingDelay, FlyingSpeed, DefaultMaterials, GymMaterials, Animations);
 
+    static bool IsTint(const std::string& text) {
+        if (text.size() != 7 || text[0] != '#') return false;
+        for (char c : text.substr(1))
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+        return true;
+    }
     void Check(qv::RecordReader& reader) const {
         reader.Require(Scale > 0, "Scale", "must be above 0");
         reader.Require(FlyingSpeed > 0, "FlyingSpeed", "must be above 0");
         reader.Require(HighFallingImpulse >= 0 && LowFallingImpulse >= 0, "HighFallingImpulse", "speeds must not be negative");
         reader.Require(FallingDuration > 0, "FallingDuration", "must be above 0");
         reader.Require(FallingDelay >= 0, "FallingDelay", "must not be negative");
+        for (auto [materials, name] : {std::pair{&DefaultMaterials, "DefaultMaterials"}, {&GymMaterials, "GymMaterials"}}) {
+            reader.Require(!materials->empty(), name, "must hold at least one material");
+            for (const BossMaterial& material : *materials)
+                reader.Require(IsTint(material.Tint), name, "tints must be colours written #rrggbb");
+        }
         for (const char* trigger : {"Idle", "Winning", "Flying", "WallSmash"}) {
             bool found = false;
             for (const auto& a : Animations) found = found || a.Trigger == trigger;

@@ -6,12 +6,20 @@ namespace Game {
 
 void StorageUtil::SaveText(const std::string& text, std::string_view key) {
     _store.SetString(key, text);
+    if (_transactions == 0) Commit(key);
+}
+
+void StorageUtil::Commit(std::string_view what) {
     try {
         _store.Save();
     } catch (const qv::PreferencesError& e) {
         // The store keeps the change pending, so the next save that succeeds commits it: nothing is lost.
-        qv::Log::Error("Can't save \"{}\": {}", key, e.what());
+        qv::Log::Error("Can't save \"{}\": {}", what, e.what());
     }
+}
+
+StorageUtil::Transaction::~Transaction() {
+    if (--_storage._transactions == 0) _storage.Commit("a grant of several models");
 }
 
 std::unique_ptr<qv::Json> StorageUtil::ParseStored(std::string_view key, LoadOutcome& outcome) {

@@ -65,7 +65,27 @@ public:
 
     qv::PreferencesStore& Store() { return _store; }
 
+    /// While one lives, saves through this storage (and whatever else is staged in the store) wait, and the
+    /// last one to end commits them in one transaction: several models granted together land whole or not
+    /// at all.
+    ///
+    ///     { StorageUtil::Transaction grant(storage); player.IncreaseGemsCount(...); skins.SaveState(); }
+    class Transaction {
+    public:
+        explicit Transaction(StorageUtil& storage) : _storage(storage) { ++_storage._transactions; }
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        StorageUtil& _storage;
+    };
+    bool InTransaction() const { return _transactions > 0; }
+
 private:
+    /// Commits what is staged; a refused commit is logged and stays pending.
+    void Commit(std::string_view what);
+    int _transactions = 0;
     void SaveText(const std::string& text, std::string_view key);
     /// The parsed text under `key`; empty with `outcome` Absent or Unreadable otherwise.
     std::unique_ptr<qv::Json> ParseStored(std::string_view key, LoadOutcome& outcome);

@@ -151,10 +151,11 @@ GrowthBarView& BuildGrowthBarView(qv::GameObject& headsUp) {
     fill.SetFillMethod(qv::ui::FillMethod::Horizontal);
     fill.SetFillOrigin(0);
     fill.SetFillAmount(0);
-    Picture(root.Owner(), "Icon", "icon_upgrade", {0, 0.5f}, {0.5f, 0.5f}, {140, 140}, {70, 0});
+    auto& icon = Picture(root.Owner(), "Icon", "icon_upgrade", {0, 0.5f}, {0.5f, 0.5f}, {140, 140}, {70, 0});
 
     auto& view = root.Owner().AddComponent<GrowthBarView>();
     view.SetProgressBar(&fill);
+    view.SetIcon(&icon.Owner());
     view.SetShowTween(&PopIn(root.Owner()));
     view.SetCanvasGroup(root.Owner().GetComponent<qv::ui::CanvasGroup>());
     view.HideImmediately();

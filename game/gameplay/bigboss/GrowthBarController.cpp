@@ -70,11 +70,12 @@ void GrowthBarController::OnObstacleHit() {
 }
 
 void GrowthBarController::PushSize() {
-    // A level without upgraders has nothing to grow toward: the bar reads full, or negative once hit to death.
+    const float before = _targetProgress;    // A level without upgraders has nothing to grow toward: the bar reads full, or negative once hit to death.
     if (_maximumSize > 0)
         _targetProgress = static_cast<float>(_size) / static_cast<float>(_maximumSize);
     else
         _targetProgress = _size < 0 ? -1.0f : 1.0f;
+    if (_targetProgress > before) _view.PlayRise();
     DispatchEvent(MonsterEvents::Growth, _targetProgress);
 }
 

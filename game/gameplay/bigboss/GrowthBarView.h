@@ -14,11 +14,18 @@ namespace Game {
 class GrowthBarView : public HidableObject {
 public:
     void SetProgressBar(qv::ui::Image* bar) { _progressBar = bar; }
+    /// The arrow at the bar's start, which hops when the bar rises.
+    void SetIcon(qv::GameObject* icon) { _icon = icon; }
     void SetProgress(float progress);
     float Progress() const { return _progress; }
+    /// A hop of the arrow: the bar took a step up. Nothing while the bar is hidden.
+    void PlayRise();
 
 private:
+    static qv::Routine Hop(qv::Handle<qv::GameObject> icon);
+
     qv::Handle<qv::ui::Image> _progressBar;
+    qv::Handle<qv::GameObject> _icon;
     float _progress = 0;
 };
 

@@ -118,16 +118,16 @@ ChestView& BuildChestView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCac
     chest.OpenFX = ParticleEffect(&burst, 70);
     chest.GemsFountainFX = ParticleEffect(&fountain, 40);
     // Rockets either side of the chest, outer pair first, so the salvo crosses over it.
-    const float sides[] = {-3.0f, 3.0f, -1.8f, 1.8f};
+    const float sides[] = {-2.4f, 2.4f, -1.3f, 1.3f};
     for (float x : sides) {
         qv::GameObject& rocket = root.CreateChild("Firework");
-        rocket.SetLocalPosition({x, 0.5f, -1.0f});
+        rocket.SetLocalPosition({x, 0.4f, -1.4f});
         qv::ParticleSettings s = qv::ParticleEmitter::Fireworks();
         s.rate = 0;  // one rocket a launch, fired by the controller
         s.shape = qv::ParticleShape::Point;
         s.lifetime = 0.6f;  // bursts as the controller's explosion cue comes (ChestSettings::FireworksLifetime)
         s.lifetimeJitter = 0;
-        s.speed = 10;
+        s.speed = 8;
         s.direction = glm::normalize(qv::Vec3{-x * 0.04f, 1, 0});
         s.spreadDegrees = 4;
         rocket.AddComponent<qv::ParticleEmitter>(s);

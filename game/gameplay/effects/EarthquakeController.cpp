@@ -4,6 +4,8 @@
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 
+#include <algorithm>
+
 namespace Game {
 
 EarthquakeController::EarthquakeController(qv::CameraImpulseSource& source, GameModel& model, const EarthquakeSettings& settings,
@@ -31,14 +33,15 @@ void EarthquakeController::ApplyPreset(const EarthquakePreset& preset) {
         const float decay = preset.CustomTimings ? preset.DecayTime : _settings.DefaultDecayTime;
         _source.strength = preset.Amplitude;
         _source.frequency = preset.Frequency;
-        // Our shake decays linearly over its whole length: the sustain is folded into a longer decay.
-        _source.duration = sustain + decay;
+        // Our shake rises over the source's attack, then decays linearly: the sustain is folded into a longer decay.
+        const float attack = std::max(0.0f, _source.attack);
+        _source.duration = attack + sustain + decay;
         if (preset.Randomize) _source.seed = ++_nextSeed;
         _source.Owner().SetPosition(_model.CameraPosition);
         _source.Generate(1);
         if (preset.Cooldown) {
             _isCooldown = true;
-            DelayedCall(sustain + decay, [this] { ClearCooldown(); });
+            DelayedCall(attack + sustain + decay, [this] { ClearCooldown(); });
         }
     }
     if (_model.IsVibrationEnabled()) _vibration.PlayVibration(preset.Vibration);
@@ -48,6 +51,7 @@ qv::CameraImpulseSource& BuildEarthquakeSource(qv::Scene& scene, qv::GameObject*
     auto& object = parent ? parent->CreateChild("Earthquake") : scene.CreateObject("Earthquake");
     auto& source = object.AddComponent<qv::CameraImpulseSource>();
     source.radius = 1000;
+    source.attack = 0.05f;  // a blow lands at once, with no click
     return source;
 }
 

@@ -38,6 +38,7 @@ SoundController::SoundController(GameModel& model, SoundService& service) : _mod
     RegisterSound(GameEvents::FireworksShot, S::FireworksShot);
     RegisterSound(GameEvents::FireworksExplosion, S::FireworksExplosion);
     RegisterSound(GameEvents::HeroFootstep, S::Footstep);
+    RegisterSound(GameEvents::HatCollected, S::MonsterUpgrade);
     RegisterSound(GameEvents::PowerShot, S::PowerShot);
     RegisterSound(GameEvents::PowerExplosion, S::PowerExplosion);
     RegisterSound(GameEvents::PowerStartCharging, S::AttackStarted);

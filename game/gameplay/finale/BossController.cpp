@@ -11,10 +11,18 @@
 
 namespace Game {
 
+namespace {
+std::vector<qv::Vec4> Tints(const std::vector<BossMaterial>& materials) {
+    std::vector<qv::Vec4> tints;
+    for (const BossMaterial& material : materials) tints.push_back(ParseColor(material.Tint));
+    return tints;
+}
+}  // namespace
+
 BossController::BossController(BossView& view, GameModel& model, const BossSettings& settings, MultiplierService& multipliers)
     : _view(view), _model(model), _settings(settings), _multipliers(multipliers) {
     _view.Owner().SetActive(true);
-    _view.SetTint(ParseColor(_settings.DefaultTint));
+    _view.SetMaterials(Tints(_settings.DefaultMaterials));
     AddListener(LevelEvents::Restart, {this, &BossController::Reset});
     AddListener(LevelEvents::Loaded, {this, &BossController::OnLoaded});
     AddListener(LevelEvents::Clear, {this, &BossController::OnClear});
@@ -56,14 +64,14 @@ void BossController::Reset() {
 
 void BossController::OnLoaded() {
     _wearsGymLook = _model.LevelType == LevelType::Gym;
-    _view.SetTint(ParseColor(_wearsGymLook ? _settings.GymTint : _settings.DefaultTint));
+    _view.SetMaterials(Tints(_wearsGymLook ? _settings.GymMaterials : _settings.DefaultMaterials));
     Reset();
 }
 
 void BossController::OnClear() {
     if (!_wearsGymLook) return;
     _wearsGymLook = false;
-    _view.SetTint(ParseColor(_settings.DefaultTint));
+    _view.SetMaterials(Tints(_settings.DefaultMaterials));
 }
 
 void BossController::OnRevive() { Play("Idle"); }

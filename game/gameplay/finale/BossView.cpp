@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Game {
@@ -16,7 +17,7 @@ void BossView::SetParts(Parts parts) {
         throw std::invalid_argument("BossView: the ragdoll needs at least two bones to take the falling velocity");
     if (parts.ragdoll && parts.chestJoint.empty()) throw std::invalid_argument("BossView: the ragdoll names no chest joint");
     _parts = std::move(parts);
-    SetTint(_tint);
+    SetMaterials(_materials);
 }
 
 void BossView::Play(const std::string& clip, float fade) {
@@ -74,9 +75,11 @@ void BossView::SetFlightPose(float metres, float degrees) {
     _parts.model->SetLocalEulerAngles({-degrees, 0, 0});
 }
 
-void BossView::SetTint(qv::Vec4 linearColor) {
-    _tint = linearColor;
-    for (auto* renderer : _parts.renderers) renderer->Properties().SetColor("_Color", linearColor);
+void BossView::SetMaterials(std::vector<qv::Vec4> linearTints) {
+    if (linearTints.empty()) return;
+    _materials = std::move(linearTints);
+    for (size_t i = 0; i < _parts.renderers.size(); ++i)
+        _parts.renderers[i]->Properties().SetColor("_Color", _materials[std::min(i, _materials.size() - 1)]);
 }
 
 }  // namespace Game

@@ -75,16 +75,17 @@ public:
     /// The body and its collider stay where they are.
     void SetFlightPose(float metres, float degrees);
     float FlightLift() const { return _lift; }
-    /// Multiplies every renderer's colour (the gym and the default looks).
-    void SetTint(qv::Vec4 linearColor);
-    qv::Vec4 Tint() const { return _tint; }
+    /// The renderers' materials (the gym and the default sets), as linear tints of the model's colours: one a
+    /// renderer in order, the last serving the renderers beyond the list. An empty list leaves them as they are.
+    void SetMaterials(std::vector<qv::Vec4> linearTints);
+    const std::vector<qv::Vec4>& Materials() const { return _materials; }
 
 private:
     qv::Rigidbody* Body(size_t bone) const;
 
     Parts _parts;
     bool _isRagdollEnabled = false;
-    qv::Vec4 _tint{1};
+    std::vector<qv::Vec4> _materials{qv::Vec4{1}};
     float _lift = 0;
 };
 

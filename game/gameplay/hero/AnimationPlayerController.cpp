@@ -140,7 +140,7 @@ void AnimationPlayerController::SetTime(float normalizedTime) {
 }
 
 void AnimationPlayerController::Stop() {
-    if (qv::Animator* animator = _animator.Get()) animator->speed = 0;
+    if (qv::Animator* animator = _animator.Get()) animator->Stop();
 }
 
 }  // namespace Game

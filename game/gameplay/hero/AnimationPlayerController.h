@@ -81,7 +81,7 @@ public:
     /// Playback speed factor of the current clip.
     void SetSpeed(float speed);
     void SetTime(float normalizedTime);
-    /// Freezes the body where it is: nothing plays on until the next Play.
+    /// Stops the player: every clip ends and the body keeps its pose until the next Play.
     void Stop();
 
     AnimationTrigger CurrentTrigger() const { return _currentTrigger; }

@@ -24,12 +24,12 @@ namespace Game {
 // feature, above this folder: the root context hands its entry in.
 LevelControllerSets GameplayControllerSets(const std::optional<LevelControllerSets::Entry>& avatarsRoot) {
     LevelControllerSets sets;
+    sets.Register<ChestController>({LevelType::Bonus});
     sets.Register<AttackEffectController>({LevelType::Boss});
     sets.Register<BigBossController>({LevelType::Boss});
     sets.Register<BigBossTextController>({LevelType::Boss});
     sets.Register<GrowthBarController>({LevelType::Boss});
     sets.Register<MonsterGrowthController>({LevelType::Boss});
-    sets.Register<ChestController>({LevelType::Bonus});
     sets.Register<BattleController>({LevelType::Regular, LevelType::Gym});
     sets.Register<BossController>({LevelType::Regular, LevelType::Gym});
     sets.Register<FinishTrackController>({LevelType::Regular, LevelType::Gym});

@@ -62,6 +62,21 @@ void LevelFile::CheckRules(qv::RecordReader& reader, const LevelRules& rules) co
                    fmt::format("Track[{}]", Track.size() - 1),
                    fmt::format("must be a straight run of at least {} m into the arena", rules.MinArenaRun));
 
+    // Directions are headings: a turn goes a quarter round from the heading, so Right then Left would fold the
+    // track back onto itself (the track builder would take it for a turn to the left from the front).
+    Tracks::Direction heading = Tracks::Direction::Front;
+    for (size_t i = 0; i < Track.size(); ++i) {
+        const Tracks::Direction turn = Track[i].Direction;
+        if (turn == Tracks::Direction::None) continue;
+        const bool lengthwise = heading == Tracks::Direction::Front || heading == Tracks::Direction::Back;
+        const bool quarter = lengthwise ? turn == Tracks::Direction::Left || turn == Tracks::Direction::Right
+                                        : turn == Tracks::Direction::Front || turn == Tracks::Direction::Back;
+        reader.Require(quarter, Field("Track", i, "Direction"),
+                       fmt::format("must turn a quarter round from the heading {} (Front or Back after Left or Right, "
+                                   "Left or Right after Front or Back)", NameOf(heading)));
+        heading = turn;
+    }
+
     const float length = BuildSpline().Length();
     // The end of the track is the arena's trigger: what stands near it is reached while walking into the arena.
     const float lastFree = length - rules.ImpactDistance;

@@ -70,7 +70,7 @@ void MonsterEvolutionView::PlayAnimation(AnimationTrigger trigger) {
 void MonsterEvolutionView::PlayAnimationImmediately(AnimationTrigger trigger) {
     if (!_parts.Animator) return;
     RequirePlayer().PlayImmediately(trigger);
-    // A cut keeps the playback rate; after a stop that rate is 0, and the monster would stand frozen.
+    // A cut keeps the playback rate; after a stop the clip plays at its own speed again.
     if (_stopped) _player->SetSpeed(_speeds.at(trigger));
     _stopped = false;
 }

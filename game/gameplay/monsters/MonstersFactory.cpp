@@ -72,4 +72,14 @@ MonsterEvolutionView& MonstersFactory::CreateBossView(MonsterType type, qv::Game
     return view;
 }
 
+MonsterEvolutionView& MonstersFactory::CreatePreviewView(MonsterType type, MonsterSize size, qv::GameObject& parent) {
+    const MonsterEvolutionData* evolution = _settings.GetMonsterData(type).GetEvolutionData(size);
+    if (!evolution)
+        throw std::invalid_argument("MonstersFactory: " + std::string(qv::EnumName(type)) + " has no " +
+                                    std::string(qv::EnumName(size)) + " evolution");
+    MonsterEvolutionView& view = CreateEvolution(*evolution, parent);
+    view.PlayAnimationImmediately(AnimationTrigger::Idle);
+    return view;
+}
+
 }  // namespace Game

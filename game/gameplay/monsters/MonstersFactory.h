@@ -38,6 +38,8 @@ public:
     std::shared_ptr<MonsterData> CreateMonsterData(MonsterType type, MonsterCategory category);
     /// The large evolution of that monster under `parent`, shown and idle.
     MonsterEvolutionView& CreateBossView(MonsterType type, qv::GameObject& parent);
+    /// One size of that monster under `parent`, shown and idle: an interface's preview.
+    MonsterEvolutionView& CreatePreviewView(MonsterType type, MonsterSize size, qv::GameObject& parent);
     qv::GameObject& MonstersRoot() const { return _root; }
 
 private:

@@ -25,6 +25,7 @@ void BindPlatformServices(Zelmo::ContextBase& context, qv::platform::LocalServic
     Bind(context, services.Review());
     Bind(context, services.GetNetwork());
     Bind(context, services.GetHaptics());
+    Bind(context, services.Device());
     Bind(context, services.GetBrowser());
 }
 

@@ -18,7 +18,10 @@ void LocalizedTextViewBase::SetText(std::string text, bool shouldDisableBold) {
     auto* target = _text.Get();
     if (!target) return;  // the label was destroyed with its object's other parts
     target->SetText(_isUpperCase ? ToUpperText(std::move(text)) : std::move(text));
-    if (shouldDisableBold) _isBoldDisabled = true;
+    if (shouldDisableBold && target->GetFontStyle() == qv::ui::FontStyle::Bold) {
+        target->SetFontStyle(qv::ui::FontStyle::Normal);
+        _isBoldDisabled = true;
+    }
 }
 
 std::optional<std::string> LocalizedTextViewBase::Text() const {

@@ -5,8 +5,9 @@
 
 namespace Game {
 
-AndroidVibrationManager::AndroidVibrationManager(qv::platform::Haptics& haptics) : _vibrator(haptics) {
-    const int sdkVersion = _vibrator.SystemVersion();
+AndroidVibrationManager::AndroidVibrationManager(qv::platform::Haptics& haptics, const qv::platform::DeviceSystem& device)
+    : _vibrator(haptics) {
+    const int sdkVersion = device.SystemVersion();
     _isModernVibroAvailable = sdkVersion >= ModernSdkVersion;
     // The device's own strength stands for "default"; below 2 it would be too faint to shift into a pattern.
     const int deviceDefault = _isModernVibroAvailable ? qv::platform::Haptics::kDefaultAmplitude : 0;

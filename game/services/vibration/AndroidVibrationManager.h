@@ -12,6 +12,7 @@
 //
 // Lifetime: holds the haptics by reference; they must outlive it.
 #include "game/services/vibration/IVibrationManager.h"
+#include "platform/DeviceSystem.h"
 #include "platform/Haptics.h"
 
 #include <cstdint>
@@ -28,13 +29,14 @@ public:
     static constexpr int MediumAmplitude = 64;
     static constexpr int HeavyAmplitude = 128;
     /// The system interface level from which the vibrator takes amplitudes.
-    static constexpr int ModernSdkVersion = qv::platform::Haptics::kAmplitudeSystemVersion;
+    static constexpr int ModernSdkVersion = 26;
     /// Milliseconds of a one-shot.
     static constexpr int64_t ShotLength = 25;
     /// Seconds of unscaled time below which a second request is dropped.
     static constexpr float MinIntervalSec = 0.05f;
 
-    explicit AndroidVibrationManager(qv::platform::Haptics& haptics);
+    /// Reads the system's release once: below ModernSdkVersion patterns play without amplitudes.
+    AndroidVibrationManager(qv::platform::Haptics& haptics, const qv::platform::DeviceSystem& device);
 
     void PlayVibration(VibrationType type) override;
     void StopAllVibrations();

@@ -67,13 +67,8 @@ void NoAdsButtonController::Update(float) {
 
 MonstersButtonController::MonstersButtonController(MonstersButtonView& view, GameModel& model,
                                                    const MonstersButtonSettings& settings, MonstersService& monstersService,
-                                                   Zelmo::IPopupsManager& popupsManager, const Zelmo::PopupsControllerData& popups)
-    : _view(view),
-      _model(model),
-      _settings(settings),
-      _monstersService(monstersService),
-      _popupsManager(popupsManager),
-      _popups(popups) {
+                                                   Zelmo::IPopupsManager& popupsManager)
+    : _view(view), _model(model), _settings(settings), _monstersService(monstersService), _popupsManager(popupsManager) {
     AddListener(LevelEvents::Loaded, {this, &MonstersButtonController::Show});
     AddListener(LevelEvents::Restart, {this, &MonstersButtonController::Show});
     AddListener(GameEvents::CharacterPopupClosed, {this, &MonstersButtonController::Show});
@@ -84,7 +79,7 @@ MonstersButtonController::MonstersButtonController(MonstersButtonView& view, Gam
 }
 
 bool MonstersButtonController::IsAvailable() const {
-    return _model.IsEnabledUI && _model.LevelNumber() >= _settings.AvailableFromLevel && _popups.IsRegistered(PopupType::Monsters);
+    return _model.IsEnabledUI && _model.LevelNumber() >= _settings.AvailableFromLevel;
 }
 
 void MonstersButtonController::Show() {
@@ -100,9 +95,8 @@ void MonstersButtonController::OnClicked() { _popupsManager.ShowPopup(std::strin
 
 // --- settings ---
 
-SettingsButtonController::SettingsButtonController(SettingsButtonView& view, Zelmo::IPopupsManager& popupsManager,
-                                                   const Zelmo::PopupsControllerData& popups)
-    : _view(view), _popupsManager(popupsManager), _popups(popups) {
+SettingsButtonController::SettingsButtonController(SettingsButtonView& view, Zelmo::IPopupsManager& popupsManager)
+    : _view(view), _popupsManager(popupsManager) {
     AddListener(LevelEvents::Loaded, {this, &SettingsButtonController::Show});
     AddListener(LevelEvents::Restart, {this, &SettingsButtonController::Show});
     AddListener(GameEvents::CharacterPopupClosed, {this, &SettingsButtonController::Show});
@@ -111,14 +105,7 @@ SettingsButtonController::SettingsButtonController(SettingsButtonView& view, Zel
     _view.Clicked.AddListener({this, &SettingsButtonController::OnClicked});
 }
 
-bool SettingsButtonController::IsAvailable() const { return !App::IsReleaseVersion() || _popups.IsRegistered(PopupType::Settings); }
-
-void SettingsButtonController::Show() {
-    if (IsAvailable())
-        _view.PlayShowAnimation();
-    else
-        _view.HideImmediately();
-}
+void SettingsButtonController::Show() { _view.PlayShowAnimation(); }
 
 void SettingsButtonController::Hide() { _view.PlayHideAnimation(); }
 

@@ -7,14 +7,12 @@
 //   run; a tap opens the limited offer when it is on, otherwise buys; any purchase of it hides it for good.
 // - Monsters: from its level on; its badge counts the unlocked monsters; a tap opens "Monsters".
 // - Settings: a tap opens "Settings" in release builds and the debug panel in development builds.
-// A button whose popup no one registered stays hidden rather than open nothing.
 // - Restart (development builds): shown during the run (invisible but tappable with the interface off).
 //
 // Lifetime: created with the controller tree; each view is found in the scene.
 #include "framework/core/Controller.h"
 #include "framework/core/IUpdatable.h"
 #include "framework/popups/IPopupsManager.h"
-#include "framework/popups/PopupsControllerData.h"
 #include "game/foundation/models/GameModel.h"
 #include "game/foundation/services/MonstersService.h"
 #include "game/foundation/settings/MonstersButtonSettings.h"
@@ -50,8 +48,7 @@ private:
 class MonstersButtonController : public Zelmo::Controller {
 public:
     MonstersButtonController(MonstersButtonView& view, GameModel& model, const MonstersButtonSettings& settings,
-                             MonstersService& monstersService, Zelmo::IPopupsManager& popupsManager,
-                             const Zelmo::PopupsControllerData& popups);
+                             MonstersService& monstersService, Zelmo::IPopupsManager& popupsManager);
 
     bool IsAvailable() const;
 
@@ -66,16 +63,11 @@ private:
     const MonstersButtonSettings& _settings;
     MonstersService& _monstersService;
     Zelmo::IPopupsManager& _popupsManager;
-    const Zelmo::PopupsControllerData& _popups;
 };
 
 class SettingsButtonController : public Zelmo::Controller {
 public:
-    SettingsButtonController(SettingsButtonView& view, Zelmo::IPopupsManager& popupsManager,
-                             const Zelmo::PopupsControllerData& popups);
-
-    /// Whether a tap has something to open in this build.
-    bool IsAvailable() const;
+    SettingsButtonController(SettingsButtonView& view, Zelmo::IPopupsManager& popupsManager);
 
 private:
     void Show();
@@ -84,7 +76,6 @@ private:
 
     SettingsButtonView& _view;
     Zelmo::IPopupsManager& _popupsManager;
-    const Zelmo::PopupsControllerData& _popups;
 };
 
 class RestartButtonController : public Zelmo::Controller {

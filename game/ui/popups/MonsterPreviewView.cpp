@@ -35,7 +35,8 @@ void MonsterPreviewView::SetProgress(float value, bool forced) {
             text->SetText(Zelmo::CompositeFormat::Format(std::string(Format), {rounded}));
         _lastProgress = rounded;
     }
-    _fill = value;
+    if (!_material) _material = FillMaterial{value};
+    _material->Fill = value;
     if (qv::ui::Image* image = _image.Get()) image->SetFillAmount(value);
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Game {
@@ -39,7 +40,8 @@ public:
     /// it changed or when forced. The fill takes the value as it is.
     void SetProgress(float value, bool forced);
 
-    float Fill() const { return _fill; }
+    /// The fill last given, unclamped; 0 before the first.
+    float Fill() const { return _material ? _material->Fill : 0.0f; }
     int32_t LastProgress() const { return _lastProgress; }
     bool HasSprite() const;
 
@@ -47,7 +49,11 @@ private:
     qv::Handle<qv::ui::Text> _percentText;
     qv::Handle<qv::ui::Image> _image;
     qv::Handle<qv::ui::Image> _silhouette;
-    float _fill = 0;
+    /// The picture's own fill, made on first use: the image draws it clamped to 0..1.
+    struct FillMaterial {
+        float Fill;
+    };
+    std::optional<FillMaterial> _material;
     int32_t _lastProgress = 0;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "MonsterUnlock" popup's view: a monster's three sizes side by side (small, large in the middle,
 // medium) on two sheets of rays turning against each other, a take button and, when taking costs a video,
-// a "no, thanks".
+// a "no, thanks". The sizes stand in 3D on a stage the interface places before the camera; their baked
+// pictures stand in for a monster whose models cannot be made.
 //
 //     MonsterUnlockPopupView& view = BuildMonsterUnlockPopupView(scene, popupsRoot, sprites);
 //     view.SetPictures(small, large, medium);
@@ -28,6 +29,7 @@ class MonsterUnlockPopupView : public qv::Component {
 public:
     struct Parts {
         Zelmo::Tween* Animator = nullptr;
+        /// The 3D stage the models stand on: a plain object that an interface anchor places and scales.
         qv::GameObject* PreviewContainer = nullptr;
         RotatableImage* RaysA = nullptr;
         RotatableImage* RaysB = nullptr;

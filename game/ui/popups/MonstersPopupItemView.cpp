@@ -22,9 +22,9 @@ void MonstersPopupItemView::SetState(MonsterProgressState state) {
     if (auto* object = _ownedState.Get()) object->SetActive(state == MonsterProgressState::Owned);
     if (auto* button = _button.Get()) button->IsInteractable = state == MonsterProgressState::Unlocked;
     if (auto* image = _image.Get()) {
-        const bool locked = state == MonsterProgressState::Locked;
-        image->SetGrayscale(locked ? 1.0f : 0.0f);
-        image->SetBrightness(locked ? LockedBrightness : 1.0f);
+        const Material& material = state == MonsterProgressState::Locked ? _lockedMaterial : _normalMaterial;
+        image->SetGrayscale(material.Grayscale);
+        image->SetBrightness(material.Brightness);
     }
 }
 

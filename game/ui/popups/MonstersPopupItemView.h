@@ -43,6 +43,11 @@ public:
     MonsterProgressState State() const { return _state; }
 
 private:
+    /// How the picture is drawn: grey amount and brightness.
+    struct Material {
+        float Grayscale = 0;
+        float Brightness = 1;
+    };
     void OnClicked() { Clicked.Invoke(); }
 
     qv::Handle<qv::ui::Image> _image;
@@ -51,6 +56,8 @@ private:
     qv::Handle<qv::GameObject> _lockedState;
     qv::Handle<qv::GameObject> _unlockedState;
     qv::Handle<qv::GameObject> _ownedState;
+    Material _normalMaterial{0, 1};
+    Material _lockedMaterial{1, LockedBrightness};
     MonsterProgressState _state = MonsterProgressState::Locked;
 };
 

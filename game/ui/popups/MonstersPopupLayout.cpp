@@ -1,6 +1,7 @@
 #include "game/ui/popups/MonstersPopupLayout.h"
 
 #include "engine/ui/UiLayer.h"
+#include "engine/ui/UiModelAnchor.h"
 #include "game/foundation/components/SceneComponents.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/ui/popups/PopupKit.h"
@@ -20,6 +21,8 @@ constexpr float kGapY = 28;
 constexpr int kColumns = 3;
 constexpr float kGridWidth = kColumns * kCard.x + (kColumns - 1) * kGapX;
 constexpr qv::Vec2 kViewport{960, 1180};
+/// Canvas units a metre of the unlock popup's models spans.
+constexpr float kStageScale = 430;
 
 }  // namespace
 
@@ -82,9 +85,9 @@ MonstersPopupView& BuildMonstersPopupView(qv::Scene& scene, qv::GameObject* pare
     auto& panel = Picture(content, "Panel", sprites, "panel_popup", {1010, 1400}, {0, -90});
     panel.SetPreserveAspect(false);
     panel.SetRaycastTarget(true);
-    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, 680});
+    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, 640});
     Localized(Label(ribbon.Owner(), "Title", "MONSTERS", 96, {660, 150}, {0, 14}), "Monsters");
-    auto& close = Button<SimpleButton>(content, "Close", sprites, "button_square_red", {140, 144}, {440, 590});
+    auto& close = Button<SimpleButton>(content, "Close", sprites, "button_square_red", {140, 144}, {440, 555});
     Picture(close.Owner(), "Icon", sprites, "icon_close", {84, 84}, {0, 8});
     parts.CloseButton = &close;
 
@@ -129,12 +132,17 @@ MonsterUnlockPopupView& BuildMonsterUnlockPopupView(qv::Scene& scene, qv::GameOb
     parts.RaysA = rays[0];
     parts.RaysB = rays[1];
 
-    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_blue", {1000, 240}, {0, 680});
+    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_blue", {1000, 240}, {0, 640});
     Localized(Label(ribbon.Owner(), "Title", "NEW MONSTER!", 92, {700, 150}, {0, 14}), "NewMonster");
 
     // The three sizes stand on one line, the largest in front in the middle.
     auto& preview = Element(content, "Preview", {0.5f, 0.5f}, {1080, 640}, {0, 120});
-    parts.PreviewContainer = &preview.Owner();
+    // The stage's origin is the preview's middle; a metre of the models spans kStageScale units.
+    qv::GameObject& stage = preview.Owner().CreateChild("Stage");
+    auto& anchor = preview.Owner().AddComponent<qv::ui::UiModelAnchor>();
+    anchor.SetTarget(&stage);
+    anchor.SetScale(kStageScale);
+    parts.PreviewContainer = &stage;
     parts.LeftPicture = &Picture(preview.Owner(), "Left", sprites, "avatar_back", {330, 330}, {-345, -110});
     parts.RightPicture = &Picture(preview.Owner(), "Right", sprites, "avatar_back", {410, 410}, {330, -80});
     parts.CenterPicture = &Picture(preview.Owner(), "Center", sprites, "avatar_back", {560, 560}, {0, 10});

@@ -8,13 +8,15 @@
 namespace Game {
 
 SettingsPopupController::SettingsPopupController(SettingsPopupView& view, GameModel& model, IIAPService& iapService,
-                                                 qv::platform::Browser& browser, LocalizationService& localization)
+                                                 qv::platform::Browser& browser, LocalizationService& localization,
+                                                 qv::Audio& audio)
     : BasePopupController(view),
       _view(view),
       _model(model),
       _iapService(iapService),
       _browser(browser),
-      _localization(localization) {
+      _localization(localization),
+      _audio(audio) {
     AddListener(GameEvents::PlayerStateLoaded, {this, &SettingsPopupController::OnPlayerStateLoaded});
     _view.SoundClicked.AddListener({this, &SettingsPopupController::OnSoundClicked});
     _view.VibroClicked.AddListener({this, &SettingsPopupController::OnVibroClicked});
@@ -24,6 +26,7 @@ SettingsPopupController::SettingsPopupController(SettingsPopupView& view, GameMo
 }
 
 void SettingsPopupController::OnPlayerStateLoaded() {
+    ApplySound();
     _view.SetSoundsEnabled(_model.IsSoundEnabled());
     _view.SetVibroEnabled(_model.IsVibrationEnabled());
 }
@@ -40,7 +43,14 @@ void SettingsPopupController::OnPopupShown() {
 void SettingsPopupController::OnSoundClicked() {
     if (!IsPopupShown()) return;
     _model.SwitchSound();
+    ApplySound();
     _view.SetSoundsEnabled(_model.IsSoundEnabled());
+}
+
+void SettingsPopupController::ApplySound() {
+    // Effects ask the setting before each play; the music loops on, so it is muted here.
+    _audio.SetSoundMuted(!_model.IsSoundEnabled());
+    _audio.SetMusicMuted(!_model.IsSoundEnabled());
 }
 
 void SettingsPopupController::OnVibroClicked() {

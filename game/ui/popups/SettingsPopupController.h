@@ -5,10 +5,12 @@
 //
 //     popups.ShowPopup("Settings");   // the heads-up settings button
 //
+// The sound switch mutes the music and every sound at once, and the saved setting does so from the start.
 // The name is kept exactly as typed (an empty one included); the view draws it as plain text and shows the
 // default name over an empty field.
 //
 // Lifetime: one controller under the popup manager for the whole game.
+#include "engine/audio/Audio.h"
 #include "framework/popups/BasePopupController.h"
 #include "game/foundation/models/GameModel.h"
 #include "game/services/iap/IIAPService.h"
@@ -28,7 +30,7 @@ public:
     static constexpr std::string_view DefaultPlayerName = "DefaultPlayerName";
 
     SettingsPopupController(SettingsPopupView& view, GameModel& model, IIAPService& iapService,
-                            qv::platform::Browser& browser, LocalizationService& localization);
+                            qv::platform::Browser& browser, LocalizationService& localization, qv::Audio& audio);
 
 protected:
     void OnPopupShown() override;
@@ -40,12 +42,14 @@ private:
     void OnGdprClicked();
     void OnRestoreClicked();
     void OnCloseClicked();
+    void ApplySound();
 
     SettingsPopupView& _view;
     GameModel& _model;
     IIAPService& _iapService;
     qv::platform::Browser& _browser;
     LocalizationService& _localization;
+    qv::Audio& _audio;
 };
 
 }  // namespace Game

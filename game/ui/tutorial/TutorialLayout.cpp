@@ -28,7 +28,7 @@ TutorialView& BuildTutorialView(qv::GameObject& parent, qv::ui::SpriteLibrary& s
     parts.CanvasGroup = &group;
 
     // Over the start prompt: the finger slides sideways as the run is steered.
-    auto& moving = Element(root.Owner(), "Moving", {0.5f, 0.5f}, {600, 220}, {0, -20});
+    auto& moving = Element(root.Owner(), "Moving", {0.5f, 0.5f}, {600, 180}, {0, 0});
     auto& movingHand = Element(moving.Owner(), "Hand", {0.5f, 0.5f}, kHand, {0, 0});
     Picture(movingHand.Owner(), "Picture", sprites, "icon_hand", kHand, {0, 0});
     parts.MovingTutorial = &moving.Owner();

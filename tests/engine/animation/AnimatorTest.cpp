@@ -134,6 +134,22 @@ TEST_F(AnimatorTest, AwaitedClipPlaysOnceAndResumesAtItsEndOrWhenReplaced) {
     EXPECT_EQ(log, (std::vector<std::string>{"landed"}));
 }
 
+TEST_F(AnimatorTest, StopEndsThePlayingAndKeepsThePose) {
+    animator.Play("Walk");
+    animator.Advance(0.2f);
+    const Vec3 stood = RootAt();
+    events.clear();
+    animator.Stop();
+    animator.Advance(0.3f);  // past the footstep at 0.25: no clip plays to raise it
+    ExpectNear(RootAt(), stood);
+    EXPECT_TRUE(animator.CurrentClip().empty());
+    EXPECT_TRUE(animator.IsDone());
+    EXPECT_TRUE(events.empty());
+    animator.Play("Walk");
+    animator.Advance(0);
+    ExpectNear(RootAt(), {0, 0, 0});  // starts afresh
+}
+
 TEST_F(AnimatorTest, TriggersAndBadNames) {
     animator.BindTrigger("Hit", "Jump", 0);
     animator.SetTrigger("Hit");

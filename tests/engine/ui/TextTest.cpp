@@ -185,6 +185,31 @@ TEST_F(TextTest, KoreanFallsBackToItsOwnFaceAndDrawsOutlinedGlyphs) {
     EXPECT_NEAR(layout.placed.back().advance, layout.ascent * 2, 1e-3f);
 }
 
+TEST_F(TextTest, TheNormalStyleDrawsLighterFacesForLatinJapaneseAndKorean) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    // Ink of a glyph's bitmap: a lighter face of the same design covers less.
+    auto ink = [&](char32_t c, FontStyle style) {
+        const AtlasGlyph& g = fonts.Raster(c, 80, 0, style);
+        const int x0 = static_cast<int>(g.uvMin.x * g.page->Width() + 0.5f), y0 = static_cast<int>(g.uvMin.y * g.page->Height() + 0.5f);
+        long sum = 0;
+        for (int y = y0; y < y0 + static_cast<int>(g.size.y); ++y)
+            for (int x = x0; x < x0 + static_cast<int>(g.size.x); ++x) sum += g.page->AlphaAt(x, y);
+        return sum;
+    };
+    for (char32_t c : {U'A', U'日', U'한'}) EXPECT_LT(ink(c, FontStyle::Normal), ink(c, FontStyle::Bold) * 0.9) << static_cast<int>(c);
+    EXPECT_EQ(fonts.Glyph(U'한', 32, FontStyle::Normal).face, 1);  // Korean still falls back, within its style
+
+    Text& text = MakeText({800, 200});
+    text.SetText("AB");
+    std::vector<UiMesh> bold, normal;
+    text.Populate(bold, 1, 1);
+    text.SetFontStyle(FontStyle::Normal);
+    text.Populate(normal, 1, 1);
+    ASSERT_FALSE(bold.empty());
+    ASSERT_FALSE(normal.empty());
+    EXPECT_NE(bold[0].quads[0].uvs[0], normal[0].quads[0].uvs[0]) << "the text draws the other face's bitmaps";
+}
+
 TEST_F(TextTest, AGlyphsAtlasBoxIsRingedByClearTexels) {
     // Filtering at a quad's edge reads the texels around its box: anything but clear draws a line round the glyph.
     for (int outline : {0, 8}) {

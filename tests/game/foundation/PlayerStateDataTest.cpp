@@ -276,3 +276,33 @@ TEST(MonsterModelTest, HealthListenersSeeTheOldValueAndActivityFollowsState) {
 
 }  // namespace
 }  // namespace Game::test
+
+namespace Game::test {
+namespace {
+
+TEST_F(PlayerStateDataTest, SavesInsideATransactionReachTheDiskTogetherAtItsEnd) {
+    PlayerStateData player(*storage);
+    {
+        StorageUtil::Transaction grant(*storage);
+        player.IncreaseGemsCount({500, qv::Vec3{0}, GemsChangerGroupType::IAP, GemsChangerId::LimitedOffer});
+        store->SetInt("Granted", 1);
+        {
+            StorageUtil::Transaction inner(*storage);  // nested: only the outermost commits
+            player.SetNoAdsPurchased();
+        }
+        // Nothing on the disk yet: a kill here loses the whole grant, never half of it.
+        qv::PreferencesStore other(folder);
+        EXPECT_FALSE(other.HasKey(PlayerStateData::PlayerStateKey));
+        EXPECT_FALSE(other.HasKey("Granted"));
+    }
+    qv::PreferencesStore other(folder);
+    EXPECT_TRUE(other.HasKey("Granted"));
+    Reopen();
+    PlayerStateData saved(*storage);
+    saved.LoadPlayerState();
+    EXPECT_EQ(saved.GemsBalance, 500);
+    EXPECT_TRUE(saved.IsNoAdsPurchased());
+}
+
+}  // namespace
+}  // namespace Game::test

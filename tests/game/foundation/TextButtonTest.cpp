@@ -37,6 +37,18 @@ TEST_F(TextButtonTest, TheButtonFitsItsLabelBetweenItsMargins) {
     EXPECT_FLOAT_EQ(label.Color().a, 0.5f);
 }
 
+TEST_F(TextButtonTest, ALabelAskedNotToBeBoldTurnsNormalAndStaysSo) {
+    auto& button = object.AddComponent<TextButton>();
+    button.SetParts({&rect, &label, 20, 40});
+    button.SetText("CONTINUE");
+    EXPECT_EQ(label.GetFontStyle(), qv::ui::FontStyle::Bold);
+    button.SetText("つぎへ", true);
+    EXPECT_EQ(label.GetFontStyle(), qv::ui::FontStyle::Normal);
+    EXPECT_FLOAT_EQ(rect.SizeDelta().x, static_cast<float>(60 + button.TextWidth())) << "laid out for the new text";
+    button.SetText("NEXT");  // stays normal
+    EXPECT_EQ(label.GetFontStyle(), qv::ui::FontStyle::Normal);
+}
+
 TEST_F(TextButtonTest, ACallToActionMakesRoomForItsVideoIcon) {
     auto& button = object.AddComponent<CtaRewardsButton>();
     iconRect.SetSizeDelta({80, 80});

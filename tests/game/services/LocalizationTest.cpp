@@ -127,6 +127,7 @@ TEST_F(LocalizationServiceTest, FillsTheLabelsInTheDevicesLanguage) {
     EXPECT_EQ(body.Text(), "Check it\nand try again.");
     EXPECT_EQ(missing.Text(), std::nullopt);  // an id the table lacks leaves the label as authored
     EXPECT_FALSE(title.IsBoldDisabled());
+    EXPECT_EQ(title.Owner().GetComponent<qv::ui::Text>()->GetFontStyle(), qv::ui::FontStyle::Bold);
     EXPECT_EQ(texts.GetLocalizedText("Play"), "Play");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("\"Nowhere\""), std::string::npos);
@@ -140,6 +141,7 @@ TEST_F(LocalizationServiceTest, JapaneseAndKoreanAreDrawnRegularAndGapsFallBackT
     EXPECT_EQ(texts.GetLocalizedText("Play"), "플레이");
     EXPECT_EQ(title.Text(), "RETRY");  // no Korean text: English, with one error to find the gap
     EXPECT_TRUE(title.IsBoldDisabled());
+    EXPECT_EQ(title.Owner().GetComponent<qv::ui::Text>()->GetFontStyle(), qv::ui::FontStyle::Normal);
     EXPECT_EQ(texts.GetLocalizedText("Retry"), "Retry");
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(Start(qv::Language::JP).GetLocalizedText("Retry"), "再試行");

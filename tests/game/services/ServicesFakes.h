@@ -12,6 +12,7 @@
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
 #include "platform/AudioAds.h"
+#include "platform/DeviceSystem.h"
 #include "platform/Haptics.h"
 #include "platform/InWorldAds.h"
 #include "platform/Network.h"
@@ -77,15 +78,19 @@ struct FakePopups : Zelmo::IPopupsManager {
 
 struct FakeHaptics : qv::platform::Haptics {
     bool vibrator = true;
-    int systemVersion = 34;
     std::vector<std::string> calls;
     bool HasVibrator() const override { return vibrator; }
-    int SystemVersion() const override { return systemVersion; }
     void OneShot(int64_t ms, int amplitude) override { calls.push_back(fmt::format("one-shot {} at {}", ms, amplitude)); }
     void Waveform(std::vector<int64_t> timings, std::vector<int> amplitudes) override {
         calls.push_back(fmt::format("waveform {} at {}", fmt::join(timings, ","), fmt::join(amplitudes, ",")));
     }
     void Cancel() override { calls.push_back("cancel"); }
+};
+
+struct FakeDevice : qv::platform::DeviceSystem {
+    int systemVersion = 34;
+    qv::platform::OperatingSystem System() const override { return qv::platform::OperatingSystem::Android; }
+    int SystemVersion() const override { return systemVersion; }
 };
 
 struct FakeNetwork : qv::platform::Network {

@@ -10,7 +10,8 @@ namespace {
 
 struct VibrationTest : ServicesFixture {
     FakeHaptics haptics;
-    AndroidVibrationManager vibration{haptics};
+    FakeDevice device;
+    AndroidVibrationManager vibration{haptics, device};
 
     std::string Play(VibrationType type) {
         haptics.calls.clear();
@@ -48,8 +49,9 @@ TEST_F(VibrationTest, RequestsCloserThanTheIntervalAreDroppedInUnscaledTime) {
 
 TEST_F(VibrationTest, AnOlderSystemDropsTheAmplitudesAndKeepsTheTimings) {
     FakeHaptics older;
-    older.systemVersion = 25;
-    AndroidVibrationManager legacy{older};
+    FakeDevice android7;
+    android7.systemVersion = 25;
+    AndroidVibrationManager legacy{older, android7};
     EXPECT_FALSE(legacy.IsModernVibroAvailable());
     EXPECT_TRUE(vibration.IsModernVibroAvailable());
     legacy.PlayVibration(VibrationType::Heavy);
@@ -67,9 +69,9 @@ TEST_F(VibrationTest, ADeviceWithoutAVibratorWarnsOnceAndPlaysNothing) {
     qv::platform::ServiceLog log({});
     qv::platform::HapticsConfig config;
     config.vibrator = false;
-    qv::platform::SdlHaptics device(world, log, config);
-    AndroidVibrationManager silent(device);
-    ASSERT_FALSE(device.HasVibrator());
+    qv::platform::SdlHaptics none(world, log, config);
+    AndroidVibrationManager silent(none, device);
+    ASSERT_FALSE(none.HasVibrator());
     for (int i = 0; i < 7; ++i) {
         silent.PlayVibration(static_cast<VibrationType>(i));
         Ticks(6);
@@ -85,10 +87,12 @@ TEST_F(VibrationTest, ADeviceWithoutAVibratorWarnsOnceAndPlaysNothing) {
 
 struct VibrationFeatureTest : Zelmo::testing::ContextFixture {
     FakeHaptics haptics;
+    FakeDevice device;
     ~VibrationFeatureTest() override { App::ResetForNewProcess(); }
     std::string Bound() {
         auto& context = MakeContext([this](Zelmo::testing::TestContext& c) {
             c.BindInstance<qv::platform::Haptics, FakeHaptics>(haptics);
+            c.BindInstance<qv::platform::DeviceSystem, FakeDevice>(device);
             c.BindFeature<VibrationFeature>();
         });
         world.Tick();

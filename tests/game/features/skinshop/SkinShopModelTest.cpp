@@ -69,6 +69,10 @@ TEST_F(SkinShopModelTest, WearingRaisesNewSkinOnlyForHatsNotOwnedAndKeepsOneHatW
     EXPECT_EQ(States(model), (std::vector<S>{S::Locked, S::Owned, S::Equipped, S::Unlocked}));
     EXPECT_EQ(model.GetActiveSkinIndex(Hat), 1);
 
+    model.SetSkinOwned(Hat, Premium, 1);  // the worn hat stays worn
+    EXPECT_EQ(model.GetSkinState(Hat, Premium, 1), S::Equipped);
+    EXPECT_EQ(raised, 2);
+
     model.ResetActiveSkin(Hat);
     EXPECT_FALSE(model.HasActiveSkin(Hat));
     EXPECT_EQ(States(model), (std::vector<S>{S::Locked, S::Owned, S::Owned, S::Unlocked}));

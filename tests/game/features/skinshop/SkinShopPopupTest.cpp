@@ -1,3 +1,4 @@
+#include "game/features/skinshop/CharacterHatsController.h"
 #include "game/features/skinshop/SkinShopButtonController.h"
 #include "game/features/skinshop/SkinShopLayout.h"
 #include "game/features/skinshop/SkinShopPopupController.h"
@@ -69,6 +70,10 @@ struct SkinShopPopupTest : popups::PopupsFixture {
                 unlock = &BuildSkinUnlockPopupView(*scene, &root, &root, *sprites, &stage);
                 auto& hud = UiKit::MakeCanvas(*scene, "Hud", qv::ui::UiLayer::HeadsUp, &root);
                 button = &BuildSkinShopButtonView(hud.Owner(), *sprites);
+                for (const char* card : {"CardA", "CardB"}) {
+                    auto& picture = root.CreateChild(card).CreateChild("Hat").AddComponent<qv::ui::Image>();
+                    picture.Owner().Parent()->AddComponent<WornHatView>().SetImage(&picture);
+                }
             },
             [this](Zelmo::testing::TestContext& c) {
                 c.BindInstance(settings);
@@ -84,6 +89,8 @@ struct SkinShopPopupTest : popups::PopupsFixture {
                 c.BindFromHierarchy<SkinUnlockPopupView>();
                 c.BindFromHierarchy<SkinPopupSceneView>();
                 c.BindController<SkinShopStateController>();
+                c.BindListFromHierarchy<WornHatView>();
+                c.BindController<CharacterHatsController>();
                 c.BindController<SkinShopButtonController>();
                 c.BindController<SkinShopPopupController>().NonLazy();
                 c.BindController<SkinUnlockPopupController>().NonLazy();
@@ -122,6 +129,24 @@ struct SkinShopPopupTest : popups::PopupsFixture {
     SkinUnlockPopupView* unlock = nullptr;
     SkinShopButtonView* button = nullptr;
 };
+
+TEST_F(SkinShopPopupTest, TheCharactersPicturesWearTheWornHat) {
+    auto shown = [this] {
+        int count = 0;
+        for (WornHatView* view : contextObject->GetComponentsInChildren<WornHatView>(true)) count += view->IsShown() ? 1 : 0;
+        return count;
+    };
+    Ticks(2);
+    EXPECT_EQ(shown(), 2) << "the always-worn hat, after loading";
+    hats->SetActiveSkin(Premium(0));
+    eventJournal->DispatchEvent(SkinShopEvents::SkinChanged, SkinType::Hat);
+    Ticks(2);
+    EXPECT_EQ(shown(), 2);
+    hats->ResetActiveSkin(SkinType::Hat);
+    eventJournal->DispatchEvent(SkinShopEvents::SkinChanged, SkinType::Hat);
+    Ticks(2);
+    EXPECT_EQ(shown(), 0);
+}
 
 TEST_F(SkinShopPopupTest, TheAlwaysWornHatIsOnAfterLoadingAndTheListPutsHatsOnSaleFirst) {
     EXPECT_EQ(hats->GetSkinState(SkinType::Hat, SkinRarity::Common, 0), SkinState::Equipped);

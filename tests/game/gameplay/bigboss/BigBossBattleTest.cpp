@@ -27,6 +27,10 @@ TEST_F(BigBossBattleTest, TheBossStandsAtTheLastArenaFacingBackDownTheTrack) {
     auto& controller = Get<BigBossController>(context);
     ASSERT_NE(controller.BossView(), nullptr);
     EXPECT_TRUE(boss->Owner().ActiveSelf());
+    // The boss fought is the one the level loader picked and loaded; picking again would count a second
+    // appearance and could bring a boss whose model was never loaded.
+    EXPECT_EQ(controller.BossModel().Type, MonsterType::Dog);
+    EXPECT_EQ(controller.BossModel().State, MonsterState::Battle);
     const qv::Vec3 offset = bossSettings.ArenaOffset.Value();
     const qv::Vec3 expected = qv::Vec3{10, 0, 180} + qv::EulerToQuat({0, 90, 0}) * offset;
     EXPECT_NEAR(glm::length(boss->Owner().Position() - expected), 0, 1e-3f);

@@ -110,9 +110,9 @@ TEST_F(BossTest, ARestartMidFallStandsTheBossUpAgain) {
 TEST_F(BossTest, WearsTheGymLookOnlyOnGymLevels) {
     model->LevelType = LevelType::Gym;
     Dispatch(LevelEvents::Loaded);
-    EXPECT_EQ(view->Tint(), ParseColor(settings.GymTint));
+    EXPECT_EQ(view->Materials(), std::vector<qv::Vec4>{ParseColor(settings.GymMaterials[0].Tint)});
     Dispatch(LevelEvents::Clear);
-    EXPECT_EQ(view->Tint(), ParseColor(settings.DefaultTint));
+    EXPECT_EQ(view->Materials(), std::vector<qv::Vec4>{ParseColor(settings.DefaultMaterials[0].Tint)});
 }
 
 }  // namespace

@@ -99,6 +99,17 @@ TEST_F(EarthquakeTest, ACoolingPresetShakesAndVibratesOnceAnEnvelope) {
     EXPECT_GT(glm::length(listener->Offset()), 0);
 }
 
+TEST_F(EarthquakeTest, TheCooldownLastsTheWholeEnvelopeItsAttackIncluded) {
+    source->attack = 0.3f;
+    Dispatch(GameEvents::MultiplierReached, 1.0f);
+    Run(settings.DefaultSustainTime + settings.DefaultDecayTime + 0.15);
+    Dispatch(GameEvents::MultiplierReached, 1.5f);  // sustain and decay are over, the attack's share is not
+    EXPECT_THAT(vibration.played, ElementsAre(V::Heavy));
+    Run(0.2);
+    Dispatch(GameEvents::MultiplierReached, 2.0f);
+    EXPECT_THAT(vibration.played, ElementsAre(V::Heavy, V::Heavy));
+}
+
 TEST_F(EarthquakeTest, AfterTheWinEventsStillVibrateButNothingShakes) {
     model->LevelState = LevelState::Completed;
     Dispatch(GameEvents::FinalKick);

@@ -53,6 +53,25 @@ TEST_F(AnimationPlayerTest, PlaySetsTheEntrysSpeedAndCutKeepsTheLastOne) {
     EXPECT_THROW(player.Play(T::Posing), std::out_of_range);
 }
 
+TEST_F(AnimationPlayerTest, StopEndsEveryClipAndFreesAWaiter) {
+    bool resumed = false;
+    auto wait = [](AnimationPlayerController* p, bool* done) -> qv::Routine {
+        co_await p->PlaySequenceWithFade(T::Damage, T::Running);
+        *done = true;
+    };
+    body.StartRoutine(wait(&player, &resumed));
+    Ticks(3);
+    player.Stop();
+    Ticks(2);
+    EXPECT_TRUE(animator.CurrentClip().empty());
+    EXPECT_TRUE(animator.IsDone());
+    EXPECT_TRUE(resumed) << "a sequence waiting for its first clip ends, and does not play the second";
+    player.Play(T::Running);
+    Ticks(1);
+    EXPECT_EQ(animator.CurrentClip(), "Running");
+    EXPECT_GT(animator.CurrentTime(), 0);
+}
+
 TEST_F(AnimationPlayerTest, ASecondRegistrationKeepsTheFirstAndLogsOnce) {
     qv::LogCapture errors(qv::LogLevel::Error);
     player.RegisterAnimation(T::Idle, "Posing", 1);

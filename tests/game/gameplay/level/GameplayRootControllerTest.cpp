@@ -1,3 +1,9 @@
+#include "game/gameplay/bigboss/AttackEffectController.h"
+#include "game/gameplay/bigboss/BigBossController.h"
+#include "game/gameplay/bigboss/BigBossTextController.h"
+#include "game/gameplay/bigboss/GrowthBarController.h"
+#include "game/gameplay/bigboss/MonsterGrowthController.h"
+#include "game/gameplay/bonus/ChestController.h"
 #include "game/gameplay/level/GameplayRootController.h"
 
 #include "LevelFixture.h"
@@ -74,6 +80,40 @@ TEST_F(GameplayRootControllerTest, SetsAreCreatedOnFirstUseSharedAndSwitchedAsAW
     EXPECT_EQ(root->CreatedControllers(LevelType::Gym)[0], root->CreatedControllers(LevelType::Regular)[0]);
     EXPECT_EQ(root->Children().size(), 4u);
     EXPECT_FALSE(root->Children()[2]->IsActive());  // the Gym-only controller stays made, and off
+}
+
+TEST_F(GameplayRootControllerTest, RegistrationsAreTheRootsOwnAndAddOnToTheBoundSets) {
+    using ::testing::ElementsAre;
+    const std::type_info* one = &typeid(Switched<1>);
+    const std::type_info* two = &typeid(Switched<2>);
+    const std::type_info* three = &typeid(Switched<3>);
+    EXPECT_THAT(root->RegisteredControllers(LevelType::Gym), ElementsAre(one, two, three));
+    EXPECT_TRUE(root->RegisteredControllers(LevelType::Creative).empty());
+    // Twice for one type lists it twice; a type met first starts with no created controller.
+    root->RegisterController<Switched<1>>({LevelType::Boss, LevelType::Boss});
+    EXPECT_THAT(root->RegisteredControllers(LevelType::Boss), ElementsAre(one, one));
+    EXPECT_TRUE(root->CreatedControllers(LevelType::Boss).empty());
+    PreLoad(LevelType::Boss);
+    EXPECT_THAT(Switches(), ElementsAre("create 1", "on 1"));  // the one instance, switched on once
+    EXPECT_EQ(root->CreatedControllers(LevelType::Boss)[0], root->CreatedControllers(LevelType::Boss)[1]);
+}
+
+TEST(GameplayControllerSetsTest, TheBossLevelRunsItsBossDuelAndGrowthControllersAndNoOtherTypeDoes) {
+    const LevelControllerSets sets = GameplayControllerSets();
+    auto types = [&](LevelType type) {
+        std::vector<const std::type_info*> list;
+        for (const auto& entry : sets.Of(type)) list.push_back(entry.Type);
+        return list;
+    };
+    const std::vector<const std::type_info*> boss{&typeid(AttackEffectController), &typeid(BigBossController),
+                                                  &typeid(BigBossTextController), &typeid(GrowthBarController),
+                                                  &typeid(MonsterGrowthController)};
+    EXPECT_EQ(types(LevelType::Boss), boss);
+    for (LevelType other : {LevelType::Regular, LevelType::Bonus, LevelType::Gym})
+        for (const std::type_info* type : types(other))
+            EXPECT_EQ(std::find(boss.begin(), boss.end(), type), boss.end()) << qv::EnumName(other);
+    EXPECT_EQ(types(LevelType::Bonus), (std::vector<const std::type_info*>{&typeid(ChestController)}));
+    EXPECT_FALSE(sets.HasSet(LevelType::Creative));
 }
 
 }  // namespace

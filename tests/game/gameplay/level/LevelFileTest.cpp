@@ -98,6 +98,8 @@ TEST_F(LevelFileTest, BrokenLevelsNameTheFileTheFieldAndTheRule) {
     const Case cases[] = {
         {R"("Distance": 30}])", R"("Distance": 3}])", "Track[2]: must be a straight run of at least 12 m into the arena"},
         {R"({"Direction": "None", "Distance": 30})", R"({"Direction": "Left", "Distance": 30})", "Track[2]: must be a straight"},
+        {R"({"Direction": "None", "Distance": 30}])", R"({"Direction": "None", "Distance": 30}, {"Direction": "Left", "Distance": 10}, {"Direction": "None", "Distance": 20}])",
+         "Track[3].Direction: must turn a quarter round from the heading Right"},
         {R"("Offset": 1})", R"("Offset": 2.9})", "Obstacles[0].Offset: must lie within 2.4 m"},
         {R"("Type": "Saw", "Distance": 60)", R"("Type": "Saw", "Distance": 33)", "Obstacles[0].Distance: must not stand within 6 m after EvoGates[0]"},
         {R"("Type": "Saw", "Distance": 60)", R"("Type": "Saw", "Distance": 80)", "Obstacles[0].Distance: must lie on the track"},

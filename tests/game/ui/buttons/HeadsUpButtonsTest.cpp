@@ -87,13 +87,13 @@ struct HeadsUpButtonsTest : PopupsFixture {
         PopupsFixture::TearDown();
         App::ResetForNewProcess();
     }
-    void Begin(bool registerPopups = true) {
+    void Begin() {
         Start(
             [this](qv::GameObject& root) {
                 buttons = BuildHeadsUpButtons(root, *sprites);
                 root.CreateChild("Popup").AddComponent<NamedPopupView>();
             },
-              [this, registerPopups](Zelmo::testing::TestContext& c) {
+              [this](Zelmo::testing::TestContext& c) {
                   c.BindInstance(noAdsSettings);
                   c.BindInstance(monstersSettings);
                   c.BindInstance(*monsters);
@@ -110,7 +110,6 @@ struct HeadsUpButtonsTest : PopupsFixture {
                   c.BindController<NoAdsButtonController>();
                   c.BindController<RestartButtonController>();
                   c.BindController<SettingsButtonController>();
-                  if (!registerPopups) return;
                   c.BindFromHierarchy<NamedPopupView>();
                   c.BindController<NamedPopup>().AsMultiply().NonLazy();
                   for (auto name : {PopupType::Monsters, PopupType::Settings, PopupType::LimitedOffer})
@@ -236,13 +235,6 @@ TEST_F(HeadsUpButtonsTest, SettingsOpensItsPopupInReleaseBuildsAndTheDebugPanelI
     buttons.Settings->Clicked.Invoke();
     EXPECT_TRUE(popups->IsEmpty());
     EXPECT_THAT(journal.entries, ElementsAre("SettingsClicked"));
-}
-
-TEST_F(HeadsUpButtonsTest, AButtonWithNothingToOpenStaysHidden) {
-    Begin(false);
-    Dispatch(LevelEvents::Loaded);
-    EXPECT_FALSE(buttons.Monsters->Owner().ActiveSelf());
-    EXPECT_FALSE(buttons.Settings->Owner().ActiveSelf());
 }
 
 TEST_F(HeadsUpButtonsTest, RestartShowsOnlyInADevelopmentRunAndStillTapsWithTheInterfaceOff) {

@@ -1,9 +1,11 @@
+#include "engine/render/MaterialProperties.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayer.h"
 #include "game/foundation/assets/IAssetsLoader.h"
 #include "game/foundation/assets/ResourceProvider.h"
 #include "game/foundation/services/BaseLevelsService.h"
 #include "game/foundation/services/MonstersService.h"
+#include "game/gameplay/monsters/MonsterEvolutionView.h"
 #include "game/ui/popups/MonsterPreviewController.h"
 #include "game/ui/popups/MonsterPreviewLayout.h"
 #include "game/ui/popups/MonsterUnlockPopupController.h"
@@ -51,6 +53,19 @@ struct PlainLoader : IAssetsLoader {
     }
 };
 
+/// Bare models, one object each, and no assets beyond the pictures; `broken` makes every model fail.
+struct BareModels : IMonsterPreviewModels {
+    std::vector<ILoadableAsset*> GetLoadableAssets(MonsterType) override { return {}; }
+    MonsterEvolutionView& CreatePreviewModel(MonsterType type, MonsterSize size, qv::GameObject& parent) override {
+        if (broken) throw std::invalid_argument("no model");
+        auto& object = parent.CreateChild(std::string(qv::EnumName(type)) + "_" + std::string(qv::EnumName(size)));
+        ++made;
+        return object.AddComponent<MonsterEvolutionView>(MonsterEvolutionView::Parts{});
+    }
+    bool broken = false;
+    int made = 0;
+};
+
 /// A popup that stays open until the test closes it, in the win popup's place in the queue.
 class HeldPopupView : public qv::Component {};
 class HeldPopup : public Zelmo::BasePopupController<> {
@@ -91,6 +106,17 @@ struct MonsterPopupsTest : PopupsFixture {
         state = std::make_unique<MonstersStateModel>(*storage);
         levels.Initialize();
         monsters = std::make_unique<MonstersService>(servicesSettings, *model, *state, levels, gym, *storage);
+        for (T type : queue) {
+            MonsterSettingsData data;
+            data.Type = type;
+            data.PreviewData3D.LeftTransform.Position = {-0.8f, 0, 0};
+            data.PreviewData3D.RightTransform.Position = {0.8f, 0, 0};
+            data.PreviewData3D.CenterTransform.Scale = 1.2f;
+            data.PreviewData3D.Scale = 0.5f;
+            data.PreviewData3D.Offset = {0, -0.5f, 0};
+            monstersSettings._data.push_back(data);
+        }
+        monstersSettings.Initialize();
         previewSettings.TweenDelay = 0.1f;
         previewSettings.TweenDuration = 0.2f;
         unlockSettings.RaysSpeedA = 30;
@@ -119,6 +145,8 @@ struct MonsterPopupsTest : PopupsFixture {
                 c.BindInstance(collectionSettings);
                 c.BindInstance(views);
                 c.BindInstance<IAssetsLoader, PlainLoader>(loader);
+                c.BindInstance<IMonsterPreviewModels, BareModels>(models);
+                c.BindInstance(monstersSettings);
                 c.BindFromHierarchy<MonsterPreviewView>();
                 c.BindFromHierarchy<MonstersPopupView>();
                 c.BindFromHierarchy<MonsterUnlockPopupView>();
@@ -186,6 +214,8 @@ struct MonsterPopupsTest : PopupsFixture {
 
     HeldPictures pictures;
     PlainLoader loader;
+    BareModels models;
+    MonstersSettings monstersSettings;
     MonstersServiceSettings servicesSettings;
     GymLevelSettings gym;
     LevelsSettings levelsSettings;
@@ -277,10 +307,39 @@ TEST_F(MonsterPopupsTest, TheUnlockPopupShowsOnceItsPicturesAreThereAndAClosedOn
     AnswerPictures();
     EXPECT_TRUE(unlock->Owner().ActiveSelf());
     EXPECT_EQ(unlockController->ShownType(), T::Mole);
-    for (const char* part : {"Preview/Left", "Preview/Center", "Preview/Right"}) EXPECT_TRUE(UnlockPart(part).ActiveSelf()) << part;
+    EXPECT_EQ(models.made, 3) << "only the showing that got its assets made models";
+    ASSERT_NE(unlockController->CenterMonster(), nullptr);
+    EXPECT_EQ(unlockController->LeftMonster()->Owner().Name(), "Mole_Small");
+    EXPECT_EQ(unlockController->CenterMonster()->Owner().Name(), "Mole_Large");
+    EXPECT_EQ(unlockController->RightMonster()->Owner().Name(), "Mole_Medium");
+    Ticks(1);
+    // Placed from the preview data, turned to face the player.
+    EXPECT_NEAR(unlockController->LeftMonster()->Owner().LocalPosition().x, -0.8f, 1e-5f);
+    EXPECT_NEAR(unlockController->CenterMonster()->Owner().LocalPosition().y, -0.5f, 1e-5f);
+    EXPECT_NEAR(unlockController->CenterMonster()->Owner().LocalScale().x, 0.6f, 1e-5f);
+    EXPECT_NEAR(std::fabs(unlockController->CenterMonster()->Owner().LocalRotation().y), 1, 1e-5f);
+    for (const char* part : {"Preview/Left", "Preview/Center", "Preview/Right"})
+        EXPECT_FALSE(UnlockPart(part).ActiveSelf()) << part << ": the models stand, not the pictures";
     const float angle = UnlockPart("RaysA").GetComponent<RotatableImage>()->Angle();
     Ticks(10);
     EXPECT_NE(UnlockPart("RaysA").GetComponent<RotatableImage>()->Angle(), angle) << "the rays turn";
+
+    // The models live only while the popup is open.
+    qv::Handle<MonsterEvolutionView> center = unlockController->CenterMonster();
+    Tap(*UnlockPart("NoThanks").GetComponent<SimpleButton>());
+    EXPECT_FALSE(center);
+
+    // A monster the collection does not hold closes at once: the queue does not wait behind it.
+    popups->ShowPopup("MonsterUnlock", MonsterUnlockData{T::DarkDragon, true});
+    Ticks(2);
+    EXPECT_TRUE(popups->IsEmpty());
+
+    // A monster whose models cannot be made is still offered, in pictures.
+    models.broken = true;
+    popups->ShowPopup("MonsterUnlock", MonsterUnlockData{T::Worm, false});
+    AnswerPictures();
+    EXPECT_TRUE(unlock->Owner().ActiveSelf());
+    for (const char* part : {"Preview/Left", "Preview/Center", "Preview/Right"}) EXPECT_TRUE(UnlockPart(part).ActiveSelf()) << part;
 }
 
 TEST_F(MonsterPopupsTest, TakingOwnsDecliningUnlocksAndEitherIsSavedWhenThePopupHides) {

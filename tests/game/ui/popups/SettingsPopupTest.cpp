@@ -37,6 +37,7 @@ struct SettingsPopupTest : PopupsFixture {
               [this](Zelmo::testing::TestContext& c) {
                   c.BindInstance<qv::platform::Browser, RecordingBrowser>(browser);
                   c.BindInstance<IIAPService, CountingStore>(iap);
+                  c.BindInstance(audio);
                   c.BindFromHierarchy<SettingsPopupView>();
                   c.BindController<SettingsPopupController>().NonLazy();
                   c.GetInstance<Zelmo::PopupsControllerData>().RegisterPopup<SettingsPopupController>("Settings");
@@ -58,6 +59,7 @@ struct SettingsPopupTest : PopupsFixture {
         return saved;
     }
 
+    qv::Audio audio;
     RecordingBrowser browser;
     CountingStore iap;
     SettingsPopupView* view = nullptr;
@@ -70,6 +72,8 @@ TEST_F(SettingsPopupTest, TheSwitchesFlipAndAreSavedAtTheClick) {
     EXPECT_TRUE(Part("Sound").IsSelected());
     Tap(Part("Sound"));
     EXPECT_FALSE(model->IsSoundEnabled());
+    EXPECT_TRUE(audio.MusicMuted()) << "the music stops with the sounds";
+    EXPECT_TRUE(audio.SoundMuted());
     EXPECT_FALSE(Saved()->IsSoundEnabled()) << "saved before the popup closes";
     EXPECT_TRUE(Object("Sound/Off").ActiveSelf());
     EXPECT_FALSE(Object("Sound/On").ActiveSelf());
