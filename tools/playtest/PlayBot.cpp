@@ -162,7 +162,10 @@ bool PlayBot::BuyUpgrade() {
     bool priced = false, counted = false;
     for (const auto& target : VisibleInterface(_session.Ui())) {
         if (target.button && PathEndsWith(target.path, "UpgradeButton/Button")) button = ui::RectCenter(target.screen);
-        if (PathEndsWith(target.path, "UpgradeButton/PricePlate/Row/Price")) priced = true;
+        // A price in gems, not the word a video upgrade shows: the bot watches no videos.
+        if (PathEndsWith(target.path, "UpgradeButton/PricePlate/Row/Price") && target.text && !target.text->empty() &&
+            (*target.text)[0] >= '0' && (*target.text)[0] <= '9')
+            priced = true;
         if (PathEndsWith(target.path, "UpgradeButton/Counter/Count")) counted = true;
     }
     if (!button || !priced || !counted) return false;

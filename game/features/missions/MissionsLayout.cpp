@@ -105,7 +105,7 @@ MissionsViews BuildMissionsViews(qv::Scene& scene, qv::GameObject& headsUp, qv::
 
     // The heads-up button, at the foot of the left column (settings, characters, hats).
     {
-        auto& root = Element(headsUp, "MissionsButton", {0, 1}, {190, 190}, {120, -750});
+        auto& root = Element(headsUp, "MissionsButton", {0, 1}, {190, 190}, {120, -960});
         auto& group = root.Owner().AddComponent<qv::ui::CanvasGroup>();
         ButtonBody body = MakeButtonBody(root.Owner(), "Missions", sprites, "button_square_green", {170, 176}, {0, 0}, {}, 0);
         auto& button = body.Rect->Owner().AddComponent<SimpleButton>();
