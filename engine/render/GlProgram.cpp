@@ -37,6 +37,10 @@ GlProgram::GlProgram(const char* label, const std::string& vertex, const std::st
     glAttachShader(_id, vs);
     glAttachShader(_id, fs);
     glLinkProgram(_id);
+    // The linked program holds what it runs: shaders left attached would keep their compiled stages alive
+    // beside it for as long as the program lives.
+    glDetachShader(_id, vs);
+    glDetachShader(_id, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

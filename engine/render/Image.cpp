@@ -22,4 +22,10 @@ Image Image::AlphaOnly(int width, int height, uint8_t fill) {
     return image;
 }
 
+void Image::ReleasePixels() const {
+    if (reloadFrom.empty() || _released) return;
+    std::vector<uint8_t>().swap(_pixels);
+    _released = true;
+}
+
 }  // namespace qv

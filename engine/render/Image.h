@@ -29,6 +29,15 @@ public:
         ++_version;
         return _pixels;
     }
+    /// For an image only renderers read (the interface's sprites, read from a file): the renderer frees the
+    /// pixels once its texture holds them, and a renderer that must upload them again (another renderer, or
+    /// a screen that crosses the size where sprites are halved) reads them back from this file. Empty: the
+    /// pixels stay in memory.
+    std::string reloadFrom;
+    /// Frees the pixels of an image that names `reloadFrom` (nothing otherwise); its size stays.
+    void ReleasePixels() const;
+    /// True once ReleasePixels freed them: Pixels() is then empty, and the file holds them.
+    bool PixelsReleased() const { return _released; }
     /// The pixel's Channels() bytes.
     uint8_t* PixelAt(int x, int y) { return &_pixels[(static_cast<size_t>(y) * _width + x) * _channels]; }
     const uint8_t* PixelAt(int x, int y) const { return &_pixels[(static_cast<size_t>(y) * _width + x) * _channels]; }
@@ -48,7 +57,9 @@ public:
 private:
     int _width = 0, _height = 0;
     int _channels = 4;
-    std::vector<uint8_t> _pixels;
+    // Mutable for ReleasePixels alone: freeing them changes no pixel that anyone sees.
+    mutable std::vector<uint8_t> _pixels;
+    mutable bool _released = false;
     uint64_t _version = 1;
 };
 

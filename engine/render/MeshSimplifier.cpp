@@ -88,6 +88,14 @@ MeshData MeshSimplifier::Cluster(const MeshData& mesh, float cellSize) {
         if (glm::dot(before, after) <= 0) continue;  // turned over, or flattened to a line
         out.indices.insert(out.indices.end(), {a, b, c});
     }
+    // A coarse copy is kept until a renderer takes it, often beside six others of the same mesh: it holds
+    // what it has, not the full mesh's reserve nor the slack of growing.
+    for (auto* list : {&out.positions, &out.normals}) list->shrink_to_fit();
+    out.colors.shrink_to_fit();
+    out.uvs.shrink_to_fit();
+    out.joints.shrink_to_fit();
+    out.weights.shrink_to_fit();
+    out.indices.shrink_to_fit();
     return out;
 }
 

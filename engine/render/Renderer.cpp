@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/animation/SkinPose.h"
+#include "engine/assets/ImageLoader.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
@@ -45,6 +46,8 @@ constexpr int kInstancesPerDraw = 96;
 constexpr float kLodPixels = 4.0f;
 // Screens whose longer side is at most this show reference-scale images at half size or less.
 constexpr int kHalfScreenLongSide = 1008;
+// The conversion buffer keeps at most this many bytes between uploads; a larger one is freed after its upload.
+constexpr size_t kStagingKeptBytes = size_t(256) << 10;
 
 std::string MeshSource(const char* body, bool skinned) {
     return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
@@ -484,10 +487,19 @@ struct Renderer::Impl {
             t.version = image->Version();
             t.halved = halve;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            // A sprite whose pixels an earlier upload freed is read back from its file for this one.
+            Image reread;
+            const Image* pixels = image.get();
+            if (image->PixelsReleased()) {
+                reread = LoadPng(image->reloadFrom);
+                if (reread.Width() != image->Width() || reread.Height() != image->Height() || reread.Channels() != image->Channels())
+                    throw std::runtime_error(fmt::format("image '{}': {} changed size since it was first read", image->name, image->reloadFrom));
+                pixels = &reread;
+            }
             IVec2 texels(image->Width(), image->Height());
-            const uint8_t* data = image->Pixels().data();
+            const uint8_t* data = pixels->Pixels().data();
             if (halve) {
-                HalveInto(*image, staging);
+                HalveInto(*pixels, staging);
                 texels = (texels + 1) / 2;
                 data = staging.data();
             }
@@ -514,6 +526,9 @@ struct Renderer::Impl {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            // The texture holds them now: a sprite's pixels in memory too would only double what it costs.
+            image->ReleasePixels();
+            if (staging.capacity() > kStagingKeptBytes) std::vector<uint8_t>().swap(staging);
         }
         return t.id;
     }

@@ -31,9 +31,12 @@ bool SpriteLibrary::Has(const std::string& name) const {
 
 const Sprite& SpriteLibrary::Get(const std::string& name) {
     if (auto it = _loaded.find(name); it != _loaded.end()) return it->second;
-    auto image = std::make_shared<Image>(LoadPng(_folder / (name + ".png")));
+    const std::filesystem::path file = _folder / (name + ".png");
+    auto image = std::make_shared<Image>(LoadPng(file));
     image->name = "sprites/" + name;
     image->referenceScale = true;
+    // Only renderers read a sprite's pixels: they free them once uploaded, and read the file again if need be.
+    image->reloadFrom = file.string();
     Sprite sprite(std::move(image));
     if (auto b = _borders.find(name); b != _borders.end()) sprite.border = b->second;
     return _loaded.emplace(name, std::move(sprite)).first->second;

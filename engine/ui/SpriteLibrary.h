@@ -5,6 +5,7 @@
 //     button.SetSprite(sprites.Get("button_green"));     // sliced when the kit gave it borders
 //
 // Sprites are loaded on first use and shared. A missing or broken file throws naming it; nothing is replaced.
+// Their pixels live in the renderer's textures once drawn (see Image::reloadFrom), not in this library.
 #include "engine/ui/Sprite.h"
 
 #include <filesystem>

@@ -23,6 +23,9 @@ TEST(MeshSimplifier, CoarserSphereStaysOnItsSurfaceAndFacesOutwards) {
         previous = m.TriangleCount();
         EXPECT_EQ(m.boundsMin, sphere.boundsMin);
         EXPECT_EQ(m.boundsMax, sphere.boundsMax);
+        // Coarse copies wait to be taken, seven to a mesh: none keeps the full mesh's room for indices.
+        EXPECT_EQ(m.indices.capacity(), m.indices.size());
+        EXPECT_EQ(m.positions.capacity(), m.positions.size());
         for (size_t v = 0; v < m.positions.size(); ++v) {
             EXPECT_NEAR(glm::length(m.positions[v]), 0.5f, cell);
             EXPECT_NEAR(glm::length(m.normals[v]), 1, 1e-4f);

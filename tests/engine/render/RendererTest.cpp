@@ -1,4 +1,5 @@
 #include "engine/animation/SkinPose.h"
+#include "engine/assets/ImageLoader.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -375,4 +377,41 @@ TEST_F(RenderFixture, ReferenceSpritesKeepHalfTheirTexelsOnASmallScreenWithoutBl
     Vec3 tinted = At(Draw(&text), 50, 319 - 50);
     EXPECT_GT(tinted.g, 250);
     EXPECT_LT(tinted.r, 3);
+}
+
+TEST_F(RenderFixture, SpritePixelsAreFreedOnceUploadedAndReadBackForAnotherRenderer) {
+    // A sprite named by its file: the texture holds its pixels after the first picture, and a renderer that
+    // never uploaded it reads the file again, drawing the same.
+    const auto file = std::filesystem::temp_directory_path() / "renderer-test-sprite.png";
+    WritePng(*StripedSprite(), file);
+    auto sprite = std::make_shared<Image>(LoadPng(file));
+    sprite->referenceScale = true;
+    sprite->reloadFrom = file.string();
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 at[4] = {{20, 20}, {84, 20}, {84, 84}, {20, 84}};
+    UiDrawList ui;
+    ui.AddQuad(sprite, at, uv, Vec4(1));
+    camera->clear = CameraClear::Color;
+    camera->clearColor = {0, 0, 0, 1};
+    const Vec3 first = At(Draw(&ui), 50, 319 - 50);
+    EXPECT_NEAR(first.r, 128, 4);
+    EXPECT_TRUE(sprite->PixelsReleased());
+    EXPECT_TRUE(sprite->Pixels().empty());
+    EXPECT_EQ(sprite->Width(), 128) << "the size stays for layout";
+    EXPECT_NEAR(At(Draw(&ui), 50, 319 - 50).r, 128, 4) << "drawn again from the texture";
+
+    Renderer second(display);
+    second.Draw(world, &ui);
+    Image shot;
+    display.ReadPixels(shot);
+    EXPECT_EQ(At(shot, 50, 319 - 50), first);
+
+    // An image with no file keeps its pixels: it may be drawn into again.
+    auto drawn = StripedSprite();
+    UiDrawList other;
+    other.AddQuad(drawn, at, uv, Vec4(1));
+    Draw(&other);
+    EXPECT_FALSE(drawn->PixelsReleased());
+    EXPECT_EQ(drawn->Pixels().size(), size_t(128) * 128 * 4);
+    std::filesystem::remove(file);
 }
