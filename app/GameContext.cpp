@@ -12,6 +12,7 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/dailygifts/DailyGiftsFeature.h"
 #include "game/features/limitedoffer/LimitedOfferFeature.h"
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
 #include "game/features/onetimeoffer/OneTimeOfferFeature.h"
@@ -255,7 +256,8 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
 
 void GameContext::InstallBindings() {
     BindInstance(FindCamera());
-    BindInstance(static_cast<Zelmo::IEventDispatcher&>(*this));
+    // Under the interface: a binding by run-time type would name the context class, which nobody asks for.
+    BindInstance<Zelmo::IEventDispatcher, GameContext>(*this);
     BindInstance(_dependencies.environment);
     BindInstance(_dependencies.audio);
     BindInstance(_dependencies.input);
@@ -470,6 +472,7 @@ void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
     BindFeature<ChestRoomFeature>();
+    BindFeature<DailyGiftsFeature>();
     BindFeature<BadgesFeature>();
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();

@@ -36,6 +36,7 @@
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
 #include "game/foundation/settings/MonstersOfferSettings.h"
+#include "game/foundation/settings/DailyGiftsSettings.h"
 #include "game/foundation/settings/OneTimeOfferSettings.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/foundation/settings/MonsterGatesSettings.h"
@@ -157,6 +158,7 @@ void ReadGameSettings(SettingsContainer& settings) {
     // Other
     settings.Read<LimitedOfferSettings>();
     settings.Read<MonstersOfferSettings>();
+    settings.Read<DailyGiftsSettings>();
     settings.Read<OneTimeOfferSettings>();
     settings.Read<VideoRecorderSettings>();
 }
