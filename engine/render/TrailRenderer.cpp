@@ -28,8 +28,10 @@ void TrailRenderer::LateUpdate() {
     _now += qv::Time::Delta();
     const Vec3 here = Owner().Position();
     // A still object adds no point: the tail catches up with it and the trail shrinks away.
-    if (_points.empty() || glm::length(_points.front().position - here) > 1e-4f) _points.push_front({here, _now});
-    else _points.front().time = _now;
+    if (_emitting && _time > 0) {
+        if (_points.empty() || glm::length(_points.front().position - here) > 1e-4f) _points.push_front({here, _now});
+        else _points.front().time = _now;
+    }
     while (!_points.empty() && _now - _points.back().time > _time) _points.pop_back();
 
     std::vector<Vec3> positions;

@@ -24,9 +24,15 @@ class TrailRenderer : public Component {
 public:
     ~TrailRenderer() override;
 
-    /// Seconds a point stays; 0 or below draws nothing.
+    /// Seconds a point stays; 0 or below clears the trail and draws nothing.
     float Time() const { return _time; }
-    void SetTime(float seconds) { _time = seconds; }
+    void SetTime(float seconds) {
+        _time = seconds;
+        if (seconds <= 0) Clear();
+    }
+    /// While off the trail adds no points: what it drew shrinks away behind the object.
+    bool IsEmitting() const { return _emitting; }
+    void SetEmitting(bool on) { _emitting = on; }
     float Width() const { return _width; }
     void SetWidth(float metres) { _width = metres < 0 ? 0 : metres; }
     Vec4 StartColor() const { return _startColor; }
@@ -55,6 +61,7 @@ private:
     float _width = 0.3f;
     Vec4 _startColor{1}, _endColor{1, 1, 1, 0};
     Handle<GameObject> _drawn;
+    bool _emitting = true;
     double _now = 0;
 };
 
