@@ -18,6 +18,8 @@ struct EnvironmentSettings {
     /// Linear RGB of the sky at the top and at the bottom of the screen.
     Vec3 skyTop{0.22f, 0.50f, 0.95f};
     Vec3 skyBottom{0.80f, 0.88f, 1.0f};
+    /// Linear RGB of the cube map that shiny edges reflect, seen from below its top: the rim light.
+    Vec3 reflectionTop{0.22f, 0.50f, 0.95f};
     /// Linear RGB distant surfaces fade to; match the lower sky or the horizon shows a seam.
     Vec3 fogColor{0.78f, 0.86f, 1.0f};
     /// Metres from the camera where fog begins and where it is total. End at or below start turns fog off.

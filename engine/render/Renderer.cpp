@@ -915,7 +915,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     const Vec3 lightColor = sun ? sun->lightColor : Vec3(1);
     const Vec3 shadowColor = sun ? sun->shadowColor : Vec3(0.55f, 0.5f, 0.75f);
     const Vec4 fog{env.fogStart, env.fogEnd, env.fogDensity, env.hazeHeight};
-    const Vec3 rimColor = glm::mix(env.skyTop, Vec3(1), 0.55f);
+    const Vec3 rimColor = glm::mix(env.reflectionTop, Vec3(1), 0.55f);
     const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     const Mat4 shadowMatrix = bias * lightViewProj;
     const float texel = d.shadowSize ? 1.0f / d.shadowSize : 0;

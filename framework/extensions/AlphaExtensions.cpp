@@ -8,7 +8,10 @@ namespace {
 
 qv::Vec4 ColorOf(const qv::ui::Graphic& g) { return g.Color(); }
 qv::Vec4 ColorOf(const qv::MeshRenderer& r) { return r.PropertyValue(qv::MaterialProperty::kColor); }
+qv::Vec4 ColorOf(const qv::SpriteRenderer& s) { return s.Color(); }
 void SetColor(qv::ui::Graphic& g, qv::Vec4 c) { g.SetColor(c); }
+void SetColor(qv::SpriteRenderer& s, qv::Vec4 c) { s.SetColor(c); }
+qv::Vec4 WithAlpha(qv::Vec4 c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 void SetColor(qv::MeshRenderer& r, qv::Vec4 c) { r.Properties().SetColor(qv::MaterialProperty::kColor, c); }
 
 /// Writes alpha to a target: directly on a canvas group, with the kept colour on a colour target.
@@ -68,6 +71,13 @@ void SetAlpha(qv::MeshRenderer& target, float value) {
     qv::Vec4 c = ColorOf(target);
     SetColor(target, {c.r, c.g, c.b, value});
 }
+void SetAlpha(qv::ui::RawImage& target, float value) { target.SetColor(WithAlpha(target.Color(), value)); }
+void SetAlpha(qv::SpriteRenderer& target, float value) { target.SetColor(WithAlpha(target.Color(), value)); }
+void SetStartAlpha(qv::LineRenderer& target, float value) { target.SetStartColor(WithAlpha(target.StartColor(), value)); }
+void SetEndAlpha(qv::LineRenderer& target, float value) { target.SetEndColor(WithAlpha(target.EndColor(), value)); }
+void SetStartAlpha(qv::TrailRenderer& target, float value) { target.SetStartColor(WithAlpha(target.StartColor(), value)); }
+void SetEndAlpha(qv::TrailRenderer& target, float value) { target.SetEndColor(WithAlpha(target.EndColor(), value)); }
+float GetAlpha(const qv::SpriteRenderer& target) { return target.Color().a; }
 float GetAlpha(const qv::ui::Image& target) { return target.Color().a; }
 float GetAlpha(const qv::ui::Text& target) { return target.Color().a; }
 float GetAlpha(const qv::MeshRenderer& target) { return ColorOf(target).a; }
@@ -81,6 +91,12 @@ qv::Routine TweenAlpha(qv::ui::Image& target, float startValue, float endValue, 
 qv::Routine TweenAlpha(qv::MeshRenderer& target, float startValue, float endValue, float time) {
     return Fade<qv::MeshRenderer>(&target, startValue, endValue, time);
 }
+qv::Routine TweenAlpha(qv::ui::RawImage& target, float startValue, float endValue, float time) {
+    return Fade<qv::ui::RawImage>(&target, startValue, endValue, time);
+}
+qv::Routine TweenAlpha(qv::SpriteRenderer& target, float startValue, float endValue, float time) {
+    return Fade<qv::SpriteRenderer>(&target, startValue, endValue, time);
+}
 
 qv::Task<void> TweenAlphaAsync(qv::ui::CanvasGroup& target, float startValue, float endValue, float time,
                                CancellationToken token) {
@@ -93,6 +109,14 @@ qv::Task<void> TweenAlphaAsync(qv::ui::Image& target, float startValue, float en
 qv::Task<void> TweenAlphaAsync(qv::MeshRenderer& target, float startValue, float endValue, float time,
                                CancellationToken token) {
     return FadeAsync<qv::MeshRenderer>(&target, startValue, endValue, time, std::move(token));
+}
+qv::Task<void> TweenAlphaAsync(qv::ui::RawImage& target, float startValue, float endValue, float time,
+                               CancellationToken token) {
+    return FadeAsync<qv::ui::RawImage>(&target, startValue, endValue, time, std::move(token));
+}
+qv::Task<void> TweenAlphaAsync(qv::SpriteRenderer& target, float startValue, float endValue, float time,
+                               CancellationToken token) {
+    return FadeAsync<qv::SpriteRenderer>(&target, startValue, endValue, time, std::move(token));
 }
 
 }  // namespace Zelmo::AlphaExtensions

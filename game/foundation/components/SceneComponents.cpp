@@ -86,7 +86,7 @@ void GridComponentXZ::Arrange() {
     }
 }
 
-void GemParticleView::SetParts(std::vector<qv::MeshRenderer*> renderers, qv::ParticleEmitter* trail) {
+void GemParticleView::SetParts(std::vector<qv::MeshRenderer*> renderers, qv::TrailRenderer* trail) {
     _renderers.assign(renderers.begin(), renderers.end());
     _trail = trail;
 }
@@ -96,30 +96,19 @@ void GemParticleView::SetRenderersEnabled(bool enabled) {
         if (qv::MeshRenderer* renderer = handle.Get()) renderer->SetEnabled(enabled);
 }
 
-void GemParticleView::OnCreate() { _lastPosition = Owner().Position(); }
-
 void GemParticleView::Show() {
     _isShown = true;
     SetRenderersEnabled(true);
-    _lastPosition = Owner().Position();
-    if (qv::ParticleEmitter* trail = _trail.Get()) {
+    if (qv::TrailRenderer* trail = _trail.Get()) {
         trail->Clear();
-        trail->SetEmitting(false);
+        trail->SetEmitting(true);
     }
 }
 
 void GemParticleView::Hide() {
     _isShown = false;
     SetRenderersEnabled(false);
-    if (qv::ParticleEmitter* trail = _trail.Get()) trail->SetEmitting(false);
-}
-
-void GemParticleView::LateUpdate() {
-    const qv::Vec3 position = Owner().Position();
-    // A gem at rest would pile its trail into one glowing dot.
-    const bool moved = glm::distance(position, _lastPosition) > 1e-3f;
-    _lastPosition = position;
-    if (qv::ParticleEmitter* trail = _trail.Get()) trail->SetEmitting(_isShown && moved);
+    if (qv::TrailRenderer* trail = _trail.Get()) trail->SetEmitting(false);
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -92,24 +93,19 @@ private:
 class GemParticleView : public qv::Component {
 public:
     /// The renderers that draw the gem's model, and its trail (may be null).
-    void SetParts(std::vector<qv::MeshRenderer*> renderers, qv::ParticleEmitter* trail);
+    void SetParts(std::vector<qv::MeshRenderer*> renderers, qv::TrailRenderer* trail);
     /// The model shows, and its trail starts afresh from where the gem is.
     void Show();
     /// The model hides; the trail already drawn fades out by itself, and no more is drawn.
     void Hide();
     bool IsShown() const { return _isShown; }
 
-protected:
-    void OnCreate() override;
-    /// After the tick's motion: the trail is drawn only where the shown gem has moved.
-    void LateUpdate() override;
-
 private:
     void SetRenderersEnabled(bool enabled);
 
     std::vector<qv::Handle<qv::MeshRenderer>> _renderers;
-    qv::Handle<qv::ParticleEmitter> _trail;
-    qv::Vec3 _lastPosition{0};
+    /// Grows only where the shown gem moves: a gem at rest draws none.
+    qv::Handle<qv::TrailRenderer> _trail;
     bool _isShown = true;
 };
 

@@ -2,8 +2,10 @@
 // The boss of regular and gym levels: where it stands, how it flies through the walls and how it falls.
 // Read from content/settings/BossSettings.json.
 #include "engine/serialization/Record.h"
+#include "game/foundation/settings/AnimationData.h"
 #include "game/foundation/settings/Vector3Record.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +54,25 @@ struct BossSettings {
                                           {"Winning", "BattleCry", 0.2f},
                                           {"Flying", "Damage", 0.1f},
                                           {"WallSmash", "Attack", 0.05f}};
+    /// Fades between two triggers that override the fade of the animation played: the exact pair first, then
+    /// the source's fade to any trigger, then the target's fade from any.
+    std::vector<AnimationFadeData> Transitions;
     QV_FIELDS(BossSettings, Model, Scale, FightPosition, FallingImpulseNormal, HighFallingImpulse, LowFallingImpulse,
-              FallingDuration, FallingDelay, FlyingSpeed, DefaultMaterials, GymMaterials, Animations);
+              FallingDuration, FallingDelay, FlyingSpeed, DefaultMaterials, GymMaterials, Animations, Transitions);
+
+    /// The fade from one trigger to another that Transitions give, or none.
+    std::optional<float> TransitionFade(const std::string& from, const std::string& to) const {
+        auto find = [&](const std::string& first, const std::string& second) -> std::optional<float> {
+            for (const AnimationFadeData& t : Transitions) {
+                if (t.FirstTrigger == first && t.SecondTrigger == second) return t.FadeDuration;
+                if (t.ToBothSides && t.FirstTrigger == second && t.SecondTrigger == first) return t.FadeDuration;
+            }
+            return std::nullopt;
+        };
+        if (auto exact = find(from, to)) return exact;
+        if (auto toAny = find(from, "ANY")) return toAny;
+        return find("ANY", to);
+    }
 
     static bool IsTint(const std::string& text) {
         if (text.size() != 7 || text[0] != '#') return false;

@@ -9,13 +9,55 @@
 
 namespace Game {
 
+inline bool IsColorText(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    for (char c : text.substr(1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+/// The sky's material: its texture is a gradient from the top of the screen to the horizon. Wrapped round the
+/// scene it is also the cube map that shiny edges reflect.
+struct SkyMaterial {
+    std::string Top = "#4aa8ff";
+    std::string Bottom = "#cfeaff";
+    QV_FIELDS(SkyMaterial, Top, Bottom);
+    void Check(qv::RecordReader& reader) const {
+        reader.Require(IsColorText(Top), "Top", "must be a colour written #rrggbb");
+        reader.Require(IsColorText(Bottom), "Bottom", "must be a colour written #rrggbb");
+    }
+};
+
+/// The road's material: the tint of the deck and the start pad, and of the rails along it.
+struct RoadMaterial {
+    std::string Color = "#f4f1ea";
+    std::string RailColor = "#6fd3ff";
+    QV_FIELDS(RoadMaterial, Color, RailColor);
+    void Check(qv::RecordReader& reader) const {
+        reader.Require(IsColorText(Color), "Color", "must be a colour written #rrggbb");
+        reader.Require(IsColorText(RailColor), "RailColor", "must be a colour written #rrggbb");
+    }
+};
+
+/// The arenas' material, which the finish strip wears too: ColorR tints the arena floors and the strip's
+/// first halves, ColorG the strip's second halves.
+struct ArenaMaterial {
+    std::string ColorR = "#ffd8e6";
+    std::string ColorG = "#f4f1ea";
+    QV_FIELDS(ArenaMaterial, ColorR, ColorG);
+    void Check(qv::RecordReader& reader) const {
+        reader.Require(IsColorText(ColorR), "ColorR", "must be a colour written #rrggbb");
+        reader.Require(IsColorText(ColorG), "ColorG", "must be a colour written #rrggbb");
+    }
+};
+
 class EnvironmentPreset {
 public:
     std::string Name;
-    /// The sky's gradient from the top of the screen to the horizon.
-    std::string SkyTop = "#4aa8ff";
-    std::string SkyBottom = "#cfeaff";
-    /// Distant surfaces fade to this; keep it near SkyBottom or the horizon shows a seam.
+    Game::SkyMaterial SkyMaterial;
+    Game::RoadMaterial RoadMaterial;
+    Game::ArenaMaterial ArenaMaterial;
+    /// Distant surfaces fade to this; keep it near the sky's Bottom or the horizon shows a seam.
     std::string FogColor = "#d6ecff";
     /// Metres from the camera where fog begins and where it is total.
     float FogStart = 60;
@@ -32,23 +74,17 @@ public:
     /// Degrees: how steeply the light falls, and from which side.
     float SunPitch = 50;
     float SunYaw = -30;
-    std::string RoadColor = "#f4f1ea";
-    std::string RailColor = "#6fd3ff";
-    std::string ArenaColor = "#ffd8e6";
     std::string CityTint = "#a9c8ff";
-    QV_FIELDS(EnvironmentPreset, Name, SkyTop, SkyBottom, FogColor, FogStart, FogEnd, FogDensity, HazeHeight, Ambient, SunColor, ShadowColor,
-              SunPitch, SunYaw, RoadColor, RailColor, ArenaColor, CityTint);
+    QV_FIELDS(EnvironmentPreset, Name, SkyMaterial, RoadMaterial, ArenaMaterial, FogColor, FogStart, FogEnd, FogDensity, HazeHeight,
+              Ambient, SunColor, ShadowColor, SunPitch, SunYaw, CityTint);
 
-    static bool IsColor(std::string_view text) {
-        if (text.size() != 7 || text[0] != '#') return false;
-        for (char c : text.substr(1))
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-        return true;
-    }
+    /// What the scene reflects: the sky material's texture taken as a cube map.
+    const Game::SkyMaterial& ReflectionTexture() const { return SkyMaterial; }
+
+    static bool IsColor(std::string_view text) { return IsColorText(text); }
     void Check(qv::RecordReader& reader) const {
-        for (auto [value, name] : {std::pair{&SkyTop, "SkyTop"}, {&SkyBottom, "SkyBottom"}, {&FogColor, "FogColor"}, {&Ambient, "Ambient"},
-                                   {&SunColor, "SunColor"}, {&ShadowColor, "ShadowColor"}, {&RoadColor, "RoadColor"}, {&RailColor, "RailColor"},
-                                   {&ArenaColor, "ArenaColor"}, {&CityTint, "CityTint"}})
+        for (auto [value, name] : {std::pair{&FogColor, "FogColor"}, {&Ambient, "Ambient"}, {&SunColor, "SunColor"},
+                                   {&ShadowColor, "ShadowColor"}, {&CityTint, "CityTint"}})
             reader.Require(IsColor(*value), name, "must be a colour written #rrggbb");
         reader.Require(FogEnd > FogStart, "FogEnd", "must lie beyond FogStart");
         reader.Require(FogDensity >= 0 && FogDensity <= 1, "FogDensity", "must be between 0 and 1");

@@ -41,26 +41,26 @@ void CollectableView::PlayCollectFX() { _collectFX.Play(); }
 
 void CollectableView::SetLocalScale(float value) { LocalTransform().SetLocalScale(qv::Vec3(value)); }
 
-void ThrowableView::SetTrail(qv::ParticleEmitter* trail) {
+void ThrowableView::SetTrail(qv::TrailRenderer* trail) {
     _trailRenderer = trail;
-    if (trail) _trailTime = trail->settings.lifetime;
+    if (trail) _trailTime = trail->Time();
 }
 
 void ThrowableView::Start() {
-    if (qv::ParticleEmitter* trail = _trailRenderer.Get()) _trailTime = trail->settings.lifetime;
+    if (qv::TrailRenderer* trail = _trailRenderer.Get()) _trailTime = trail->Time();
 }
 
 void ThrowableView::PlayTrail() {
-    qv::ParticleEmitter* trail = _trailRenderer.Get();
+    qv::TrailRenderer* trail = _trailRenderer.Get();
     if (!trail) return;
-    trail->settings.lifetime = _trailTime;
     trail->SetEmitting(true);
+    trail->SetTime(_trailTime);
 }
 
 void ThrowableView::StopTrail() {
-    qv::ParticleEmitter* trail = _trailRenderer.Get();
+    qv::TrailRenderer* trail = _trailRenderer.Get();
     if (!trail) return;
-    trail->Clear();
+    trail->SetTime(0);  // clears what was drawn
     trail->SetEmitting(false);
 }
 

@@ -12,6 +12,7 @@
 // with the view, once for every entry while the trigger is enabled: the controllers disable it on the first.
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "framework/signals/Signal.h"
@@ -52,9 +53,9 @@ private:
 /// A collectable that the hero throws into gates; a trail follows it while it flies.
 class ThrowableView : public CollectableView {
 public:
-    /// `trail`: a continuous emitter whose particles live `trailTime` seconds; may be null.
-    void SetTrail(qv::ParticleEmitter* trail);
-    /// Emission on, particles living the trail's authored length.
+    /// `trail`: a trail whose authored time is its length in seconds; may be null.
+    void SetTrail(qv::TrailRenderer* trail);
+    /// The trail grows again, to its authored length.
     void PlayTrail();
     /// The drawn trail vanishes at once, then emission stops.
     void StopTrail();
@@ -64,7 +65,7 @@ protected:
     void Start() override;
 
 private:
-    qv::Handle<qv::ParticleEmitter> _trailRenderer;
+    qv::Handle<qv::TrailRenderer> _trailRenderer;
     /// Seconds; read from the trail when the view starts.
     float _trailTime = 0;
 };

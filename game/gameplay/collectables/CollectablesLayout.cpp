@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <cmath>
 #include <memory>
@@ -86,20 +87,14 @@ V& Frame(qv::Scene& scene, qv::GameObject* parent, const char* name, float radiu
 /// A thrown item keeps a short glowing trail behind it while it flies.
 template <class V>
 V& WithTrail(V& view, qv::Vec4 color) {
-    qv::ParticleSettings s;
-    s.look = qv::ParticleLook::Glow;
-    s.rate = 60;
-    s.lifetime = 0.22f;
-    s.lifetimeJitter = 0.1f;
-    s.speed = 0;
-    s.speedJitter = 0;
-    s.startSize = 0.35f;
-    s.endSize = 0;
-    s.startColor = color;
-    s.endColor = {color.r, color.g, color.b, 0};
-    qv::GameObject& trail = view.Owner().CreateChild("Trail");
-    trail.SetLocalPosition({0, 0.5f, 0});
-    view.SetTrail(&trail.template AddComponent<qv::ParticleEmitter>(s));
+    qv::GameObject& object = view.Owner().CreateChild("Trail");
+    object.SetLocalPosition({0, 0.5f, 0});
+    auto& trail = object.template AddComponent<qv::TrailRenderer>();
+    trail.SetTime(0.22f);
+    trail.SetWidth(0.35f);
+    trail.SetColors(color, {color.r, color.g, color.b, 0});
+    trail.SetEmitting(false);  // until the throw
+    view.SetTrail(&trail);
     return view;
 }
 

@@ -81,16 +81,15 @@ void EnvironmentController::ApplyPreset(const EnvironmentPreset& sky, const Envi
     // Copied first: either look may be the one applied last.
     EnvironmentPreset merged = sky;
     if (&sky != &roadLook && sky.Name != roadLook.Name) merged.Name = sky.Name + " + " + roadLook.Name;
-    merged.RoadColor = roadLook.RoadColor;
-    merged.RailColor = roadLook.RailColor;
-    merged.ArenaColor = roadLook.ArenaColor;
+    merged.RoadMaterial = roadLook.RoadMaterial;
+    merged.ArenaMaterial = roadLook.ArenaMaterial;
     _applied = std::move(merged);
     const EnvironmentPreset& preset = _applied;
     _view.Apply(preset);
     // A tint in each renderer's own block: the materials stay shared and unchanged.
-    const qv::Vec4 road = ParseColor(preset.RoadColor), arena = ParseColor(preset.ArenaColor);
+    const qv::Vec4 road = ParseColor(preset.RoadMaterial.Color), arena = ParseColor(preset.ArenaMaterial.ColorR);
     _road.DeckRenderer().Properties().SetColor("_Color", road);
-    _road.RailsRenderer().Properties().SetColor("_Color", ParseColor(preset.RailColor));
+    _road.RailsRenderer().Properties().SetColor("_Color", ParseColor(preset.RoadMaterial.RailColor));
     if (auto* start = _roadStart.MeshRenderer()) start->Properties().SetColor("_Color", road);
     if (auto* floor = _mainArena.MeshRenderer()) floor->Properties().SetColor("_Color", arena);
     for (auto* middle : _middleArenas)

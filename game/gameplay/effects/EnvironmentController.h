@@ -1,6 +1,7 @@
 #pragma once
-// Dresses the level in its looks: the sky look gives sky, air, sun and the city's tint; the road look gives the
-// road's deck and start pad, every arena's floor and the finish strip. A level names both (LevelData's SkyLook
+// Dresses the level in its looks: the sky look gives the sky material (and the reflection taken from it), air,
+// sun and the city's tint; the road look gives the road material (deck, start pad and rails) and the arena
+// material (every arena's floor and the finish strip). A level names both (LevelData's SkyLook
 // and RoadLook, any preset's Name); a look it leaves unnamed is chosen by level type and index. The city and
 // the finish track take theirs from GameEvents::EnvironmentPresetApplied, dispatched after with the two merged.
 //

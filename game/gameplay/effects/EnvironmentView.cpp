@@ -13,8 +13,9 @@ void EnvironmentView::SetParts(qv::Environment& environment, qv::Sun& sun) {
 
 void EnvironmentView::Apply(const EnvironmentPreset& preset) {
     auto& air = _environment->settings;
-    air.skyTop = ParseColor3(preset.SkyTop);
-    air.skyBottom = ParseColor3(preset.SkyBottom);
+    air.skyTop = ParseColor3(preset.SkyMaterial.Top);
+    air.skyBottom = ParseColor3(preset.SkyMaterial.Bottom);
+    air.reflectionTop = ParseColor3(preset.ReflectionTexture().Top);
     air.fogColor = ParseColor3(preset.FogColor);
     air.fogStart = preset.FogStart;
     air.fogEnd = preset.FogEnd;

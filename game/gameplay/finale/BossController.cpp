@@ -22,6 +22,7 @@ std::vector<qv::Vec4> Tints(const std::vector<BossMaterial>& materials) {
 BossController::BossController(BossView& view, GameModel& model, const BossSettings& settings, MultiplierService& multipliers)
     : _view(view), _model(model), _settings(settings), _multipliers(multipliers) {
     _view.Owner().SetActive(true);
+    _view.CacheRagdollPositions();
     _view.SetMaterials(Tints(_settings.DefaultMaterials));
     AddListener(LevelEvents::Restart, {this, &BossController::Reset});
     AddListener(LevelEvents::Loaded, {this, &BossController::OnLoaded});
@@ -42,7 +43,9 @@ const BossAnimation& BossController::Animation(const std::string& trigger) const
 
 void BossController::Play(const std::string& trigger, std::optional<float> fade) {
     const auto& animation = Animation(trigger);
+    if (!fade) fade = _settings.TransitionFade(_trigger, trigger);
     _view.Play(animation.Clip, fade.value_or(animation.Fade));
+    _trigger = trigger;
 }
 
 void BossController::Reset() {

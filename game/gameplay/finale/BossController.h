@@ -62,6 +62,8 @@ private:
     bool _isFalling = false;
     bool _wearsGymLook = false;
     qv::Vec3 _direction{0, 0, 1};
+    /// The trigger played last: the source of the next fade.
+    std::string _trigger = "Unknown";
 };
 
 }  // namespace Game

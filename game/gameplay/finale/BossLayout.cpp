@@ -7,6 +7,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/animation/TweenScale.h"
 #include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/effects/ColorText.h"
 #include "game/gameplay/finale/WallLabel.h"
@@ -93,6 +94,12 @@ WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache
     auto& labelObject = root.CreateChild("Label");
     labelObject.SetLocalPosition({0, 4.45f, -0.2f});
     parts.label = &labelObject.AddComponent<WallLabel>();
+    auto& hide = labelObject.AddComponent<Zelmo::TweenScale>();
+    hide.SetTarget(labelObject);
+    hide.SetValue({1, 0});
+    hide.SetTimings({0.25f, 0});
+    hide.SetEasing(Zelmo::EasingType::BackIn);
+    parts.hideMultiplierTween = &hide;
     auto& view = root.AddComponent<WallView>();
     view.SetParts(std::move(parts));
     return view;

@@ -60,9 +60,26 @@ void BossView::SetVelocity(qv::Vec3 velocity) {
         if (auto* body = Body(bone)) body->SetVelocity(velocity);
 }
 
+qv::Rigidbody* BossView::ChestBody() const {
+    if (!_parts.ragdoll || !_isRagdollEnabled) return nullptr;
+    auto* chest = _parts.ragdoll->BoneObject(_parts.chestJoint);
+    return chest ? chest->GetComponent<qv::Rigidbody>() : nullptr;
+}
+
+void BossView::CacheRagdollPositions() {
+    _ragdollPositions.clear();
+    _ragdollRotations.clear();
+    if (!_parts.animator || !_parts.ragdoll) return;
+    for (const std::string& joint : _parts.ragdollJoints) {
+        const int index = _parts.animator->FindJoint(joint);
+        const qv::Mat4 pose = index >= 0 ? _parts.animator->JointModelMatrix(index) : qv::Mat4(1);
+        _ragdollPositions.push_back(qv::Vec3(pose[3]));
+        _ragdollRotations.push_back(glm::normalize(glm::quat_cast(qv::Mat3(pose))));
+    }
+}
+
 qv::Vec3 BossView::ChestPosition() const {
-    if (_parts.ragdoll && _isRagdollEnabled)
-        if (auto* chest = _parts.ragdoll->BoneObject(_parts.chestJoint)) return chest->Position();
+    if (auto* chest = ChestBody()) return chest->Owner().Position();
     if (_parts.animator && !_parts.chestJoint.empty() && _parts.animator->FindJoint(_parts.chestJoint) >= 0)
         return qv::Vec3(_parts.animator->JointWorldMatrix(_parts.chestJoint)[3]);
     return Owner().Position();

@@ -69,8 +69,17 @@ public:
     void SetRagdollEnabled(bool isEnabled);
     /// Metres per second of the first two ragdoll bodies; nothing while the ragdoll is off.
     void SetVelocity(qv::Vec3 velocity);
-    /// The chest's world position: its body while a ragdoll, else its animated joint (the root without a model).
+    /// The ragdoll's chest body while the boss is a ragdoll, else null: the cameras follow it in the fall.
+    qv::Rigidbody* ChestBody() const;
+    /// The chest's world position: the chest body while a ragdoll, else its animated joint (the root without a
+    /// model).
     qv::Vec3 ChestPosition() const;
+    /// Records every ragdoll bone's local position and rotation, in the model's frame and in the order of the
+    /// ragdoll's joints, as the animation holds it now: the standing pose that switching the ragdoll off returns
+    /// the bones to. BossController calls it once, when it is created. Without a model the caches stay empty.
+    void CacheRagdollPositions();
+    const std::vector<qv::Vec3>& RagdollPositions() const { return _ragdollPositions; }
+    const std::vector<qv::Quat>& RagdollRotations() const { return _ragdollRotations; }
     /// Raises the model off its body by `metres` and leans it back by `degrees`: the kicked pose of the flight.
     /// The body and its collider stay where they are.
     void SetFlightPose(float metres, float degrees);
@@ -86,6 +95,8 @@ private:
     Parts _parts;
     bool _isRagdollEnabled = false;
     std::vector<qv::Vec4> _materials{qv::Vec4{1}};
+    std::vector<qv::Vec3> _ragdollPositions;
+    std::vector<qv::Quat> _ragdollRotations;
     float _lift = 0;
 };
 

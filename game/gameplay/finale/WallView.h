@@ -25,6 +25,10 @@ namespace qv {
 class Rigidbody;
 }
 
+namespace Zelmo {
+class Tween;
+}
+
 namespace Game {
 
 class WallLabel;
@@ -38,6 +42,8 @@ public:
         /// Indices into `bricks` of those that burst off when the boss's body hits the wall.
         std::vector<size_t> burstBricks;
         WallLabel* label = nullptr;
+        /// Shrinks the label away, played in real time by HideMultiplier; null hides nothing.
+        Zelmo::Tween* hideMultiplierTween = nullptr;
     };
     /// Throws std::out_of_range for a burst index past the bricks.
     void SetParts(Parts parts);
@@ -60,8 +66,10 @@ public:
     /// Shrinks the label away; runs in real time.
     qv::Routine HideMultiplier();
 
-    const std::vector<qv::Rigidbody*>& Bricks() const { return _parts.bricks; }
-    WallLabel* Label() const { return _parts.label; }
+    const std::vector<qv::Rigidbody*>& Bricks() const { return _bricks; }
+    /// The bricks that burst off on a hit, in the order of their speeds' seeds.
+    const std::vector<qv::Rigidbody*>& BricksPart() const { return _bricksPart; }
+    WallLabel* Label() const { return _multiplierText; }
 
     Zelmo::Signal<WallView*> Triggered;
     Zelmo::Signal<WallView*> Collided;
@@ -70,7 +78,14 @@ public:
     void OnCollisionEnter(qv::Collider& self, const qv::Collision& collision) override;
 
 private:
-    Parts _parts;
+    WallLabel* _multiplierText = nullptr;
+    Zelmo::Tween* _hideMultiplierTween = nullptr;
+    qv::BoxCollider* _mainCollider = nullptr;
+    qv::BoxCollider* _trigger = nullptr;
+    std::vector<qv::Rigidbody*> _bricks;
+    std::vector<qv::Rigidbody*> _bricksPart;
+    /// The bricks' own boxes, one a brick (null for a brick without one).
+    std::vector<qv::BoxCollider*> _bricksColliders;
     std::vector<qv::Vec3> _cachedPositions;  // local to the wall
     float _multiplier = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/gameplay/gates/GateColors.h"
 #include "game/gameplay/gates/GateOcclusion.h"
 
@@ -44,20 +45,12 @@ std::vector<qv::MeshRenderer*> Renderers(qv::GameObject* node) {
 }
 
 /// The short pink glow a paid-out gem draws behind it as it flies.
-qv::ParticleSettings GemTrail() {
-    qv::ParticleSettings s;
-    s.look = qv::ParticleLook::Glow;
-    s.rate = 90;
-    s.lifetime = 0.22f;
-    s.lifetimeJitter = 0.1f;
-    s.speed = 0;
-    s.speedJitter = 0;
-    s.startSize = 0.32f;
-    s.endSize = 0.04f;
-    s.startColor = {1.0f, 0.55f, 0.85f, 0.9f};
-    s.endColor = {1.0f, 0.3f, 0.75f, 0};
-    s.maxParticles = 40;
-    return s;
+qv::TrailRenderer& AddGemTrail(qv::GameObject& gem) {
+    auto& trail = gem.CreateChild("Trail").AddComponent<qv::TrailRenderer>();
+    trail.SetTime(0.22f);
+    trail.SetWidth(0.32f);
+    trail.SetColors({1.0f, 0.55f, 0.85f, 0.9f}, {1.0f, 0.3f, 0.75f, 0});
+    return trail;
 }
 
 /// A see-through copy of a material, shared by every renderer of that material.
@@ -285,7 +278,7 @@ ChestGateView& BuildChestGateTemplate(qv::Scene& scene, qv::GameObject* parent) 
         qv::GameObject& body = AddProp(gem, "Gem");
         body.SetLocalScale(qv::Vec3(0.7f));
         body.SetLocalPosition({0, -0.35f, 0});
-        auto& trail = gem.CreateChild("Trail").AddComponent<qv::ParticleEmitter>(GemTrail());
+        auto& trail = AddGemTrail(gem);
         auto& view = gem.AddComponent<GemParticleView>();
         view.SetParts(Renderers(&body), &trail);
         parts.Gems.push_back(&view);

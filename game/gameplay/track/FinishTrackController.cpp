@@ -31,9 +31,9 @@ FinishTrackController::FinishTrackController(FinishTrackView& view, GameModel& m
 
 void FinishTrackController::OnEnvironmentPresetApplied(const EnvironmentPreset* preset) {
     if (!preset) return;
-    // The strip wears the arena's look, its second halves the road's.
-    _trackColorA = ParseColor(preset->ArenaColor);
-    _trackColorB = ParseColor(preset->RoadColor);
+    // The strip wears the arena's material: its two colours are the halves' unpainted ones.
+    _trackColorA = ParseColor(preset->ArenaMaterial.ColorR);
+    _trackColorB = ParseColor(preset->ArenaMaterial.ColorG);
     for (FinishTrackSegmentView* segment : _segments) segment->SetColors(_trackColorA, _trackColorB);
     if (_endSegment) _endSegment->SetColors(_trackColorA, _trackColorB);
 }

@@ -25,12 +25,12 @@ void FinishTrackSegmentView::SetLength(float metres) {
 
 void FinishTrackEndSegmentView::SetLength(float metres) {
     FinishTrackSegmentView::SetLength(metres);
-    if (_label) _label->Owner().SetLocalPosition({0, 1.6f, metres - 0.4f});
+    if (_multiplierText) _multiplierText->Owner().SetLocalPosition({0, 1.6f, metres - 0.4f});
 }
 
 void FinishTrackEndSegmentView::SetMultiplier(float value) {
     _text = MultiplierTextUtil::ToMultiplierString(value);
-    if (_label) _label->SetText(_text);
+    if (_multiplierText) _multiplierText->SetText(_text);
 }
 
 const std::string& FinishTrackEndSegmentView::MultiplierText() const { return _text; }

@@ -51,7 +51,7 @@ private:
 
 class FinishTrackEndSegmentView : public FinishTrackSegmentView {
 public:
-    void SetLabel(WallLabel& label) { _label = &label; }
+    void SetLabel(WallLabel& label) { _multiplierText = &label; }
     /// The board stands across the far end.
     void SetLength(float metres) override;
     /// Shows "X{0:0.0}" on the board.
@@ -59,7 +59,7 @@ public:
     const std::string& MultiplierText() const;
 
 private:
-    WallLabel* _label = nullptr;
+    WallLabel* _multiplierText = nullptr;
     std::string _text;
 };
 

@@ -111,3 +111,42 @@ TEST(AlphaExtensions, AsyncFadeOfACanvasGroupStopsOnCancel) {
 }
 
 }  // namespace
+
+TEST(AlphaExtensions, RawImagesSpritesLinesAndTrailsFadeWithoutLosingTheirColour) {
+    Fixture f;
+    auto& raw = f.object.AddComponent<qv::ui::RawImage>();
+    raw.SetColor({0.2f, 0.4f, 0.6f, 1});
+    AlphaExtensions::SetAlpha(raw, 0.3f);
+    EXPECT_EQ(raw.Color(), qv::Vec4(0.2f, 0.4f, 0.6f, 0.3f));
+
+    auto& sprite = f.world.CreateObject("Sprite").AddComponent<qv::SpriteRenderer>();
+    sprite.SetColor({1, 0.5f, 0, 1});
+    AlphaExtensions::SetAlpha(sprite, 0.4f);
+    EXPECT_FLOAT_EQ(AlphaExtensions::GetAlpha(sprite), 0.4f);
+    EXPECT_EQ(sprite.Renderer()->PropertyValue(qv::MaterialProperty::kColor), qv::Vec4(1, 0.5f, 0, 0.4f)) << "what is drawn";
+
+    auto& line = f.world.CreateObject("Line").AddComponent<qv::LineRenderer>();
+    line.SetPositions({{0, 0, 0}, {0, 0, 2}});
+    line.SetColors({1, 0, 0, 1}, {0, 0, 1, 1});
+    AlphaExtensions::SetStartAlpha(line, 0.25f);
+    AlphaExtensions::SetEndAlpha(line, 0);
+    EXPECT_EQ(line.StartColor(), qv::Vec4(1, 0, 0, 0.25f));
+    EXPECT_EQ(line.EndColor(), qv::Vec4(0, 0, 1, 0));
+    EXPECT_FLOAT_EQ(line.Renderer()->Mesh()->colors.front().a, 0.25f) << "the ribbon is rebuilt in the new alphas";
+    EXPECT_FLOAT_EQ(line.Renderer()->Mesh()->colors.back().a, 0);
+
+    auto& trail = f.world.CreateObject("Trail").AddComponent<qv::TrailRenderer>();
+    trail.SetColors({0, 1, 0, 1}, {0, 1, 0, 1});
+    AlphaExtensions::SetStartAlpha(trail, 0.5f);
+    AlphaExtensions::SetEndAlpha(trail, 0.1f);
+    EXPECT_EQ(trail.StartColor(), qv::Vec4(0, 1, 0, 0.5f));
+    EXPECT_EQ(trail.EndColor(), qv::Vec4(0, 1, 0, 0.1f));
+
+    // The fades of the two new colour targets run as the others do: start value at once, real time, colour kept.
+    f.object.StartRoutine(AlphaExtensions::TweenAlpha(raw, 0, 1, 2 * kTick));
+    f.object.StartRoutine(AlphaExtensions::TweenAlpha(sprite, 1, 0, 2 * kTick));
+    f.Ticks(3);
+    EXPECT_NEAR(raw.Color().a, 1, 1e-5f);
+    EXPECT_NEAR(sprite.Color().a, 0, 1e-5f);
+    EXPECT_EQ(qv::Vec3(sprite.Color()), qv::Vec3(1, 0.5f, 0));
+}

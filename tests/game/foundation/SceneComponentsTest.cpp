@@ -90,31 +90,31 @@ TEST(TriggerComponentTest, ReportsTheOtherObjectEnteringStayingAndLeavingUntilSw
 
 TEST(GemParticleViewTest, TheTrailFollowsOnlyAShownMovingGemAndStartsAfreshOnShow) {
     qv::World world{1};
-    qv::ParticleSystem particles(world);
     qv::GameObject& gem = world.CreateObject("gem");
     auto& body = world.CreateObject("body", &gem).AddComponent<qv::MeshRenderer>();
-    auto& trail = world.CreateObject("trail", &gem).AddComponent<qv::ParticleEmitter>();
+    auto& trail = world.CreateObject("trail", &gem).AddComponent<qv::TrailRenderer>();
+    trail.SetTime(10);
     auto& view = gem.AddComponent<GemParticleView>();
     view.SetParts({&body}, &trail);
+    view.Show();
     world.Tick();
-    EXPECT_FALSE(trail.IsEmitting());  // at rest
-    gem.SetPosition({0, 0, 1});
     world.Tick();
-    EXPECT_TRUE(trail.IsEmitting());
-    trail.Burst(5);
-    world.Tick();
-    ASSERT_FALSE(trail.Particles().empty());
+    EXPECT_EQ(trail.PointCount(), 1u);  // at rest: no streak
+    for (float z : {1.0f, 2.0f, 3.0f}) {
+        gem.SetPosition({0, 0, z});
+        world.Tick();
+    }
+    EXPECT_EQ(trail.PointCount(), 4u);
 
     view.Hide();
     EXPECT_FALSE(body.Enabled());
-    gem.SetPosition({0, 0, 2});
+    gem.SetPosition({0, 0, 4});
     world.Tick();
-    EXPECT_FALSE(trail.IsEmitting());
-    EXPECT_FALSE(trail.Particles().empty());  // what was drawn fades by itself
+    EXPECT_EQ(trail.PointCount(), 4u);  // no more is drawn; what was drawn fades by itself
 
     view.Show();
     EXPECT_TRUE(body.Enabled());
-    EXPECT_TRUE(trail.Particles().empty());
+    EXPECT_EQ(trail.PointCount(), 0u);
 }
 
 }  // namespace

@@ -76,6 +76,38 @@ TEST_F(BossTest, TheFarthestWallEndsTheFlightWhateverTheTarget) {
     EXPECT_EQ(Count("BossBeaten"), 1u);
 }
 
+TEST_F(BossTest, TheRagdollsRestPoseIsCachedOnceAndTheChestBodyExistsOnlyInTheFall) {
+    const auto* animator = view->AnimationPlayer();
+    ASSERT_EQ(view->RagdollPositions().size(), view->RagdollRotations().size());
+    ASSERT_GE(view->RagdollPositions().size(), 2u);
+    EXPECT_GT(glm::length(view->RagdollPositions()[0] - view->RagdollPositions()[1]), 0.05f) << "each bone its own place";
+    EXPECT_EQ(view->ChestBody(), nullptr);
+    EXPECT_NEAR(glm::distance(view->ChestPosition(), qv::Vec3(animator->JointWorldMatrix("Chest")[3])), 0, 1e-4f);
+
+    Kick(2.0f);
+    Dispatch(GameEvents::MultiplierReached, 2.0f);
+    Run(settings.FallingDelay + 0.1);
+    ASSERT_NE(view->ChestBody(), nullptr);
+    EXPECT_EQ(view->ChestPosition(), view->ChestBody()->Owner().Position());
+    Dispatch(LevelEvents::Restart);
+    EXPECT_EQ(view->ChestBody(), nullptr);
+}
+
+TEST(BossSettingsTest, TransitionsOverrideTheAnimationsFadeExactPairFirst) {
+    BossSettings settings;
+    settings.Transitions = {{AnimationTrigger::Idle, AnimationTrigger::Flying, 0.4f, true},
+                            {AnimationTrigger::Flying, AnimationTrigger::ANY, 0.3f, false},
+                            {AnimationTrigger::ANY, AnimationTrigger::WallSmash, 0.02f, false}};
+    struct Case {
+        const char* from;
+        const char* to;
+        std::optional<float> fade;
+    };
+    for (const Case& c : {Case{"Idle", "Flying", 0.4f}, Case{"Flying", "Idle", 0.4f}, Case{"Flying", "WallSmash", 0.3f},
+                          Case{"Winning", "WallSmash", 0.02f}, Case{"Idle", "Winning", std::nullopt}, Case{"Unknown", "Idle", std::nullopt}})
+        EXPECT_EQ(settings.TransitionFade(c.from, c.to), c.fade) << c.from << " to " << c.to;
+}
+
 TEST_F(BossTest, TheFallIsSlowAtTheLastWallAndFastElsewhere) {
     std::vector<float> speeds;
     for (float target : {2.0f, 3.0f}) {

@@ -233,12 +233,14 @@ TEST_F(EnvironmentTest, RegularLooksChangeOncePerCycleAndOtherTypesHaveTheirOwn)
     EXPECT_EQ(LookOf(7, LevelType::Gym), settings.BossPreset.Name) << "past the gym looks: the boss's";
     EXPECT_EQ(LookOf(5, LevelType::Creative), settings.BossPreset.Name) << "creative levels keep the look before them";
     EXPECT_EQ(applied.back(), settings.BossPreset.Name);
-    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(settings.BossPreset.SkyTop));
-    EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(settings.BossPreset.RoadColor));
-    EXPECT_EQ(Tint(&road->RailsRenderer()), ParseColor(settings.BossPreset.RailColor));
-    EXPECT_EQ(Tint(roadStart->MeshRenderer()), ParseColor(settings.BossPreset.RoadColor));
-    EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
-    EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(settings.BossPreset.ArenaColor));
+    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(settings.BossPreset.SkyMaterial.Top));
+    EXPECT_EQ(view->Air().settings.skyBottom, ParseColor3(settings.BossPreset.SkyMaterial.Bottom));
+    EXPECT_EQ(view->Air().settings.reflectionTop, ParseColor3(settings.BossPreset.ReflectionTexture().Top)) << "the scene reflects the sky";
+    EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(settings.BossPreset.RoadMaterial.Color));
+    EXPECT_EQ(Tint(&road->RailsRenderer()), ParseColor(settings.BossPreset.RoadMaterial.RailColor));
+    EXPECT_EQ(Tint(roadStart->MeshRenderer()), ParseColor(settings.BossPreset.RoadMaterial.Color));
+    EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BossPreset.ArenaMaterial.ColorR));
+    EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(settings.BossPreset.ArenaMaterial.ColorR));
 }
 
 TEST_F(EnvironmentTest, ALevelWearsTheLooksItNamesSkyAndRoadApart) {
@@ -247,18 +249,18 @@ TEST_F(EnvironmentTest, ALevelWearsTheLooksItNamesSkyAndRoadApart) {
     levels.data.SkyLook = sunset.Name;
     levels.data.RoadLook = gym.Name;
     LookOf(20, LevelType::Regular);  // by index this would be Presets[2]
-    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(sunset.SkyTop));
-    EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(gym.RoadColor));
-    EXPECT_EQ(Tint(&road->RailsRenderer()), ParseColor(gym.RailColor)) << "the rails go with the road";
-    EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(gym.ArenaColor));
+    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(sunset.SkyMaterial.Top));
+    EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(gym.RoadMaterial.Color));
+    EXPECT_EQ(Tint(&road->RailsRenderer()), ParseColor(gym.RoadMaterial.RailColor)) << "the rails go with the road";
+    EXPECT_EQ(Tint(middle->MeshRenderer()), ParseColor(gym.ArenaMaterial.ColorR));
     EXPECT_EQ(applied.back(), sunset.Name + " + " + gym.Name);
 
     // A boss level may name any look, and one it leaves unnamed is its type's.
     levels.data.SkyLook.clear();
     levels.data.RoadLook = settings.BonusPreset.Name;
     LookOf(3, LevelType::Boss);
-    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(settings.BossPreset.SkyTop));
-    EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BonusPreset.ArenaColor));
+    EXPECT_EQ(view->Air().settings.skyTop, ParseColor3(settings.BossPreset.SkyMaterial.Top));
+    EXPECT_EQ(Tint(mainArena->MeshRenderer()), ParseColor(settings.BonusPreset.ArenaMaterial.ColorR));
 
     levels.data.SkyLook = "Nowhere";
     EXPECT_THAT([&] { LookOf(4, LevelType::Regular); },

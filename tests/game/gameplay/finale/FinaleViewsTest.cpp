@@ -68,7 +68,8 @@ TEST(FinaleSettingsTest, BrokenRulesNameTheirField) {
         std::string message;
     };
     for (const Case& c : {Case{R"({"TotalRegularPresets": 3})", "TotalRegularPresets: must be between 1 and the number of Presets"},
-                          Case{R"({"Presets": [{"SkyTop": "blue"}]})", "Presets[0].SkyTop: must be a colour written #rrggbb"}}) {
+                          Case{R"({"Presets": [{"SkyMaterial": {"Top": "blue"}}]})", "Presets[0].SkyMaterial.Top: must be a colour written #rrggbb"},
+                          Case{R"({"GymPresets": [{"ArenaMaterial": {"ColorG": "#12"}}]})", "GymPresets[0].ArenaMaterial.ColorG: must be a colour written #rrggbb"}}) {
         try {
             qv::FromJson<EnvironmentSettings>(qv::Json::Parse(c.json, "env"), "env");
             ADD_FAILURE() << c.json;

@@ -87,6 +87,8 @@ TEST_F(WallsTest, OnlyPassableWallsBreakAndAnnounceTheirMultiplier) {
     EXPECT_TRUE(walls->Walls()[3]->Bricks().front()->IsKinematic());
 
     Run(settings.StopPhysicsDelay + 0.5);  // a hit on the next wall freezes the debris of the last broken one later
+    EXPECT_NEAR(glm::length(wall.Label()->Owner().LocalScale()), 0, 1e-5f) << "the broken wall's label has shrunk away";
+    EXPECT_EQ(walls->Walls()[3]->Label()->Owner().LocalScale(), qv::Vec3(1));
     auto& solid = *walls->Walls()[3];
     solid.Collided.Invoke(&solid);
     EXPECT_EQ(events.back(), "WallCollided");
@@ -110,6 +112,7 @@ TEST_F(WallsTest, ABurstScattersTheSameWayEveryTimeAndLeavesTheSharedRandomAlone
     for (const auto& v : first) flying += glm::length(v) >= 6 ? 1 : 0;
     EXPECT_GT(flying, 0u);
     EXPECT_LT(flying, first.size()) << "only the middle of the wall bursts";
+    EXPECT_EQ(flying, wall.BricksPart().size());
 }
 
 TEST_F(WallsTest, ARestartDuringTheRiseHidesTheWallsAndPutsEveryBrickBack) {

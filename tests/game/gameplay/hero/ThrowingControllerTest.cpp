@@ -152,19 +152,27 @@ TEST_F(ThrowingControllerTest, ATrailFollowsAThrowUntilItStopsAndAThrowableWitho
     EXPECT_NO_THROW(bare.PlayTrail());
     EXPECT_NO_THROW(bare.StopTrail());
 
-    qv::ParticleSystem particles(world);
     qv::GameObject& egg = world.CreateObject("Trailed");
     auto& view = egg.AddComponent<BallView>();
-    auto& trail = egg.CreateChild("Trail").AddComponent<qv::ParticleEmitter>(qv::ParticleEmitter::Sparkles());
+    auto& trail = egg.CreateChild("Trail").AddComponent<qv::TrailRenderer>();
+    trail.SetTime(0.3f);
+    trail.SetEmitting(false);
     view.SetTrail(&trail);
+    view.StopTrail();
     view.PlayTrail();
     EXPECT_TRUE(trail.IsEmitting());
-    trail.Burst(5);
-    Ticks(1);
-    ASSERT_FALSE(trail.Particles().empty());
+    EXPECT_FLOAT_EQ(trail.Time(), 0.3f) << "a stop and a play give the authored length back";
+    for (int i = 0; i < 4; ++i) {
+        egg.SetPosition({0, 0, static_cast<float>(i)});
+        Ticks(1);
+    }
+    ASSERT_GE(trail.PointCount(), 2u);
     view.StopTrail();
     EXPECT_FALSE(trail.IsEmitting());
-    EXPECT_TRUE(trail.Particles().empty()) << "the drawn trail vanishes at once";
+    EXPECT_EQ(trail.PointCount(), 0u) << "the drawn trail vanishes at once";
+    egg.SetPosition({0, 0, 9});
+    Ticks(1);
+    EXPECT_EQ(trail.PointCount(), 0u) << "and no new one grows until the next throw";
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST_F(FinishTrackControllerTest, ThePaintFollowsTheBossAndAShortFlightLeavesThe
 
 TEST_F(FinishTrackControllerTest, TheLevelsLookRecoloursTheUnpaintedStrip) {
     EnvironmentPreset look;
-    look.ArenaColor = "#ff0000";
-    look.RoadColor = "#0000ff";
+    look.ArenaMaterial = {"#ff0000", "#0000ff"};
+    look.RoadMaterial.Color = "#00ff00";  // the road's own colour is not the strip's
     context->RootController().DispatchEvent(GameEvents::EnvironmentPresetApplied, static_cast<const EnvironmentPreset*>(&look));
     EXPECT_EQ(controller->Segments()[0]->ColorA(), qv::Vec4(1, 0, 0, 1));
     EXPECT_EQ(controller->Segments()[0]->ColorB(), qv::Vec4(0, 0, 1, 1));
