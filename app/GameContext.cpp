@@ -12,12 +12,15 @@
 #include "game/features/badges/BadgesFeature.h"
 #include "game/features/bonus/BonusPopupFeature.h"
 #include "game/features/characters/CharactersFeature.h"
+#include "game/features/dailygifts/DailyGiftsFeature.h"
 #include "game/features/limitedoffer/LimitedOfferFeature.h"
 #include "game/features/monstersoffer/MonstersOfferFeature.h"
 #include "game/features/onetimeoffer/OneTimeOfferFeature.h"
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
+#include "game/features/chestroom/ChestRoomFeature.h"
+#include "game/features/missions/MissionsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -253,7 +256,8 @@ void GameContext::ApplyRemoteValues(int inGameAds, bool tournamentNoCooldown) {
 
 void GameContext::InstallBindings() {
     BindInstance(FindCamera());
-    BindInstance(static_cast<Zelmo::IEventDispatcher&>(*this));
+    // Under the interface: a binding by run-time type would name the context class, which nobody asks for.
+    BindInstance<Zelmo::IEventDispatcher, GameContext>(*this);
     BindInstance(_dependencies.environment);
     BindInstance(_dependencies.audio);
     BindInstance(_dependencies.input);
@@ -467,12 +471,15 @@ void GameContext::BindPopups() {
 void GameContext::BindFeatures() {
     BindInstance(_featureServices);
     BindFeature<CharactersFeature>();
+    BindFeature<ChestRoomFeature>();
+    BindFeature<DailyGiftsFeature>();
     BindFeature<BadgesFeature>();
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();
     BindFeature<InfraFeature>();
     BindFeature<LimitedOfferFeature>();
     BindFeature<MonstersAvatarsFeature>();
+    BindFeature<MissionsFeature>();
     BindFeature<MonstersOfferFeature>();
     BindFeature<NoInternetFeature>();
     BindFeature<OneTimeOfferFeature>();

@@ -88,6 +88,11 @@ AttackEffectView* PlayStateController::Beam() const {
     return _beam.Get();
 }
 
+SkinTeasingView* PlayStateController::TeasedHat() const {
+    if (!_teasedHat && Context()) _teasedHat = Context()->Owner().GetComponentInChildren<SkinTeasingView>(true);
+    return _teasedHat.Get();
+}
+
 GrowthBarView* PlayStateController::GrowthBar() const {
     if (!_growthBar && Context()) _growthBar = Context()->Owner().GetComponentInChildren<GrowthBarView>(true);
     return _growthBar.Get();
@@ -202,6 +207,8 @@ qv::PlaySense PlayStateController::Sense() const {
     // An upgrader grows the boss level's companion a step and a downgrader shrinks it.
     for (auto* upgrader : root.GetComponentsInChildren<UpgraderView>()) add(*upgrader, Kind::Good, 0.4f, 12);
     for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
+    // A hat standing on the track is worth trying on.
+    if (SkinTeasingView* hat = TeasedHat()) add(*hat, Kind::Good, 0.8f, 10);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);

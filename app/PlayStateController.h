@@ -13,6 +13,7 @@
 #include "game/gameplay/bigboss/AttackEffectView.h"
 #include "game/gameplay/bigboss/GrowthBarView.h"
 #include "game/gameplay/hero/HeroView.h"
+#include "game/features/skinteasing/SkinTeasingView.h"
 #include "game/gameplay/level/LevelView.h"
 #include "game/ui/hud/PowerBarView.h"
 
@@ -51,6 +52,8 @@ private:
     /// The boss level's beam and growth bar, found in the scene on first use.
     AttackEffectView* Beam() const;
     GrowthBarView* GrowthBar() const;
+    /// The hat stand of the track, found in the scene on first use.
+    SkinTeasingView* TeasedHat() const;
     const MonstersAvatarsRootController* FindAvatars() const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
@@ -75,6 +78,7 @@ private:
     std::vector<std::string> _shown;
     mutable qv::Handle<AttackEffectView> _beam;
     mutable qv::Handle<GrowthBarView> _growthBar;
+    mutable qv::Handle<SkinTeasingView> _teasedHat;
     mutable std::unordered_map<const qv::Component*, Placed> _placed;  // pooled views: cleared at every load
 };
 

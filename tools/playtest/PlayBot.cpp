@@ -26,7 +26,7 @@ bool Contains(const std::string& text, std::string_view part) { return Lower(tex
 
 /// Buttons a player who does not watch videos takes to move on, best first.
 constexpr std::array kMoveOn{"claim", "continue", "next", "fight", "nothanks", "no thanks", "skip", "restart", "tryagain",
-                             "retry", "collect", "close", "ok", "back", "take"};
+                             "retry", "collect", "close", "ok", "back", "take", "chest"};
 /// Buttons that start a video or spend money.
 constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "noads", "x3", "x2", "multiply"};
 
@@ -104,6 +104,13 @@ void PlayBot::Tick(std::ostream& out) {
             _idleSeconds += kTick;
             if (_idleSeconds > (_skill == BotSkill::Skilled ? 0.4 : 0.9)) {
                 _idleSeconds = 0;
+                // A badge on the missions button says a reward waits: a player collects it before playing on.
+                if (HasBadge("MissionsButton/Badge/Count"))
+                    if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), "MissionsButton/Missions",
+                                                  _session.ScreenSize())) {
+                        TapAt(*point);
+                        return;
+                    }
                 IVec2 size = _session.ScreenSize();
                 TapAt({size.x * 0.5f, size.y * 0.45f});
                 return;
@@ -234,6 +241,12 @@ std::optional<std::string> PlayBot::ChooseButton(const std::vector<std::string>&
     for (const auto& name : buttons)
         if (Contains(name, "claim")) return name;
     return std::nullopt;
+}
+
+bool PlayBot::HasBadge(std::string_view path) const {
+    for (const auto& target : VisibleInterface(_session.Ui()))
+        if (PathEndsWith(target.path, path) && target.text && !target.text->empty()) return true;
+    return false;
 }
 
 void PlayBot::HandlePopup(const PlayState& state) {

@@ -78,6 +78,8 @@ private:
     void Steer(const PlaySense& sense);
     void Release();
     void TapAt(Vec2 point);
+    /// Whether a visible text at the end of `path` shows something (a badge's count).
+    bool HasBadge(std::string_view path) const;
     std::optional<std::string> ChooseButton(const std::vector<std::string>& buttons) const;
     float ChooseLateral(const PlaySense& sense);
 

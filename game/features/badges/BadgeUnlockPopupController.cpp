@@ -22,6 +22,9 @@ void BadgeUnlockPopupController::OnPopupShown(Zelmo::Template<BadgeView> badge) 
             _propertyBlock.SetFloat(ShaderProperties::CustomSunAffect(), 0);
             renderer->Properties() = _propertyBlock;
         }
+        // A badge made of several meshes keeps them alike: none takes the sun's tint.
+        for (qv::MeshRenderer* part : copy.Owner().GetComponentsInChildren<qv::MeshRenderer>(true))
+            part->Properties().SetFloat(ShaderProperties::CustomSunAffect(), 0);
     }
     _view.PlayShowAnimation();
     _sceneView.PlayShowAnimation();

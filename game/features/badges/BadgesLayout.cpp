@@ -61,8 +61,8 @@ BadgeView& BuildBadge(qv::Scene& scene, qv::GameObject* parent, const std::strin
 }
 
 BadgesButtonView& BuildButton(qv::GameObject& headsUp, qv::ui::SpriteLibrary& sprites) {
-    // Under the characters button, in the column of between-level buttons on the left.
-    auto& root = Element(headsUp, "BadgesButton", {0, 1}, {190, 190}, {120, -530});
+    // Under the characters and hat shop buttons, in the column of between-level buttons on the left.
+    auto& root = Element(headsUp, "BadgesButton", {0, 1}, {190, 190}, {120, -750});
     auto& group = root.Owner().AddComponent<qv::ui::CanvasGroup>();
     ButtonBody body = MakeButtonBody(root.Owner(), "Badges", sprites, "button_square_yellow", {170, 176}, {0, 0}, {}, 0);
     auto& button = body.Rect->Owner().AddComponent<SimpleButton>();
@@ -81,7 +81,8 @@ BadgesPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* parent,
     badges = std::clamp(badges, 0, kMaxBadgeSlots);
     const int rows = std::max(1, (badges + kColumns - 1) / kColumns);
     const float gridHeight = rows * kSlot.y + (rows - 1) * kGapY + 60;
-    const float panelHeight = gridHeight + 200;
+    // Room below the last row for its labels.
+    const float panelHeight = gridHeight + 300;
     PopupFrame frame = BuildPopupFrame(scene, parent, "BadgesPopup", qv::ui::UiLayer::Popup(0), {1080, panelHeight + 420});
     qv::GameObject& content = *frame.Content;
 
@@ -101,7 +102,7 @@ BadgesPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* parent,
               "BadgesHint");
 
     BadgesPopupView::Parts parts;
-    const float top = (rows - 1) * 0.5f * (kSlot.y + kGapY) - 90;
+    const float top = (rows - 1) * 0.5f * (kSlot.y + kGapY) - 70;
     for (int i = 0; i < badges; ++i) {
         const int row = i / kColumns;
         const int column = i % kColumns;

@@ -36,6 +36,7 @@
 #include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
 #include "game/foundation/settings/MonstersOfferSettings.h"
+#include "game/foundation/settings/DailyGiftsSettings.h"
 #include "game/foundation/settings/OneTimeOfferSettings.h"
 #include "game/foundation/settings/LiveAdsSettings.h"
 #include "game/foundation/settings/MonsterGatesSettings.h"
@@ -46,6 +47,7 @@
 #include "game/foundation/settings/MonstersPopupSettings.h"
 #include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/foundation/settings/MonstersSettings.h"
+#include "game/foundation/settings/MissionsSettings.h"
 #include "game/foundation/settings/MultiplierCounterSettings.h"
 #include "game/foundation/settings/NoAdsButtonSettings.h"
 #include "game/foundation/settings/ObstaclesSettings.h"
@@ -149,12 +151,14 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<TournamentSettings>();
     settings.Read<WordsSettings>();
     settings.Read<ChestRoomSettings>();
+    settings.Read<MissionsSettings>();
     settings.Read<BonusPopupSettings>();
     settings.Read<BadgesSettings>();
 
     // Other
     settings.Read<LimitedOfferSettings>();
     settings.Read<MonstersOfferSettings>();
+    settings.Read<DailyGiftsSettings>();
     settings.Read<OneTimeOfferSettings>();
     settings.Read<VideoRecorderSettings>();
 }

@@ -37,6 +37,14 @@ public:
         SaveText(data.ToSaveJson().Dump(), key);
     }
 
+    /// Writes the model's text without committing it: the next save of any key commits both in one
+    /// transaction, so two changes that belong together (a reward and the record that it was paid) survive a
+    /// kill together or not at all.
+    template <class M>
+    void StageData(const M& data, std::string_view key) {
+        _store.SetString(key, data.ToSaveJson().Dump());
+    }
+
     /// A new model read from `key`, or null when the key is absent, empty or unreadable (then logged).
     template <class M>
     std::unique_ptr<M> LoadData(std::string_view key, LoadOutcome* outcome = nullptr) {
