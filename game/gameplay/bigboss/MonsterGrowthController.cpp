@@ -20,6 +20,7 @@ MonsterGrowthController::MonsterGrowthController(GameModel& model, MonsterGrowth
     AddListener(LevelEvents::Loaded, {this, &MonsterGrowthController::OnLevelLoaded});
     AddListener(MonsterEvents::Growth, Zelmo::Callback<float>{this, &MonsterGrowthController::OnGrowth});
     AddListener(BigBossEvents::BattleFailed, {this, &MonsterGrowthController::OnBattleFailed});
+    AddListener(LevelEvents::Revive, {this, &MonsterGrowthController::OnRevive});
 }
 
 void MonsterGrowthController::OnLevelLoaded() {
@@ -30,6 +31,7 @@ void MonsterGrowthController::OnLevelLoaded() {
 void MonsterGrowthController::Reset() {
     StopAllRoutines();
     _isEffectCooldown = false;
+    _isRevived = false;
     _targetScale = _currentScale = 1;
     _prevValue = 0;
     _model.CompanionSize = MonsterSize::Small;
@@ -93,7 +95,18 @@ void MonsterGrowthController::ApplyScale() {
     if (_monsterData && _monsterData->View) ViewOf(*_monsterData).SetScale(_currentScale);
 }
 
+void MonsterGrowthController::TakeRevivedSize() {
+    _isRevived = false;
+    if (!_monsterData || !_monsterData->Model || !_monsterData->IsActive()) return;
+    const MonsterSize size = _monsterData->Size();
+    if (size == _model.CompanionSize) return;
+    _model.CompanionSize = size;
+    _targetScale = _currentScale = _settings.GetMonsterScale(size, _prevValue);
+    ApplyScale();
+}
+
 void MonsterGrowthController::Update(float deltaTime) {
+    if (_isRevived) TakeRevivedSize();
     if (_currentScale == _targetScale) return;
     const float t = qv::Clamp01(_settings.GrowthLerpSpeed * deltaTime);
     const float s = t * t * (3 - 2 * t);

@@ -8,8 +8,10 @@
 //     Growth(0.4) on a Small companion -> Upgrade -> Medium at GetMonsterScale(Medium, 0.4), at once (cooldown)
 //     Growth(0.5) a moment later       -> scale eased toward GetMonsterScale(Medium, 0.5), an upgrade flash
 //
-// It keeps GameModel::CompanionSize, which sets the tap duel's drain. Lifetime: a controller of the boss
-// level's set; a load or restart returns the companion to Small at scale 1.
+// It keeps GameModel::CompanionSize, which sets the tap duel's drain. A revive brings the companion back
+// Large after the full bar's value was taken at the size it died at (the bar hears the revive first): the
+// next frame takes the size it came back at, with that size's scale for the value.
+// Lifetime: a controller of the boss level's set; a load or restart returns the companion to Small at scale 1.
 #include "engine/math/Math.h"
 #include "framework/core/Controller.h"
 #include "framework/core/IUpdatable.h"
@@ -40,6 +42,8 @@ private:
     void Reset();
     void OnGrowth(float value);
     void OnBattleFailed();
+    void OnRevive() { _isRevived = true; }
+    void TakeRevivedSize();
     void ApplyScale();
     static qv::Routine EffectCooldown(MonsterGrowthController* self);
     static qv::Routine Highlight(MonsterGrowthController* self);
@@ -51,6 +55,7 @@ private:
     float _currentScale = 1;
     float _targetScale = 1;
     bool _isEffectCooldown = false;
+    bool _isRevived = false;
 };
 
 }  // namespace Game

@@ -78,8 +78,9 @@ protected:
         model->ActiveArenasData = {ArenaTransformData{{0, 0, 8}, qv::IdentityQuat()}};
     }
 
-    /// The boss level's set over a Cat companion, loaded; `upgraders` is the level's count of them.
-    Zelmo::ContextBase& StartBossLevel(int upgraders) {
+    /// The boss level's set over a Cat companion, loaded; `upgraders` is the level's count of them. With
+    /// `asInTheGame` the set hears each event before the monster controllers do, as in the game.
+    Zelmo::ContextBase& StartBossLevel(int upgraders, bool asInTheGame = false) {
         upgraderList.assign(static_cast<size_t>(upgraders), nullptr);
         auto& context = Start([this](Zelmo::ContextBase& c) {
             c.BindInstance(growthSettings);
@@ -98,7 +99,7 @@ protected:
             c.BindController<AttackEffectController>();
             c.BindController<BigBossController>();
             c.BindController<BigBossTextController>();
-        });
+        }, asInTheGame);
         SpawnGood(context, MonsterType::Cat, 3);
         Dispatch(context, LevelEvents::Loaded);
         Ticks(1);

@@ -49,6 +49,19 @@ TEST_F(CompanionGrowthTest, AFullBarJumpsOneSizeAtATime) {
     EXPECT_EQ(model->CompanionSize, MonsterSize::Large);
 }
 
+TEST_F(CompanionGrowthTest, ACompanionRevivedOnTheTrackComesBackLargeAtLargesScale) {
+    // The bar fills on the revive before the squad brings the dead companion back, Large.
+    auto& context = StartBossLevel(8, true);
+    Dispatch(context, MonsterEvents::Damaged, Companion());  // an obstacle empties the bar
+    ASSERT_EQ(Companion()->State(), MonsterState::DeadOnTrack);
+    Dispatch(context, LevelEvents::Revive);
+    Ticks(1);
+    ASSERT_EQ(Companion()->Size(), MonsterSize::Large);
+    EXPECT_EQ(model->CompanionSize, MonsterSize::Large) << "the duel drains at the size the companion came back at";
+    EXPECT_FLOAT_EQ(ViewOf(*Companion()).Owner().LocalScale().x, growthSettings.GetMonsterScale(MonsterSize::Large, 1))
+        << "not the full bar's place in Small's range, nearly twice the size";
+}
+
 TEST_F(CompanionGrowthTest, ObstacleHitsTakeAShareOfTheWholeBarAndAnEmptiedCompanionDies) {
     struct Case {
         int upgraders, collected;

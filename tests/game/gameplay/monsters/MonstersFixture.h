@@ -127,11 +127,11 @@ protected:
         return cache;
     }
 
-    /// Binds the run model, settings, road, factory and monster controllers, then what the test adds; the
-    /// context starts at once.
-    Zelmo::ContextBase& Start(std::function<void(Zelmo::ContextBase&)> more = {}) {
+    /// Binds the run model, settings, road, factory and monster controllers, then what the test adds (before
+    /// the monster controllers with `moreFirst`, as the game creates its gameplay root); the context starts at once.
+    Zelmo::ContextBase& Start(std::function<void(Zelmo::ContextBase&)> more = {}, bool moreFirst = false) {
         auto& context = world.CreateObject("Context").AddComponent<detail::InstallContext>();
-        context.install = [this, more = std::move(more)](Zelmo::ContextBase& c) {
+        context.install = [this, more = std::move(more), moreFirst](Zelmo::ContextBase& c) {
             c.BindInstance(journal);
             c.BindInstance(*model);
             c.BindInstance(settings);
@@ -140,8 +140,9 @@ protected:
             c.BindInstance<Zelmo::IPopupsManager, FakePopups>(popups);
             c.BindInstance<IMonsterHealthBars, FakeHealthBars>(healthBars);
             c.BindController<MonsterEventRecorder>();
+            if (more && moreFirst) more(c);
             BindMonsterControllers(c);
-            if (more) more(c);
+            if (more && !moreFirst) more(c);
         };
         world.Tick();
         return context;
