@@ -6,24 +6,24 @@
 #include "game/features/badges/BadgesLayout.h"
 #include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
+#include "game/features/chestroom/ChestRoomLayout.h"
 #include "game/features/limitedoffer/LimitedOfferLayout.h"
+#include "game/features/missions/MissionsLayout.h"
 #include "game/features/monstersavatars/MonstersAvatarsLayout.h"
 #include "game/features/skinshop/SkinShopLayout.h"
 #include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/features/dailygifts/DailyGiftsLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
-#include "game/features/chestroom/ChestRoomLayout.h"
-#include "game/features/missions/MissionsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
-#include "game/foundation/settings/MonstersOfferSettings.h"
 #include "game/foundation/settings/DailyGiftsSettings.h"
-#include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/ChestRoomSettings.h"
 #include "game/foundation/settings/MissionsSettings.h"
+#include "game/foundation/settings/MonstersOfferSettings.h"
+#include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/SkinShopSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
@@ -97,6 +97,8 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildSettingsPopupView(scene, popups, sprites, parts.session.GetInput());
     Game::BuildNoInternetPopupView(scene, popups);
     Game::BuildCharactersViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::CharactersSettings>().TotalSkins());
+    Game::BuildMissionsViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::MissionsSettings>());
+    Game::BuildChestRoomView(scene, popups, sprites, settings.Get<Game::ChestRoomSettings>());
     Game::BuildSkinShopViews(scene, &root, canvas.Owner(), popups, sprites,
                              settings.Get<Game::SkinShopSettings>().SkinsCount(Game::SkinType::Hat));
     Game::BuildSkinTeasingViews(scene, &root, popups, sprites);
@@ -107,8 +109,6 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
-    Game::BuildMissionsViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::MissionsSettings>());
-    Game::BuildChestRoomView(scene, popups, sprites, settings.Get<Game::ChestRoomSettings>());
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;
 }

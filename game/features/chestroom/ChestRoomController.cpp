@@ -4,12 +4,14 @@
 #include "game/foundation/core/App.h"
 #include "game/foundation/events/ChestRoomEvents.h"
 #include "game/foundation/events/LevelEvents.h"
+#include "game/foundation/events/SkinShopEvents.h"
 
 namespace Game {
 
 ChestRoomController::ChestRoomController(ChestRoomService& service, PlayerStateData& playerState,
-                                         ChestRoomSettings& settings, Zelmo::IPopupsManager& popupsManager)
-    : _service(service), _playerState(playerState), _settings(settings), _popupsManager(popupsManager) {
+                                         ChestRoomSettings& settings, SkinShopModel& shopModel,
+                                         Zelmo::IPopupsManager& popupsManager)
+    : _service(service), _playerState(playerState), _settings(settings), _shopModel(shopModel), _popupsManager(popupsManager) {
     AddListener(LevelEvents::Completed, {this, &ChestRoomController::OnLevelCompleted});
     AddListener(ChestRoomEvents::Exit, {this, &ChestRoomController::OnChestRoomExit});
 }
@@ -26,8 +28,16 @@ void ChestRoomController::OnLevelCompleted() {
 }
 
 void ChestRoomController::OnChestRoomExit() {
-    // A hat is the best prize only while the game has hats to give; until then there is nothing to hand over.
-    if (_service.GetSkinIndex() < 0) return;
+    const int index = _service.GetSkinIndex();
+    if (index < 0) return;
+    // The hat shop saves its catalogue on either event.
+    if (_service.IsSkinClaimed()) {
+        _shopModel.SetActiveSkin(SkinType::Hat, SkinRarity::Common, index);
+        DispatchEvent(SkinShopEvents::SkinChanged, SkinType::Hat);
+        return;
+    }
+    _shopModel.SetSkinUnlocked(SkinType::Hat, SkinRarity::Common, index);
+    DispatchEvent(SkinShopEvents::SkinUnlocked);
 }
 
 }  // namespace Game

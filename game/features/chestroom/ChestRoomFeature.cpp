@@ -9,6 +9,7 @@ void ChestRoomFeature::OnFeatureEnabled() {
     Zelmo::ContextBase& context = Context();
     context.Bind<ChestRoomModel>();
     context.Bind<ChestRoomService>();
+    context.Bind<ChestRoomSkinProvider>();
     context.Bind<ChestRoomMultiplierProvider>();
     context.BindFromHierarchy<ChestRoomPopupView>();
     context.BindController<ChestRoomController>();

@@ -45,8 +45,15 @@ void ChestRoomPopupController::OnPopupShown() {
 }
 
 qv::Routine ChestRoomPopupController::ShowRoutine(ChestRoomPopupController* self) {
-    if (self->_service.HasAvailableSkins())
-        if (SpriteReference* sprite = self->_service.GetLoadableAsset()) co_await self->_assetsLoader.Load(*sprite);
+    SpriteReference* sprite = self->_service.HasAvailableSkins() ? self->_service.GetLoadableAsset() : nullptr;
+    if (sprite && !sprite->IsLoaded()) {
+        // The load starts on the next tick, outside the popup manager's call that showed the room.
+        co_await qv::NextTick();
+        co_await self->_assetsLoader.Load(*sprite);
+    }
+    // A picture handed over by its loader can take a few more ticks to reach the hat; the room waits for it
+    // a moment, never for ever.
+    for (int tick = 0; tick < 30 && sprite && !sprite->GetInstance(); ++tick) co_await qv::NextTick();
     self->_totalPrize = 0;
     self->_clickCooldown = 0;
     self->_model.Clear();
@@ -101,7 +108,10 @@ void ChestRoomPopupController::OnItemClicked(int index) {
             _view.SetState(ChestRoomState::MoreKeys);
         }
     }
-    if (prize.IsBestPrize) _view.HideBestPrize();
+    if (prize.IsBestPrize) {
+        if (prize.Type == RewardType::Skin) _view.SetBestPrize(prize);
+        _view.HideBestPrize();
+    }
 }
 
 void ChestRoomPopupController::OnMoreKeysClicked() {

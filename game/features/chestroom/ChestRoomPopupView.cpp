@@ -157,9 +157,13 @@ void ChestRoomPopupView::SetBestPrize(const ChestRoomPrizeData& prize) {
         object->SetActive(false);
         return;
     }
+    // The picture changes while the frame is off, so the interface draws it anew when it comes back.
+    object->SetActive(false);
+    if (auto* image = _bestPrizeImage.Get()) {
+        if (prize.Image) image->SetSprite(qv::ui::Sprite(prize.Image));
+        else if (_sprites && !prize.Sprite.empty() && _sprites->Has(prize.Sprite)) image->SetSprite(_sprites->Get(prize.Sprite));
+    }
     object->SetActive(true);
-    if (auto* image = _bestPrizeImage.Get(); image && _sprites && !prize.Sprite.empty() && _sprites->Has(prize.Sprite))
-        image->SetSprite(_sprites->Get(prize.Sprite));
     SetBestPrizeGrayscale(0);
 }
 

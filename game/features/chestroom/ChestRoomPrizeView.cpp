@@ -24,8 +24,13 @@ void ChestRoomPrizeView::Show(const ChestRoomPrizeData& prize) {
     if (auto* image = _image.Get()) {
         // The chest's own picture comes back for a prize without one: the best prize's picture stays with it.
         const bool own = !prize.Sprite.empty() && _sprites && _sprites->Has(prize.Sprite);
-        image->SetSprite(own ? _sprites->Get(prize.Sprite) : _authoredSprite);
-        _shownSprite = own ? prize.Sprite : std::string();
+        if (prize.Image) {
+            image->SetSprite(qv::ui::Sprite(prize.Image));
+            _shownSprite = "image";
+        } else {
+            image->SetSprite(own ? _sprites->Get(prize.Sprite) : _authoredSprite);
+            _shownSprite = own ? prize.Sprite : std::string();
+        }
     }
     Owner().SetActive(true);
     if (!Owner().ActiveInHierarchy()) return;

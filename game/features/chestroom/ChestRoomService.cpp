@@ -13,6 +13,7 @@ uint64_t SeedOf(int32_t iteration) { return static_cast<uint64_t>(static_cast<in
 void ChestRoomService::ResetRandomizers() {
     _prizeValueRandomizer.Seed(SeedOf(_model.Iteration));
     _prizeTypeRandomizer.Seed(SeedOf(_model.Iteration));
+    _visitSkinIndex = _skinProvider.GetSkinIndex(_model.Iteration);
 }
 
 ChestRoomPrizeData ChestRoomService::GetPrize() {
@@ -28,12 +29,17 @@ ChestRoomPrizeData ChestRoomService::GetRegularPrize() {
 
 ChestRoomPrizeData ChestRoomService::GetBestPrize() {
     qv::Random generator(SeedOf(_model.Iteration));
+    if (SkinData* hat = _skinProvider.GetSkinDataAt(_visitSkinIndex)) {
+        const int32_t value = _settings.GetBestPrizeValue(RewardType::Skin, generator);
+        return GetPrizeData(RewardType::Skin, {}, value, true, hat->Sprite());
+    }
     const RewardType type = _settings.GetBestPrizeType(generator);
     return GetPrizeData(type, _settings.GetBestPrizeSprite(type), _settings.GetBestPrizeValue(type, generator), true);
 }
 
-ChestRoomPrizeData ChestRoomService::GetPrizeData(RewardType type, std::string sprite, int32_t value, bool isBestPrize) const {
-    if (type == RewardType::Skin) return {type, std::move(sprite), 0, {}, isBestPrize};
+ChestRoomPrizeData ChestRoomService::GetPrizeData(RewardType type, std::string sprite, int32_t value, bool isBestPrize,
+                                                  std::shared_ptr<const qv::Image> image) const {
+    if (type == RewardType::Skin) return {type, std::move(sprite), 0, {}, isBestPrize, std::move(image)};
     const float multiplied = _multiplierProvider.GetMultiplier() * static_cast<float>(value);
     const int64_t amount = _rounding.Round(qv::SaturatingCast<int64_t>(multiplied));
     return {type, std::move(sprite), amount, _formatter.Format(amount), isBestPrize};

@@ -6,11 +6,12 @@
 //     service.ResetRandomizers();                  // when a visit starts
 //     ChestRoomPrizeData prize = service.GetPrize();
 //
-// The room's best prize is gems while the game has no hats to give.
+// The best prize is the first locked common hat, or gems once there is none.
 #include "engine/math/Random.h"
 #include "game/features/chestroom/ChestRoomModel.h"
 #include "game/features/chestroom/ChestRoomMultiplierProvider.h"
 #include "game/features/chestroom/ChestRoomPrizeData.h"
+#include "game/features/chestroom/ChestRoomSkinProvider.h"
 #include "game/foundation/settings/ChestRoomSettings.h"
 
 namespace Game {
@@ -21,36 +22,41 @@ namespace Game {
 
 class ChestRoomService {
 public:
-    ChestRoomService(ChestRoomModel& model, ChestRoomSettings& settings, ChestRoomMultiplierProvider& multiplierProvider)
-        : _model(model), _settings(settings), _multiplierProvider(multiplierProvider), _rounding(settings.RoundingRule()),
-          _formatter(settings.Formatter()) {
+    ChestRoomService(ChestRoomModel& model, ChestRoomSettings& settings, ChestRoomSkinProvider& skinProvider,
+                     ChestRoomMultiplierProvider& multiplierProvider)
+        : _model(model), _settings(settings), _skinProvider(skinProvider), _multiplierProvider(multiplierProvider),
+          _rounding(settings.RoundingRule()), _formatter(settings.Formatter()) {
         ResetRandomizers();
     }
 
-    /// Both generators anew, seeded with the visit number.
+    /// Both generators anew, seeded with the visit number; the visit's prize hat is chosen here and kept.
     void ResetRandomizers();
     /// The prize of the next opening (ChestsOpened + 1).
     ChestRoomPrizeData GetPrize();
     ChestRoomPrizeData GetRegularPrize();
     /// The same for every call within a visit.
     ChestRoomPrizeData GetBestPrize();
-    ChestRoomPrizeData GetPrizeData(RewardType type, std::string sprite, int32_t value, bool isBestPrize) const;
+    ChestRoomPrizeData GetPrizeData(RewardType type, std::string sprite, int32_t value, bool isBestPrize,
+                                    std::shared_ptr<const qv::Image> image = nullptr) const;
     /// Whether a hat can be the best prize.
-    bool HasAvailableSkins() const { return false; }
-    /// The prize hat's index; -1: none.
-    int GetSkinIndex() const { return -1; }
-    /// The prize hat's picture to load; null while there is none.
-    SpriteReference* GetLoadableAsset() { return nullptr; }
+    bool HasAvailableSkins() const { return _skinProvider.HasAvailableSkins(); }
+    /// The visit's prize hat; -1: none. Fixed when the visit starts, so the hat shown on top is the hat won,
+    /// whatever the hat shop unlocks meanwhile.
+    int GetSkinIndex() const { return _visitSkinIndex; }
+    /// The picture of the hat the next visit offers, to load before it starts; null while there is none.
+    SpriteReference* GetLoadableAsset() { return _skinProvider.GetLoadableSprite(_model.Iteration); }
     /// The best prize of this visit was a hat and was won.
-    bool IsSkinClaimed() const { return _model.IsBestPrizeClaimed && HasAvailableSkins(); }
+    bool IsSkinClaimed() const { return _model.IsBestPrizeClaimed && _visitSkinIndex >= 0; }
     const Zelmo::LongFormatter& Formatter() const { return _formatter; }
 
 private:
     ChestRoomModel& _model;
     ChestRoomSettings& _settings;
+    ChestRoomSkinProvider& _skinProvider;
     ChestRoomMultiplierProvider& _multiplierProvider;
     qv::Random _prizeValueRandomizer;
     qv::Random _prizeTypeRandomizer;
+    int _visitSkinIndex = -1;
     Zelmo::LongRoundingRule _rounding;
     Zelmo::LongFormatter _formatter;
 };

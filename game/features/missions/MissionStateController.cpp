@@ -8,6 +8,7 @@
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/MissionsEvents.h"
 #include "game/foundation/events/MonsterEvents.h"
+#include "game/foundation/events/SkinShopEvents.h"
 
 namespace Game {
 
@@ -30,7 +31,7 @@ const Zelmo::ZelmoEvent<>* CountedEvent(MissionType type) {
         case MissionType::ThrowEggs: return &CollectablesEvents::EggThrown;
         case MissionType::UnlockMonsters: return &MonsterEvents::Unlocked;
         case MissionType::UpgradeMultiplier: return &GameEvents::UpgradePower;
-        case MissionType::UnlockHats: return nullptr;
+        case MissionType::UnlockHats: return &SkinShopEvents::NewSkinCollected;
     }
     return nullptr;
 }

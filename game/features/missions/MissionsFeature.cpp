@@ -11,6 +11,7 @@ void MissionsFeature::OnFeatureEnabled() {
     Zelmo::ContextBase& context = Context();
     context.Bind<MissionsModel>();
     context.Bind<MissionsEconomyProvider>();
+    context.Bind<MissionsSkinProvider>();
     context.Bind<MissionsService>();
     context.Bind<MissionsValidator>();
     context.BindFromHierarchy<MissionsButtonView>();

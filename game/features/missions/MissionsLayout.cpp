@@ -16,8 +16,10 @@ using namespace PopupKit;
 
 // Reference units.
 constexpr float kPanelWidth = 1000;
-constexpr qv::Vec2 kCard{960, 290};
-constexpr float kCardGap = 26;
+constexpr qv::Vec2 kCard{960, 270};
+constexpr float kCardGap = 20;
+/// The panel sits low enough to clear the gems balance in the top right corner, and above the banner.
+constexpr float kShift = -110;
 constexpr float kPrizeHeight = 400;
 
 Zelmo::Tween& Pulse(qv::GameObject& target, float from, float seconds) {
@@ -69,13 +71,13 @@ MissionsItemView& BuildCard(qv::GameObject& parent, qv::ui::SpriteLibrary& sprit
     veil.SetPreserveAspect(false);
     veil.SetRaycastTarget(true);
     Picture(locked.Owner(), "Lock", sprites, "icon_lock", {130, 130}, {-370, 0});
-    auto& wait = Label(locked.Owner(), "Wait", "Next mission in", 44, {420, 70}, {-60, 50});
+    auto& wait = Label(locked.Owner(), "Wait", "Next mission in", 44, {380, 70}, {-100, 50});
     Localized(wait, "NextMissionIn");
-    auto& timerText = Label(locked.Owner(), "Timer", "00m:00s", 62, {420, 90}, {-60, -40}, Gold);
+    auto& timerText = Label(locked.Owner(), "Timer", "00m:00s", 58, {380, 90}, {-100, -40}, Gold);
     auto& timer = timerText.Owner().AddComponent<Zelmo::CountDownTimer>();
     timer.SetText(&timerText);
     parts.CooldownTimer = &timer;
-    auto& skip = Button<CtaButton>(locked.Owner(), "SkipVideo", sprites, "button_yellow", {280, 150}, {320, 0}, "UNLOCK", 50, 24);
+    auto& skip = Button<CtaButton>(locked.Owner(), "SkipVideo", sprites, "button_yellow", {250, 140}, {320, 0}, "UNLOCK", 46, 14);
     Localized(*ButtonLabel(skip.Owner()), "Unlock");
     auto& video = Picture(skip.Owner(), "VideoIcon", sprites, "icon_play_video", {80, 80}, {0, 6}, {0, 0.5f});
     skip.SetIcon({video.Owner().GetComponent<qv::ui::RectTransform>(), 14});
@@ -101,9 +103,9 @@ MissionsViews BuildMissionsViews(qv::Scene& scene, qv::GameObject& headsUp, qv::
                                  qv::ui::SpriteLibrary& sprites, const MissionsSettings& settings) {
     MissionsViews views;
 
-    // The heads-up button, under the characters button in the top left.
+    // The heads-up button, at the foot of the left column (settings, characters, hats).
     {
-        auto& root = Element(headsUp, "MissionsButton", {0, 1}, {190, 190}, {120, -530});
+        auto& root = Element(headsUp, "MissionsButton", {0, 1}, {190, 190}, {120, -750});
         auto& group = root.Owner().AddComponent<qv::ui::CanvasGroup>();
         ButtonBody body = MakeButtonBody(root.Owner(), "Missions", sprites, "button_square_green", {170, 176}, {0, 0}, {}, 0);
         auto& button = body.Rect->Owner().AddComponent<SimpleButton>();
@@ -131,13 +133,13 @@ MissionsViews BuildMissionsViews(qv::Scene& scene, qv::GameObject& headsUp, qv::
     screen.SetZoomScale(1);
     parts.ScreenButton = &screen;
 
-    auto& panel = Picture(content, "Panel", sprites, "panel_popup", {kPanelWidth, panelHeight}, {0, -40});
+    auto& panel = Picture(content, "Panel", sprites, "panel_popup", {kPanelWidth, panelHeight}, {0, kShift});
     panel.SetPreserveAspect(false);
-    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, panelHeight / 2 + 30});
+    auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, panelHeight / 2 + kShift + 70});
     Localized(Label(ribbon.Owner(), "Title", "MISSIONS", 84, {680, 140}, {0, 14}), "Missions");
 
     // The best prize: its picture on the left, the points and the caption or the claim button on the right.
-    const float prizeY = panelHeight / 2 - 40 - kPrizeHeight / 2 - 40;
+    const float prizeY = panelHeight / 2 + kShift - kPrizeHeight / 2 - 40;
     auto& prize = Element(content, "BestPrize", {0.5f, 0.5f}, {kCard.x, kPrizeHeight - 40}, {0, prizeY});
     auto& prizeBack = Picture(prize.Owner(), "Back", sprites, "panel_cream", {kCard.x, kPrizeHeight - 40}, {0, 0});
     prizeBack.SetPreserveAspect(false);
@@ -194,7 +196,7 @@ MissionsViews BuildMissionsViews(qv::Scene& scene, qv::GameObject& headsUp, qv::
         parts.Items.push_back(&BuildCard(content, sprites, i, top - kCard.y / 2 - i * (kCard.y + kCardGap)));
 
     auto& close = Button<SimpleButton>(content, "Close", sprites, "button_square_red", {140, 146},
-                                       {kPanelWidth / 2 - 50, panelHeight / 2 - 40 + 10});
+                                       {kPanelWidth / 2 - 50, panelHeight / 2 + kShift + 10});
     Picture(close.Owner(), "Icon", sprites, "icon_close", {78, 78}, {0, 8});
     parts.CloseButton = &close;
 

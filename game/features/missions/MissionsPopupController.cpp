@@ -9,6 +9,7 @@
 #include "game/foundation/core/App.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/MissionsEvents.h"
+#include "game/foundation/events/SkinShopEvents.h"
 #include "game/ui/buttons/CtaButtonController.h"
 
 #include <cmath>
@@ -152,7 +153,11 @@ qv::Routine MissionsPopupController::WaitAll(std::vector<std::shared_ptr<Zelmo::
 qv::Routine MissionsPopupController::ShowRoutine(MissionsPopupController* self) {
     self->_view.SetInteractable(false);
     if (self->_service.HasAvailableSkins())
-        if (SpriteReference* sprite = self->_service.GetLoadableAsset()) co_await self->_assetsLoader.Load(*sprite);
+        if (SpriteReference* sprite = self->_service.GetLoadableAsset(); sprite && !sprite->IsLoaded()) {
+            // The load starts on the next tick, outside the popup manager's call that showed the board.
+            co_await qv::NextTick();
+            co_await self->_assetsLoader.Load(*sprite);
+        }
     self->ValidateActiveMissions();
     self->UpdateBestPrize();
     co_await self->_view.ShowRoutine();
@@ -254,6 +259,8 @@ qv::Routine MissionsPopupController::BestPrizeRoutine(MissionsPopupController* s
     self->_model.StageState();
     if (self->_service.HasAvailableSkins()) {
         self->_service.ClaimSkin();
+        // The hat shop saves its catalogue on this event, committing the chain's reset with it.
+        self->DispatchEvent(SkinShopEvents::SkinChanged, self->_settings.SkinType);
         self->_model.SaveState();
         self->DispatchEvent(MissionsEvents::SkinTaken);
     } else {

@@ -25,15 +25,19 @@ MissionData* MissionsService::GetNextMission() {
 }
 
 SpriteReference* MissionsService::GetLoadableAsset() {
-    return HasCharacterSkins() ? _characterSkinProvider.GetLoadableSprite(kFeatureName) : nullptr;
+    return HasCharacterSkins() ? _characterSkinProvider.GetLoadableSprite(kFeatureName) : _skinProvider.GetLoadableSprite();
 }
 
 std::shared_ptr<qv::Image> MissionsService::GetSkinSprite() {
-    return HasCharacterSkins() ? _characterSkinProvider.GetSkinSprite(kFeatureName) : nullptr;
+    return HasCharacterSkins() ? _characterSkinProvider.GetSkinSprite(kFeatureName) : _skinProvider.GetSkinSprite();
 }
 
 void MissionsService::ClaimSkin() {
-    if (HasCharacterSkins()) _characterSkinProvider.ClaimSkin(kFeatureName);
+    if (HasCharacterSkins()) {
+        _characterSkinProvider.ClaimSkin(kFeatureName);
+        return;
+    }
+    _skinProvider.ClaimSkin();
 }
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 // The missions' rules: which mission fills an empty slot, whether a goal can still be reached, what missions
 // and the best prize pay, and what the best prize is when it is not gems (a playable character offered to
-// "Missions").
+// "Missions", else a hat).
 //
 //     MissionData* next = service.GetNextMission();   // not activated: the popup does that
 //     if (service.HasAvailableSkins()) service.ClaimSkin();
@@ -10,6 +10,7 @@
 #include "game/foundation/utilities/ICharacterSkinProvider.h"
 #include "game/features/missions/MissionsEconomyProvider.h"
 #include "game/features/missions/MissionsModel.h"
+#include "game/features/missions/MissionsSkinProvider.h"
 #include "game/features/missions/MissionsValidator.h"
 #include "game/foundation/models/PlayerStateData.h"
 #include "game/foundation/utilities/BaseFeatureService.h"
@@ -30,10 +31,10 @@ public:
     static constexpr const char* kFeatureName = "Missions";
 
     MissionsService(BaseFeatureService::List& services, MissionsModel& model, MissionsSettings& settings,
-                    MissionsEconomyProvider& economyProvider, MissionsValidator& validator, PlayerStateData& player,
-                    ICharacterSkinProvider& characterSkinProvider)
+                    MissionsEconomyProvider& economyProvider, MissionsSkinProvider& skinProvider,
+                    MissionsValidator& validator, PlayerStateData& player, ICharacterSkinProvider& characterSkinProvider)
         : BaseFeatureService(services), _model(model), _settings(settings), _economyProvider(economyProvider),
-          _validator(validator), _player(player), _characterSkinProvider(characterSkinProvider) {}
+          _skinProvider(skinProvider), _validator(validator), _player(player), _characterSkinProvider(characterSkinProvider) {}
 
     std::string GetFeatureName() const override { return kFeatureName; }
     /// From MissionsSettings::AvailableFromLevel on.
@@ -47,18 +48,19 @@ public:
     int64_t GetBestPrizeRewards() const { return _economyProvider.GetBestPrizeRewards(); }
 
     bool HasCharacterSkins() const { return _characterSkinProvider.HasAvailableSkins(kFeatureName); }
-    /// Whether the best prize is a character rather than gems.
-    bool HasAvailableSkins() const { return HasCharacterSkins(); }
+    /// Whether the best prize is a character or a hat rather than gems.
+    bool HasAvailableSkins() const { return HasCharacterSkins() || _skinProvider.HasAvailableSkins(); }
     /// The prize's picture to load; null when the prize is gems.
     SpriteReference* GetLoadableAsset();
     std::shared_ptr<qv::Image> GetSkinSprite();
-    /// The prize character becomes owned and worn (saved by its model).
+    /// The prize character (saved by its model) or hat becomes owned and worn.
     void ClaimSkin();
 
 private:
     MissionsModel& _model;
     MissionsSettings& _settings;
     MissionsEconomyProvider& _economyProvider;
+    MissionsSkinProvider& _skinProvider;
     MissionsValidator& _validator;
     PlayerStateData& _player;
     ICharacterSkinProvider& _characterSkinProvider;

@@ -4,6 +4,11 @@
 
 namespace Game {
 
+int MissionsValidator::NotOwnedHatsCount() const {
+    if (!_skins.IsInitialized() || _skins.GetSkinsCount(SkinType::Hat) == 0) return 0;
+    return _skins.GetNotOwnedSkinsCount(SkinType::Hat, SkinRarity::Common);
+}
+
 bool MissionsValidator::IsMissionValid(const MissionData& mission) const {
     const MissionDefinition* definition = _settings.GetDefinition(mission.Type());
     if (!definition) return false;

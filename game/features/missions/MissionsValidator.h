@@ -7,6 +7,7 @@
 //     validator.IsMissionValid(record);       // for a Disabled record that could fill a slot
 //     validator.IsMissionGoalValid(record);   // for a record on the board
 #include "game/features/missions/MissionData.h"
+#include "game/features/skinshop/SkinShopModel.h"
 #include "game/foundation/models/PlayerStateData.h"
 #include "game/foundation/services/MonstersService.h"
 #include "game/foundation/settings/MissionsSettings.h"
@@ -15,18 +16,19 @@ namespace Game {
 
 class MissionsValidator {
 public:
-    MissionsValidator(MissionsSettings& settings, MonstersService& monsters, PlayerStateData& player)
-        : _settings(settings), _monsters(monsters), _player(player) {}
+    MissionsValidator(MissionsSettings& settings, SkinShopModel& skins, MonstersService& monsters, PlayerStateData& player)
+        : _settings(settings), _skins(skins), _monsters(monsters), _player(player) {}
 
     /// False for a finite type past its table; otherwise IsMissionGoalValid.
     bool IsMissionValid(const MissionData& mission) const;
     bool IsMissionGoalValid(const MissionData& mission) const;
 
 private:
-    /// Hats the player could still come to own; the game has no hat catalogue, so there are none.
-    int NotOwnedHatsCount() const { return 0; }
+    /// Common hats the player could still come to own (the hat missions always look at these).
+    int NotOwnedHatsCount() const;
 
     MissionsSettings& _settings;
+    SkinShopModel& _skins;
     MonstersService& _monsters;
     PlayerStateData& _player;
 };

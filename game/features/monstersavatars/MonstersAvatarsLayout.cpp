@@ -52,8 +52,9 @@ MonstersAvatarsLayoutView& BuildMonstersAvatarsViews(qv::GameObject& canvas) {
     using namespace UiKit;
     auto& area = Stretch(canvas, "MonstersAvatars");
     area.Owner().AddComponent<qv::ui::SafeArea>();
-    // Top right, beside the counters' column on the left and above the power bar on the right edge.
-    auto& row = Element(area.Owner(), "Row", {1, 1}, {1, 1}, {3 * (kAvatarSize + 20) + 2 * 24, kAvatarSize + 60}, {-30, -190});
+    // Top right, below the level ribbon (a full row reaches under it), beside the counters' column on the left
+    // and above the power bar on the right edge.
+    auto& row = Element(area.Owner(), "Row", {1, 1}, {1, 1}, {3 * (kAvatarSize + 20) + 2 * 24, kAvatarSize + 60}, {-30, -340});
     auto& layout = row.Owner().AddComponent<SimpleLayout>();
     layout.SetAlignment(SimpleLayout::LayoutAlignment::Horizontal);
     layout.SetChildAlignment(TextAnchor::MiddleRight);

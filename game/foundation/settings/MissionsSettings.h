@@ -9,6 +9,7 @@
 #include "framework/formatters/NumberFormatter.h"
 #include "framework/formatters/RoundingRule.h"
 #include "game/foundation/datatypes/MissionEnums.h"
+#include "game/foundation/datatypes/SkinEnums.h"
 #include "game/foundation/settings/UpgradesSettings.h"
 
 #include <cstdint>
@@ -53,12 +54,15 @@ struct MissionsSettings {
     std::vector<FormatRuleData> RewardsFormatter;
     /// The first hat of the hat bundle the best prize may be.
     int32_t SkinStartIndex = 0;
+    /// The hat bundle the best prize is taken from; SkinType is also the payload of the skin-changed event.
+    Game::SkinType SkinType = Game::SkinType::Hat;
+    Game::SkinRarity SkinRarity = Game::SkinRarity::Common;
     /// The order in which types are first offered.
     std::vector<MissionType> _missionsQueue;
     std::vector<MissionDefinition> _definitions;
     QV_FIELDS(MissionsSettings, AvailableFromLevel, MaxActiveMissions, UpdateProgressDuration, DelayBetweenUpdates,
               ClaimDuration, ChainBeforeCooldown, CooldownHoursDuration, BestPrizeChain, MissionRewardsFactor,
-              BestPrizeRewardsFactor, RewardsRoundingRule, RewardsFormatter, SkinStartIndex, _missionsQueue, _definitions);
+              BestPrizeRewardsFactor, RewardsRoundingRule, RewardsFormatter, SkinStartIndex, SkinType, SkinRarity, _missionsQueue, _definitions);
 
     const std::vector<MissionType>& MissionsQueue() const { return _missionsQueue; }
     const std::vector<MissionDefinition>& Definitions() const { return _definitions; }

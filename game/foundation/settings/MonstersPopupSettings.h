@@ -8,12 +8,12 @@ namespace Game {
 class MonstersPopupItemView;
 
 struct MonstersPopupSettings {
-    Zelmo::Template<MonstersPopupItemView> ButtonTemplate;
+    Zelmo::Template<MonstersPopupItemView> ButtonPrefab;
     /// Seconds.
     float ScrollDuration = 0;
     /// Reference units.
     float ScrollOffsetY = 0;
-    QV_FIELDS(MonstersPopupSettings, ButtonTemplate, ScrollDuration, ScrollOffsetY);
+    QV_FIELDS(MonstersPopupSettings, ButtonPrefab, ScrollDuration, ScrollOffsetY);
 };
 
 }  // namespace Game

@@ -42,12 +42,12 @@ void MonstersPopupController::OnPopupShown() {
 
 void MonstersPopupController::BuildItems() {
     qv::GameObject* container = _view.ButtonsContainer();
-    if (!container || !_settings.ButtonTemplate) {
+    if (!container || !_settings.ButtonPrefab) {
         LogError("The collection has no item template or no place for its items");
         return;
     }
     for (MonsterType type : _monstersService.GetUnlockQueue()) {
-        MonstersPopupItemView& item = _settings.ButtonTemplate.Build(container->GetScene(), container);
+        MonstersPopupItemView& item = _settings.ButtonPrefab.Build(container->GetScene(), container);
         item.Owner().SetName(std::string(Monster) + std::string(qv::EnumName(type)));
         if (LoadableSpriteView* picture = item.LoadableSprite()) {
             SpriteReference& portrait = _monstersService.GetSmallLoadableSprite(type);

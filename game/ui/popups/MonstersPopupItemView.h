@@ -2,7 +2,7 @@
 // One monster of the collection: its small picture in one of three looks. Locked: a dark picture behind a
 // lock. Unlocked (won, then declined): in colour, with a video plate that buys it. Owned: in colour, ticked.
 //
-//     MonstersPopupItemView& item = settings.ButtonTemplate.Build(scene, grid);
+//     MonstersPopupItemView& item = settings.ButtonPrefab.Build(scene, grid);
 //     item.SetState(MonsterProgressState::Unlocked);    // the only look that takes a click
 //     item.Clicked.AddListener(...);
 //

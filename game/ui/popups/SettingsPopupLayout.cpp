@@ -56,7 +56,8 @@ SettingsPopupView& BuildSettingsPopupView(qv::Scene& scene, qv::GameObject* pare
                                      "Vibration", parts.VibroEnabledIcon, parts.VibroDisabledIcon);
 
     // The name: typed text in a field, clipped to it, with a pencil that says it can be changed.
-    Localized(Label(content, "NameCaption", "NAME", 52, {700, 70}, {0, -50}), "PlayerName");
+    // The caption stands clear of the field's top edge and of the switches' captions above it.
+    Localized(Label(content, "NameCaption", "NAME", 52, {700, 70}, {0, -28}), "PlayerName");
     auto& field = Picture(content, "Name", sprites, "input_field", {740, 140}, {0, -140});
     field.SetPreserveAspect(false);
     field.SetRaycastTarget(true);

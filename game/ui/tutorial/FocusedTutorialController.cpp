@@ -44,6 +44,10 @@ void FocusedTutorialController::OnLoaded() {
     if (!IsFirstTime(UpgradeTutorialKey) || _model.GemsBalance < _upgradesService.GetPowerPrice()) return;
     SimpleButton* button = _upgradeButton.Get();
     if (!button || !button->Owner().Parent()) return;
+    // A button that did not show at this load (the first level, the interface hidden) cannot be tapped:
+    // focusing it would dim the screen and hold every touch for good. The tutorial waits for a load that
+    // shows the button.
+    if (UpgradeButtonView* upgrade = _upgradeButtonView.Get(); !upgrade || !upgrade->IsVisible()) return;
     Remember(UpgradeTutorialKey);
     StartRoutine(TutorialRoutine(this, button, button->Owner().Parent(), true));
 }
@@ -62,6 +66,11 @@ qv::Routine FocusedTutorialController::TutorialRoutine(FocusedTutorialController
     qv::Handle<qv::ui::RectTransform> hand = self->_view.HandTransform();
     qv::Handle<qv::ui::RectTransform> container = self->_view.Container();
     if (!button || !focused || !hand || !container) co_return;
+    // Hidden while the popups were open (the level moved on, or the interface was turned off): nothing to tap.
+    if (waitForPopups) {
+        UpgradeButtonView* upgrade = self->_upgradeButtonView.Get();
+        if (!upgrade || !upgrade->IsVisible()) co_return;
+    }
 
     qv::Handle<qv::GameObject> handParent = hand->Owner().Parent();
     qv::Handle<qv::GameObject> focusedParent = focused->Parent();

@@ -39,8 +39,11 @@ struct MissionsServiceTest : StoreFixture {
         multipliers = std::make_unique<MultiplierService>(*model, upgradesSettings);
         upgrades = std::make_unique<UpgradesService>(*model, upgradesSettings, *multipliers);
         economy = std::make_unique<MissionsEconomyProvider>(settings, *upgrades);
-        validator = std::make_unique<MissionsValidator>(settings, *monsters, *model);
-        service = std::make_unique<MissionsService>(services, *missions, settings, *economy, *validator, *model, characters);
+        hats = std::make_unique<SkinShopModel>(*storage, hatSettings);
+        hatPrizes = std::make_unique<MissionsSkinProvider>(*hats, settings);
+        validator = std::make_unique<MissionsValidator>(settings, *hats, *monsters, *model);
+        service = std::make_unique<MissionsService>(services, *missions, settings, *economy, *hatPrizes, *validator, *model,
+                                                    characters);
     }
     MissionData& Record(T type) { return *missions->GetMissionData(type); }
 
@@ -61,6 +64,9 @@ struct MissionsServiceTest : StoreFixture {
     std::unique_ptr<MultiplierService> multipliers;
     std::unique_ptr<UpgradesService> upgrades;
     std::unique_ptr<MissionsEconomyProvider> economy;
+    SkinShopSettings hatSettings;
+    std::unique_ptr<SkinShopModel> hats;
+    std::unique_ptr<MissionsSkinProvider> hatPrizes;
     std::unique_ptr<MissionsValidator> validator;
     std::unique_ptr<MissionsService> service;
 };

@@ -121,8 +121,8 @@ struct MonsterPopupsTest : PopupsFixture {
         previewSettings.TweenDuration = 0.2f;
         unlockSettings.RaysSpeedA = 30;
         unlockSettings.RaysSpeedB = -20;
-        collectionSettings.ButtonTemplate.Name = "MonstersPopupItem";
-        collectionSettings.ButtonTemplate.Build = &BuildMonstersPopupItem;
+        collectionSettings.ButtonPrefab.Name = "MonstersPopupItem";
+        collectionSettings.ButtonPrefab.Build = &BuildMonstersPopupItem;
         collectionSettings.ScrollDuration = 0.3f;
         collectionSettings.ScrollOffsetY = 120;
 

@@ -1,5 +1,6 @@
 #include "game/ui/popups/SettingsPopupController.h"
 #include "game/ui/popups/SettingsPopupLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/ui/popups/PopupsFixture.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,18 @@ struct SettingsPopupTest : PopupsFixture {
     SettingsPopupView* view = nullptr;
     int nameChanges = 0;
 };
+
+TEST_F(SettingsPopupTest, ItsCaptionsAndControlsStandApart) {
+    Open();
+    const char* parts[] = {"Sound", "SoundCaption", "Vibration", "VibrationCaption", "NameCaption", "Name", "PrivacyPolicy"};
+    for (size_t i = 0; i < std::size(parts); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const qv::UiRect overlap = qv::ui::RectIntersect(
+                Object(parts[i]).GetComponent<qv::ui::RectTransform>()->CanvasRect(),
+                Object(parts[j]).GetComponent<qv::ui::RectTransform>()->CanvasRect());
+            EXPECT_FALSE(overlap.width > 0 && overlap.height > 0) << parts[j] << " and " << parts[i] << " overlap";
+        }
+}
 
 TEST_F(SettingsPopupTest, TheSwitchesFlipAndAreSavedAtTheClick) {
     Open();

@@ -132,6 +132,29 @@ TEST_F(FocusedTutorialTest, TheUpgradeTutorialWaitsForGemsAndPopupsLiftsTheButto
     EXPECT_FALSE(view->IsVisible());
 }
 
+TEST_F(FocusedTutorialTest, TheUpgradeTutorialWaitsForALoadThatShowsTheButton) {
+    // The first level shows no upgrade button, however rich the player: nothing is dimmed and nothing stored.
+    model->GemsBalance = 5000;
+    upgradeView->HideImmediately();
+    Dispatch(LevelEvents::Loaded);
+    Ticks(5);
+    EXPECT_FALSE(store->HasKey("UpgradeTutorial"));
+    EXPECT_FALSE(controller->IsTutorialActive());
+    EXPECT_FALSE(view->Owner().ActiveSelf());
+
+    // Shown at load, then hidden before the popups in front of it closed: the tutorial gives way.
+    upgradeView->ShowImmediately();
+    popups->ShowPopup("Wait");
+    Dispatch(LevelEvents::Loaded);
+    EXPECT_EQ(store->GetInt("UpgradeTutorial", 0), 1);
+    upgradeView->HideImmediately();
+    popups->Clear();
+    Ticks(5);
+    EXPECT_FALSE(controller->IsTutorialActive());
+    EXPECT_FALSE(view->Owner().ActiveSelf());
+    EXPECT_FALSE(Lifted(*upgradeView));
+}
+
 TEST_F(FocusedTutorialTest, TheEvolveTutorialRunsAtTheFirstPopupWithAButtonThatCanBeTapped) {
     evolveView->ShowImmediately();
     evolveView->SetEvolveEnabled(false);
