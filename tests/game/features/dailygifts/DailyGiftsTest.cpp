@@ -240,9 +240,11 @@ TEST_F(DailyGiftsTest, TheChainGrowsOnlyOnTheNextCalendarDay) {
         {"2028-01-01T20:00", true, 3, true},    // over the new year
         {"2028-01-05T10:00", false, 3, true},   // three days missed: no gift, no reset, the visit moves
         {"2028-01-06T10:00", true, 4, true},    // and the next day continues the chain
-        {"2027-01-06T10:00", false, 4, true},   // a clock set back a year pays nothing
-        {"2027-01-06T11:00", false, 4, false},
-        {"2027-01-07T08:00", true, 5, true},    // and the chain still moves one day at a time
+        // A clock set back a year, to the day of the year after the last visit's, pays nothing: it is
+        // 364 days earlier, not the next day.
+        {"2027-01-07T10:00", false, 4, true},
+        {"2027-01-07T11:00", false, 4, false},
+        {"2027-01-08T08:00", true, 5, true},    // and the chain still moves one day at a time
         {"2031-03-01T08:00", false, 5, true},   // years forward: nothing owed, nothing raised
     };
     for (const Step& step : steps) {
