@@ -1,35 +1,9 @@
 #pragma once
-// The heads-up button that opens the hat shop, with a badge counting the hats on sale.
-//
-//     button.SetCounter(3);        // badge "3"; 0 or less hides it
-//
-// Lifetime: the parts are followed by checked handles; the signal is the view's own.
-#include "engine/scene/Object.h"
-#include "engine/ui/Text.h"
-#include "framework/signals/Signal.h"
-#include "game/foundation/components/HidableObject.h"
-#include "game/foundation/components/SimpleButton.h"
-
-#include <string>
+// The heads-up button that opens the hat shop; its badge counts the hats on sale.
+#include "game/foundation/components/CounterButtonView.h"
 
 namespace Game {
 
-class SkinShopButtonView : public HidableObject {
-public:
-    void SetParts(SimpleButton* button, qv::GameObject* indicator, qv::ui::Text* indicatorText);
-
-    Zelmo::Signal<> Clicked;
-
-    void SetCounter(int count);
-    bool IsIndicatorShown() const;
-    std::string IndicatorText() const;
-
-private:
-    void OnClicked() { Clicked.Invoke(); }
-
-    qv::Handle<SimpleButton> _button;
-    qv::Handle<qv::GameObject> _indicator;
-    qv::Handle<qv::ui::Text> _indicatorText;
-};
+class SkinShopButtonView : public CounterButtonView {};
 
 }  // namespace Game

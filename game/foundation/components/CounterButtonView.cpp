@@ -1,29 +1,29 @@
-#include "game/features/missions/MissionsButtonView.h"
+#include "game/foundation/components/CounterButtonView.h"
 
 #include "engine/scene/GameObject.h"
 
 namespace Game {
 
-void MissionsButtonView::SetParts(SimpleButton* button, qv::GameObject* indicator, qv::ui::Text* indicatorText) {
-    if (auto* old = _button.Get()) old->Clicked().RemoveListener({this, &MissionsButtonView::OnClicked});
+void CounterButtonView::SetParts(SimpleButton* button, qv::GameObject* indicator, qv::ui::Text* indicatorText) {
+    if (auto* old = _button.Get()) old->Clicked().RemoveListener({this, &CounterButtonView::OnClicked});
     _button = button;
     _indicator = indicator;
     _indicatorText = indicatorText;
-    if (button) button->Clicked().AddListener({this, &MissionsButtonView::OnClicked});
+    if (button) button->Clicked().AddListener({this, &CounterButtonView::OnClicked});
 }
 
-void MissionsButtonView::SetCounter(int count) {
+void CounterButtonView::SetCounter(int count) {
     if (auto* indicator = _indicator.Get()) indicator->SetActive(count > 0);
     if (count <= 0) return;
     if (auto* text = _indicatorText.Get()) text->SetText(std::to_string(count));
 }
 
-bool MissionsButtonView::IsIndicatorShown() const {
+bool CounterButtonView::IsIndicatorShown() const {
     auto* indicator = _indicator.Get();
     return indicator && indicator->ActiveSelf();
 }
 
-std::string MissionsButtonView::IndicatorText() const {
+std::string CounterButtonView::IndicatorText() const {
     auto* text = _indicatorText.Get();
     return text ? text->GetText() : std::string();
 }
