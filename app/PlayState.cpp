@@ -33,6 +33,8 @@ Json PlayState::ToJson() const {
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     if (avatars) json["avatars"] = List(*avatars);
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
+    if (word) json["word"] = *word;
+    if (wordLetters) json["wordLetters"] = *wordLetters;
     return json;
 }
 
