@@ -82,10 +82,8 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     }
     if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<WordsService>()) {
         const WordsModel& words = context->GetInstance<WordsModel>();
-        if (words.CurrentWordIndex >= 0) {
-            state.word = context->GetInstance<WordsService>().CurrentWord();
-            state.wordLetters = words.CurrentLetterIndex;
-        }
+        if (words.CurrentWordIndex >= 0) state.word = context->GetInstance<WordsService>().CurrentWord();
+        state.wordLetters = words.CurrentLetterIndex;
     }
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
