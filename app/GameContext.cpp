@@ -19,6 +19,7 @@
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
+#include "game/features/tournament/TournamentFeature.h"
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
@@ -487,6 +488,7 @@ void GameContext::BindFeatures() {
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
     BindFeature<SkinTeasingFeature>();
+    BindFeature<TournamentFeature>();
     BindFeature<VibrationFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
     if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();
