@@ -33,6 +33,12 @@ Json PlayState::ToJson() const {
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     if (avatars) json["avatars"] = List(*avatars);
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
+    json["saved"] = List(saved);
+    if (tournament) json["tournament"] = *tournament;
+    if (tournamentPlace) json["tournamentPlace"] = *tournamentPlace;
+    if (tournamentStars) json["tournamentStars"] = *tournamentStars;
+    if (tournamentBots) json["tournamentBots"] = *tournamentBots;
+    if (dailyGiftsChain) json["dailyGiftsChain"] = *dailyGiftsChain;
     return json;
 }
 

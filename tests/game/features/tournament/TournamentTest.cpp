@@ -201,6 +201,8 @@ TEST_F(TournamentTest, TheStandingsCarryThePlayersNameAsItIsNow) {
     ASSERT_TRUE(board->IsPopupShown());
     ASSERT_NE(board->PlayerItem(), nullptr);
     EXPECT_EQ(board->PlayerItem()->NameText(), "Bo");
+    const std::string left = Find(views.Popup->Owner(), "Timer").Owner().GetComponent<qv::ui::Text>()->GetText();
+    EXPECT_EQ(left, "63h:00m:00s") << "the time left at once, never the authored placeholder";
     EXPECT_EQ(board->Items().size(), 6u);
     std::set<std::string> botNames;
     for (const auto& row : board->Items())
