@@ -16,8 +16,12 @@ void TournamentButtonView::SetParts(const Parts& parts) {
 }
 
 void TournamentButtonView::ResetView() {
+    // A group knows its length only once it has started: one never played would rewind to its start.
     for (auto& group : _starsAnimations)
-        if (group) group->RewindToEnd();
+        if (group) {
+            group->OnStartPlaying();
+            group->RewindToEnd();
+        }
 }
 
 void TournamentButtonView::SetTimerValue(int64_t seconds) {

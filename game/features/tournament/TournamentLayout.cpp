@@ -57,6 +57,7 @@ Zelmo::TweenGroup& StarsFlight(qv::GameObject& parent, qv::ui::SpriteLibrary& sp
     }
     auto& group = root.Owner().AddComponent<Zelmo::TweenGroup>();
     group.SetTweens(tweens);
+    group.OnStartPlaying();
     group.RewindToEnd();
     return group;
 }
@@ -93,10 +94,11 @@ TournamentButtonView& BuildButton(qv::GameObject& headsUp, qv::ui::SpriteLibrary
 }
 
 TournamentItemView& BuildRow(qv::GameObject& row, qv::ui::SpriteLibrary& sprites) {
-    auto& background = Picture(row, "Background", sprites, "panel_inner", kRow, {0, 0});
+    // A light plate and a round mark, both tinted by the participant's colours.
+    auto& background = Picture(row, "Background", sprites, "panel_cream", kRow, {0, 0});
     background.SetPreserveAspect(false);
-    auto& mark = Picture(row, "Mark", sprites, "badge_dot", {96, 96}, {-kRow.x / 2 + 70, 0});
-    auto& index = Label(mark.Owner(), "Index", "#1", 40, {92, 56}, {0, 2});
+    auto& mark = Picture(row, "Mark", sprites, "place_mark", {100, 100}, {-kRow.x / 2 + 70, 0});
+    auto& index = Label(mark.Owner(), "Index", "#1", 40, {92, 56}, {0, 4});
     index.SetBestFit(true, 22);
     auto& name = Ink(Label(row, "Name", "", 46, {370, 70}, {-kRow.x / 2 + 325, 0}));
     name.SetAlignment(qv::ui::Text::HAlign::Left, qv::ui::Text::VAlign::Middle);
@@ -104,8 +106,8 @@ TournamentItemView& BuildRow(qv::GameObject& row, qv::ui::SpriteLibrary& sprites
     auto& stars = Ink(Label(row, "Stars", "0", 46, {170, 70}, {120, 0}));
     stars.SetSprites({sprites.Get("icon_star")});
     // The prize: a gem and its amount, or a big-reward picture in the gem's place.
-    auto& reward = Picture(row, "RewardImage", sprites, "icon_gem", {84, 84}, {kRow.x / 2 - 200, 0});
-    auto& rewardText = Label(row, "Reward", "0", 44, {150, 66}, {kRow.x / 2 - 85, 0}, Gold);
+    auto& reward = Picture(row, "RewardImage", sprites, "icon_gem", {80, 80}, {kRow.x / 2 - 215, 0});
+    auto& rewardText = Label(row, "Reward", "0", 44, {150, 66}, {kRow.x / 2 - 88, 0}, Gold);
     rewardText.SetAlignment(qv::ui::Text::HAlign::Left, qv::ui::Text::VAlign::Middle);
     rewardText.SetBestFit(true, 24);
 
@@ -130,13 +132,14 @@ TournamentPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* popups, qv::ui
     auto& hint = Label(content, "Hint", "Win levels to earn stars!", 46, {860, 70}, {0, top - 110}, Cream);
     hint.SetBestFit(true, 26);
     Localized(hint, "TournamentHint");
+    // "Ends in" to the left of the middle, the clock and the time left to its right.
     auto& timerRow = Element(content, "TimerRow", {0.5f, 0.5f}, {860, 80}, {0, top - 190});
-    Picture(timerRow.Owner(), "Clock", sprites, "icon_clock", {70, 70}, {-250, 0});
-    auto& endsIn = Label(timerRow.Owner(), "EndsIn", "Ends in", 44, {300, 70}, {-80, 0});
+    auto& endsIn = Label(timerRow.Owner(), "EndsIn", "Ends in", 44, {360, 70}, {-200, 0});
     endsIn.SetBestFit(true, 24);
     endsIn.SetAlignment(qv::ui::Text::HAlign::Right, qv::ui::Text::VAlign::Middle);
     Localized(endsIn, "TournamentEndsIn");
-    auto& timerText = Label(timerRow.Owner(), "Timer", "00m:00s", 50, {300, 76}, {160, 0}, Gold);
+    Picture(timerRow.Owner(), "Clock", sprites, "icon_clock", {64, 64}, {22, 0});
+    auto& timerText = Label(timerRow.Owner(), "Timer", "00m:00s", 50, {340, 76}, {234, 0}, Gold);
     timerText.SetAlignment(qv::ui::Text::HAlign::Left, qv::ui::Text::VAlign::Middle);
     auto& timer = timerText.Owner().AddComponent<Zelmo::CountDownTimer>();
     timer.SetText(&timerText);
@@ -168,9 +171,9 @@ TournamentResultPopupView& BuildResultPopup(qv::Scene& scene, qv::GameObject* po
                                             const TournamentSettings& settings) {
     const int rows = std::max(1, settings.WinnersCountToShow);
     const float rowsHeight = rows * kRow.y + (rows - 1) * 14.0f;
-    const float panelHeight = rowsHeight + 760;
+    const float panelHeight = rowsHeight + 520;
     PopupFrame frame = BuildPopupFrame(scene, popups, "TournamentResultPopup", qv::ui::UiLayer::Popup(0),
-                                       {1080, panelHeight + 560});
+                                       {1080, panelHeight + 820});
     qv::GameObject& content = *frame.Content;
     auto& panel = Picture(content, "Panel", sprites, "panel_popup", {kPanelWidth, panelHeight}, {0, kShift + 60});
     panel.SetPreserveAspect(false);
@@ -187,35 +190,45 @@ TournamentResultPopupView& BuildResultPopup(qv::Scene& scene, qv::GameObject* po
                             {0, top - 110 - kRow.y / 2 - static_cast<float>(i) * (kRow.y + 14)});
         TournamentItemView& item = BuildRow(row.Owner(), sprites);
         item.SetIndex(i + 1);
-        if (i < static_cast<int>(settings.BigRewardIcons.size())) item.SetBigReward(sprites.Get(settings.BigRewardIcons[static_cast<size_t>(i)]));
+        // The last row is the player's or the place above the rest, with its gems: the popup fills it.
+        if (i + 1 < rows && i < static_cast<int>(settings.BigRewardIcons.size()))
+            item.SetBigReward(sprites.Get(settings.BigRewardIcons[static_cast<size_t>(i)]));
         parts.Items.push_back(&item);
     }
 
-    // The player's prize: what it wins, and its gems.
-    const float prizeY = top - 110 - rowsHeight - 190;
-    auto& caption = Label(content, "PrizeCaption", "Your prize", 50, {700, 70}, {0, prizeY + 130}, Cream);
+    // The player's prize: what it wins and its gems, in a row on a glow.
+    const float prizeY = top - 110 - rowsHeight - 200;
+    auto& caption = Label(content, "PrizeCaption", "Your prize", 50, {700, 70}, {0, prizeY + 140}, Cream);
     caption.SetBestFit(true, 28);
     Localized(caption, "TournamentYourPrize");
+    auto& glow = Picture(content, "Glow", sprites, "glow", {760, 330}, {0, prizeY});
+    glow.SetColor({1, 1, 1, 0.55f});
     auto& prize = Element(content, "Prize", {0.5f, 0.5f}, {900, 200}, {0, prizeY});
-    auto& glow = Picture(prize.Owner(), "Glow", sprites, "glow", {560, 300}, {0, 0});
-    glow.SetColor({1, 1, 1, 0.7f});
+    std::vector<qv::ui::RectTransform*> row;
     for (int i = 0; i < 2; ++i) {
-        auto& icon = Element(prize.Owner(), "Icon" + std::to_string(i + 1), {0.5f, 0.5f}, {190, 190},
-                             {-300 + static_cast<float>(i) * 200, 0});
+        auto& icon = Element(prize.Owner(), "Icon" + std::to_string(i + 1), {0.5f, 0.5f}, {190, 190}, {0, 0});
         auto& image = icon.Owner().AddComponent<qv::ui::Image>();
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
         icon.Owner().SetActive(false);
         parts.RewardIcons.push_back(&image);
+        row.push_back(&icon);
     }
-    Picture(prize.Owner(), "Gem", sprites, "reward_gems", {190, 150}, {120, 10});
-    auto& amount = Label(prize.Owner(), "Amount", "0", 84, {300, 110}, {330, 0}, Gold);
-    amount.SetBestFit(true, 40);
+    auto& gem = Picture(prize.Owner(), "Gem", sprites, "reward_gems", {170, 135}, {0, 10});
+    row.push_back(gem.Owner().GetComponent<qv::ui::RectTransform>());
+    auto& amount = Label(prize.Owner(), "Amount", "0", 84, {200, 110}, {0, 0}, Gold);
+    amount.SetBestFit(false);
+    row.push_back(amount.Owner().GetComponent<qv::ui::RectTransform>());
     parts.Reward = &amount;
+    auto& layout = prize.Owner().AddComponent<SimpleLayout>();
+    layout.SetAlignment(SimpleLayout::LayoutAlignment::Horizontal);
+    layout.SetSpacing(16);
+    layout.SetChildren(row);
+    parts.RewardLayout = &layout;
 
     // Yellow is a video reward; blue is the plain claim under it.
-    const float buttonsY = kShift + 60 - panelHeight / 2;
-    auto& claimAds = Button<CtaRewardsButton>(content, "ClaimVideo", sprites, "button_yellow", {600, 190}, {0, buttonsY + 20},
+    const float buttonsY = kShift + 60 - panelHeight / 2 - 130;
+    auto& claimAds = Button<CtaRewardsButton>(content, "ClaimVideo", sprites, "button_yellow", {600, 190}, {0, buttonsY},
                                               "CLAIM X2", 62, 60);
     if (auto* label = ButtonLabel(claimAds.Owner())) {
         auto* rect = label->Owner().GetComponent<qv::ui::RectTransform>();
@@ -230,7 +243,7 @@ TournamentResultPopupView& BuildResultPopup(qv::Scene& scene, qv::GameObject* po
     parts.ClaimButtonAds = &claimAds;
     parts.ButtonRewardAds = &adsAmount;
 
-    auto& claim = Button<SimpleButton>(content, "Claim", sprites, "button_blue", {420, 140}, {0, buttonsY - 170});
+    auto& claim = Button<SimpleButton>(content, "Claim", sprites, "button_blue", {420, 140}, {0, buttonsY - 185});
     auto& claimLabel = Label(claim.Owner(), "Label", "CLAIM", 48, {380, 60}, {0, 28});
     Localized(claimLabel, "Claim");
     auto& claimAmount = Label(claim.Owner(), "Rewards", "0", 40, {380, 50}, {0, -22});

@@ -82,7 +82,9 @@ void TournamentPopupController::EnsureRows(size_t count) {
 
 void TournamentPopupController::OnPopupShown() {
     const std::vector<TournamentParticipantModel> participants = _service.GetSortedParticipants();
-    EnsureRows(participants.size());
+    // The rows are made at the first showing; a field that grew since gets the rows it lacks.
+    if (!_isInitialized || participants.size() != _items.size()) EnsureRows(participants.size());
+    _isInitialized = true;
     const Zelmo::LongFormatter formatter = _settings.Formatter();
     _playerItem = {};
     for (size_t i = 0; i < participants.size() && i < _items.size(); ++i) {

@@ -50,6 +50,7 @@ private:
     LocalizationService& _localization;
     std::vector<qv::Handle<TournamentItemView>> _items;
     qv::Handle<TournamentItemView> _playerItem;
+    bool _isInitialized = false;
     int32_t _secondsLeft = 0;
     bool _hasSeconds = false;
 };

@@ -15,11 +15,12 @@ void TournamentResultPopupView::SetParts(const Parts& parts) {
     _buttonRewardPrefix = parts.ButtonRewardPrefix;
     _claimButton = parts.ClaimButton;
     _claimButtonAds = parts.ClaimButtonAds;
-    _buttonReward = parts.ButtonReward;
-    _buttonRewardAds = parts.ButtonRewardAds;
-    _reward = parts.Reward;
+    _buttonRewardTMP = parts.ButtonReward;
+    _buttonRewardAdsTMP = parts.ButtonRewardAds;
+    _rewardTMP = parts.Reward;
     _rewardIcons.clear();
     for (qv::ui::Image* icon : parts.RewardIcons) _rewardIcons.emplace_back(icon);
+    _rewardLayout = parts.RewardLayout;
     if (parts.ClaimButton) parts.ClaimButton->Clicked().AddListener({this, &TournamentResultPopupView::OnClaim});
 }
 
@@ -43,11 +44,11 @@ TournamentItemView* TournamentResultPopupView::GetItem(int index) const {
 }
 
 void TournamentResultPopupView::SetButtonReward(int64_t amount, const Zelmo::LongFormatter& formatter) {
-    if (qv::ui::Text* text = _buttonReward.Get()) text->SetText(_buttonRewardPrefix + formatter.Format(amount));
+    if (qv::ui::Text* text = _buttonRewardTMP.Get()) text->SetText(_buttonRewardPrefix + formatter.Format(amount));
 }
 
 void TournamentResultPopupView::SetButtonRewardAds(int64_t amount, const Zelmo::LongFormatter& formatter) {
-    if (qv::ui::Text* text = _buttonRewardAds.Get()) text->SetText(_buttonRewardPrefix + formatter.Format(amount));
+    if (qv::ui::Text* text = _buttonRewardAdsTMP.Get()) text->SetText(_buttonRewardPrefix + formatter.Format(amount));
 }
 
 void TournamentResultPopupView::SetAdsCaption(const std::string& caption) {
@@ -69,7 +70,12 @@ void TournamentResultPopupView::SetReward(const std::vector<std::shared_ptr<qv::
         if (shown) icon->SetSprite(qv::ui::Sprite(sprites[i]));
         icon->Owner().SetActive(shown);
     }
-    if (qv::ui::Text* text = _reward.Get()) text->SetText(std::to_string(amount));
+    if (qv::ui::Text* text = _rewardTMP.Get()) {
+        text->SetText(std::to_string(amount));
+        if (auto* rect = text->Owner().GetComponent<qv::ui::RectTransform>())
+            rect->SetSizeDelta({text->PreferredWidth() + 10, rect->SizeDelta().y});
+    }
+    if (SimpleLayout* layout = _rewardLayout.Get()) layout->Redraw();
 }
 
 int TournamentResultPopupView::ShownRewardIcons() const {
@@ -79,6 +85,6 @@ int TournamentResultPopupView::ShownRewardIcons() const {
     return shown;
 }
 
-std::string TournamentResultPopupView::RewardText() const { return _reward ? _reward->GetText() : std::string(); }
+std::string TournamentResultPopupView::RewardText() const { return _rewardTMP ? _rewardTMP->GetText() : std::string(); }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "game/foundation/components/HidableObject.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/components/TextButton.h"
+#include "game/services/localization/SimpleLayout.h"
 
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ public:
         qv::ui::Text* ButtonRewardAds = nullptr;
         qv::ui::Text* Reward = nullptr;
         std::vector<qv::ui::Image*> RewardIcons;
+        /// Lays the icons and the amount out in a row, centred; the amount's width follows its text.
+        SimpleLayout* RewardLayout = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -62,8 +65,9 @@ private:
     std::vector<qv::Handle<TournamentItemView>> _items;
     qv::Handle<SimpleButton> _claimButton;
     qv::Handle<CtaRewardsButton> _claimButtonAds;
-    qv::Handle<qv::ui::Text> _buttonReward, _buttonRewardAds, _reward;
+    qv::Handle<qv::ui::Text> _buttonRewardTMP, _buttonRewardAdsTMP, _rewardTMP;
     std::vector<qv::Handle<qv::ui::Image>> _rewardIcons;
+    qv::Handle<SimpleLayout> _rewardLayout;
 };
 
 }  // namespace Game
