@@ -38,7 +38,7 @@ Json PlayState::ToJson() const {
         json["word"] = OrNull(word);
         json["wordLetters"] = *wordLetters;
     }
-    json["saved"] = List(saved);
+    if (!saved.empty()) json["saved"] = List(saved);
     if (tournament) json["tournament"] = *tournament;
     if (tournamentPlace) json["tournamentPlace"] = *tournamentPlace;
     if (tournamentStars) json["tournamentStars"] = *tournamentStars;
