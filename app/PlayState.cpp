@@ -33,6 +33,8 @@ Json PlayState::ToJson() const {
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     if (avatars) json["avatars"] = List(*avatars);
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
+    if (powerLevel) json["powerLevel"] = *powerLevel;
+    if (hatsOwned) json["hatsOwned"] = *hatsOwned;
     return json;
 }
 

@@ -34,6 +34,8 @@ struct PlayState {
     std::optional<std::string> companionSize;    // the boss level's companion: its size
     std::optional<double> companionGrowth;       // and its growth bar, 0 to 1
     std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
+    std::optional<int> powerLevel;  // the squad's power upgrades bought, from 1; reported once the game runs
+    std::optional<int> hatsOwned;   // hats the player owns, bought or given
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;

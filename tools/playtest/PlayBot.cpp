@@ -213,6 +213,10 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         line["seconds"] = std::round(_run.seconds * 10) / 10;
         line["gems"] = state.gems.value_or(0) - _run.gemsAtStart;
         line["multiplier"] = std::round(_run.multiplier * 10) / 10;
+        if (_run.lost > 0) {
+            line["lostOnTrack"] = _run.lost - _run.lostInBattle;
+            line["lostInBattle"] = _run.lostInBattle;
+        }
         out << line.Dump() << std::endl;
         ++_wins;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
@@ -227,8 +231,9 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
     if (state.levelType) _run.type = *state.levelType;
 
     if (IsFailPhase(phase) && !IsFailPhase(_lastPhase)) {
+        if (phase == "FailedInBattle") ++_run.lostInBattle;
         if (++_run.lost >= kMaxLostAttempts)
-            throw BotFailure(fmt::format("level {} lost {} times", _run.level, _run.lost));
+            throw BotFailure(fmt::format("level {} lost {} times ({} in the arena)", _run.level, _run.lost, _run.lostInBattle));
     }
     _lastPhase = phase;
 }

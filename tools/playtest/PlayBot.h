@@ -62,6 +62,7 @@ private:
         int level = -1;
         std::string type;
         int lost = 0;
+        int lostInBattle = 0;  // of `lost`: the squad fell in an arena; the rest fell on the track
         double seconds = 0;
         int64_t gemsAtStart = 0;
         double multiplier = 0;
