@@ -213,6 +213,10 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         line["seconds"] = std::round(_run.seconds * 10) / 10;
         line["gems"] = state.gems.value_or(0) - _run.gemsAtStart;
         line["multiplier"] = std::round(_run.multiplier * 10) / 10;
+        // Where the player stands as the next level comes: what is left to spend, and the power bought so far.
+        line["balance"] = state.gems.value_or(0);
+        if (state.powerLevel) line["powerLevel"] = *state.powerLevel;
+        if (state.hatsOwned) line["hatsOwned"] = *state.hatsOwned;
         if (_run.lost > 0) {
             line["lostOnTrack"] = _run.lost - _run.lostInBattle;
             line["lostInBattle"] = _run.lostInBattle;
