@@ -20,7 +20,7 @@ namespace qv {
 /// A won level, as the bot reports it.
 struct CampaignLevel {
     int level = 0;
-    std::string type;
+    std::string type{};
     int attempts = 1;
     int lostInBattle = 0;  // of the lost attempts, those lost in an arena
     double seconds = 0;    // game time, start tap to the next level
@@ -37,21 +37,21 @@ struct CampaignStop {
     int level = -1;
     int attempts = 0;
     int lostInBattle = 0;
-    std::string message;
+    std::string message{};
 };
 
 struct CampaignJob {
-    std::string skill;  // skilled, casual or idle
+    std::string skill{};  // skilled, casual or idle
     int levels = 0;     // wins asked for
 };
 
 struct Campaign {
-    std::string skill;
-    std::vector<CampaignLevel> levels;
-    std::optional<CampaignStop> gaveUp;
+    std::string skill{};
+    std::vector<CampaignLevel> levels{};
+    std::optional<CampaignStop> gaveUp{};
     double wallSeconds = 0;
     /// What went wrong beyond the bot giving up (the program missing, an error in the game's log).
-    std::string failure;
+    std::string failure{};
 };
 
 /// A line of the bot's output, or nothing when it is not a level's line.
