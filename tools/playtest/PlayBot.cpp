@@ -255,6 +255,12 @@ std::optional<std::string> PlayBot::ChooseButton(const std::vector<std::string>&
     return std::nullopt;
 }
 
+std::optional<std::string> PlayBot::FreeOffer(const std::vector<std::string>& buttons) const {
+    for (const auto& name : buttons)
+        if (Contains(name, "evolve")) return name;
+    return std::nullopt;
+}
+
 bool PlayBot::HasBadge(std::string_view path) const {
     for (const auto& target : VisibleInterface(_session.Ui()))
         if (PathEndsWith(target.path, path) && target.text && !target.text->empty()) return true;
@@ -274,6 +280,12 @@ void PlayBot::HandlePopup(const PlayState& state) {
         return;
     }
     auto name = ChooseButton(state.buttons);
+    // The first level's evolve is a gift, shown without a video: a player takes it, once.
+    if (_skill != BotSkill::Idle && !_tookFirstEvolve && state.level == 0)
+        if (auto free = FreeOffer(state.buttons)) {
+            name = free;
+            _tookFirstEvolve = true;
+        }
     // A bonus level after the first is played only after its video: a player who plays on watches it, or the
     // level is skipped and its gems are lost.
     if (*state.popup == "Bonus" && _skill != BotSkill::Idle)
