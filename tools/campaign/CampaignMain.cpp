@@ -29,6 +29,7 @@ constexpr const char* kUsage = R"(usage: campaign [options]
   --out FILE       the plot, a PNG (campaign.png)
   --log FILE       one JSON line a won level of each bot, and one a bot that gave up
   --playtest PATH  the playtest program (the one beside this program)
+  --from-log FILE  draws a campaign kept by --log again, without playing
   --check          exit 1 unless the campaign meets its targets
 )";
 
@@ -44,6 +45,37 @@ std::string BesideThisProgram(const char* name) {
     for (auto folder = self.parent_path(); !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
         if (std::filesystem::exists(folder / name)) return (folder / name).string();
     return name;
+}
+
+/// The campaigns of a --log file, in the order their bots first appear.
+std::vector<Campaign> ReadCampaignLog(std::istream& in) {
+    std::vector<Campaign> campaigns;
+    auto of = [&](const std::string& skill) -> Campaign& {
+        for (Campaign& campaign : campaigns)
+            if (campaign.skill == skill) return campaign;
+        Campaign& added = campaigns.emplace_back();
+        added.skill = skill;
+        return added;
+    };
+    std::string text;
+    while (std::getline(in, text)) {
+        if (text.empty()) continue;
+        const Json line = Json::Parse(text, "campaign log");
+        const Json* bot = line.Find("bot");
+        if (!bot || !bot->IsString()) continue;
+        Campaign& campaign = of(bot->AsString());
+        if (const Json* at = line.Find("gaveUpAt")) {
+            CampaignStop stop;
+            stop.level = static_cast<int>(at->AsDouble());
+            if (const Json* attempts = line.Find("attempts")) stop.attempts = static_cast<int>(attempts->AsDouble());
+            if (const Json* arena = line.Find("lostInBattle")) stop.lostInBattle = static_cast<int>(arena->AsDouble());
+            campaign.gaveUp = stop;
+        } else if (auto level = ParseCampaignLevel(text)) {
+            if (const Json* rss = line.Find("rssMiB")) level->rssMiB = rss->AsDouble();
+            campaign.levels.push_back(std::move(*level));
+        }
+    }
+    return campaigns;
 }
 
 Json LevelLine(const std::string& skill, const CampaignLevel& level) {
@@ -68,7 +100,7 @@ Json LevelLine(const std::string& skill, const CampaignLevel& level) {
 int RunCampaignTool(int argc, char** argv) {
     uint64_t seed = 4711;
     int skilled = 100, casual = 40, idle = 40, jobs = 3;
-    std::string out = "campaign.png", log, playtest;
+    std::string out = "campaign.png", log, playtest, fromLog;
     bool check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -90,6 +122,8 @@ int RunCampaignTool(int argc, char** argv) {
                 out = value();
             } else if (arg == "--log") {
                 log = value();
+            } else if (arg == "--from-log") {
+                fromLog = value();
             } else if (arg == "--playtest") {
                 playtest = value();
             } else if (arg == "--check") {
@@ -106,7 +140,7 @@ int RunCampaignTool(int argc, char** argv) {
         }
     }
     if (playtest.empty()) playtest = BesideThisProgram("playtest");
-    if (access(playtest.c_str(), X_OK) != 0) {
+    if (fromLog.empty() && access(playtest.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "campaign: no playtest program at %s (give --playtest PATH)\n", playtest.c_str());
         return 2;
     }
@@ -116,14 +150,20 @@ int RunCampaignTool(int argc, char** argv) {
         if (count > 0) work.push_back({skill, count});
     std::vector<Campaign> campaigns;
     try {
-        campaigns = RunCampaigns(playtest, seed, work, jobs);
+        if (fromLog.empty()) {
+            campaigns = RunCampaigns(playtest, seed, work, jobs);
+        } else {
+            std::ifstream file(fromLog);
+            if (!file) throw std::runtime_error(fmt::format("campaign: cannot read {}", fromLog));
+            campaigns = ReadCampaignLog(file);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
 
     int code = 0;
-    if (!log.empty()) {
+    if (!log.empty() && fromLog.empty()) {
         std::ofstream file(log);
         for (const Campaign& campaign : campaigns) {
             for (const CampaignLevel& level : campaign.levels) file << LevelLine(campaign.skill, level).Dump() << '\n';

@@ -105,14 +105,15 @@ private:
 struct Panel {
     int x, y, w, h;
     int levels;
-    double top;  // the axis's largest value
+    double top;         // the axis's largest value
+    double bottom = 0;  // and its smallest
     double LevelX(double level) const { return x + (level + 0.5) * w / std::max(1, levels); }
-    double ValueY(double value) const { return y + h - std::clamp(value / top, 0.0, 1.0) * h; }
+    double ValueY(double value) const { return y + h - std::clamp((value - bottom) / (top - bottom), 0.0, 1.0) * h; }
 };
 
 void DrawFrame(Canvas& canvas, const Panel& panel, const std::string& label, double step, const std::function<std::string(double)>& format) {
     canvas.Fill(panel.x, panel.y, panel.w, panel.h, kPanel);
-    for (double value = 0; value <= panel.top + 1e-9; value += step) {
+    for (double value = panel.bottom; value <= panel.top + 1e-9; value += step) {
         const int y = static_cast<int>(std::lround(panel.ValueY(value)));
         canvas.Fill(panel.x, y, panel.w, 1, kGrid);
         canvas.Text(format(value), panel.x - 8, y - 9, kMuted, 0, Canvas::Align::Right);
@@ -121,7 +122,8 @@ void DrawFrame(Canvas& canvas, const Panel& panel, const std::string& label, dou
         const int x = static_cast<int>(std::lround(panel.x + static_cast<double>(level) * panel.w / panel.levels));
         canvas.Fill(x, panel.y, 1, panel.h, kGrid);
     }
-    canvas.Text(label, panel.x + 8, panel.y + 4, kInk, 1);
+    // Above the panel, where no line or bar can run under it.
+    canvas.Text(label, panel.x, panel.y - 26, kInk, 1);
     canvas.Fill(panel.x, panel.y + panel.h, panel.w, 2, kInk);
     canvas.Fill(panel.x - 2, panel.y, 2, panel.h + 2, kInk);
 }
@@ -185,14 +187,14 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
     for (const Campaign& campaign : campaigns) {
         const int firstTry = static_cast<int>(std::count_if(campaign.levels.begin(), campaign.levels.end(),
                                                            [](const CampaignLevel& level) { return level.attempts == 1; }));
-        std::string text = fmt::format("{}: {} won, {} at the first attempt", campaign.skill, campaign.levels.size(), firstTry);
-        if (campaign.gaveUp) text += fmt::format(", gave up at level {}", campaign.gaveUp->level);
+        std::string text = fmt::format("{}: {} won, {} at once", campaign.skill, campaign.levels.size(), firstTry);
+        if (campaign.gaveUp) text += fmt::format(", gave up at {}", campaign.gaveUp->level);
         canvas.Fill(legendX, 60, 18, 18, BotColour(campaign.skill));
         legendX += 26 + canvas.Text(text, legendX + 26, 57, kInk, 1) + 34;
     }
 
     // Attempts: one slim bar a bot at every level; the part lost in an arena darker; a cross where it gave up.
-    Panel attempts{left, 100, width, 250, levels, 10};
+    Panel attempts{left, 126, width, 220, levels, 10};
     DrawFrame(canvas, attempts, "attempts per level", 2, Whole);
     const double slot = static_cast<double>(width) / levels;
     const double bar = std::max(1.0, slot / (static_cast<double>(campaigns.size()) + 0.5));
@@ -211,20 +213,23 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
         for (const CampaignLevel& level : campaign.levels) barAt(level.level, level.attempts, level.lostInBattle);
         if (campaign.gaveUp) {
             const int x = barAt(campaign.gaveUp->level, std::max(1, campaign.gaveUp->attempts), campaign.gaveUp->lostInBattle);
-            const int y = attempts.y - 4;
-            canvas.Line(x - 6, y - 12, x + 6, y, Darker(colour), 3);
-            canvas.Line(x - 6, y, x + 6, y - 12, Darker(colour), 3);
+            // On the bar's top, inside the panel: a white cross reads on any bar.
+            const int y = attempts.y + 18;
+            canvas.Line(x - 6, y - 12, x + 6, y, {0xff, 0xff, 0xff}, 4);
+            canvas.Line(x - 6, y, x + 6, y - 12, {0xff, 0xff, 0xff}, 4);
+            canvas.Line(x - 5, y - 11, x + 5, y - 1, Darker(Darker(colour)), 2);
+            canvas.Line(x - 5, y - 1, x + 5, y - 11, Darker(Darker(colour)), 2);
         }
     }
-    canvas.Text("darker: lost in an arena;  cross: gave up after ten lost attempts", attempts.x + attempts.w - 8,
-                attempts.y + 4, kMuted, 0, Canvas::Align::Right);
+    canvas.Text("darker: lost in an arena;  cross: gave up after ten lost attempts", attempts.x + attempts.w,
+                attempts.y - 24, kMuted, 0, Canvas::Align::Right);
 
     // The gems balance as each level was left.
     double richest = 1;
     for (const Campaign& campaign : campaigns)
         for (const CampaignLevel& level : campaign.levels) richest = std::max(richest, static_cast<double>(level.balance));
     const double gemsStep = NiceStep(richest, 4);
-    Panel gems{left, 380, width, 210, levels, std::ceil(richest / gemsStep) * gemsStep};
+    Panel gems{left, 382, width, 190, levels, std::ceil(richest / gemsStep) * gemsStep};
     DrawFrame(canvas, gems, "gems balance", gemsStep, Whole);
     for (const Campaign& campaign : campaigns)
         DrawSeries(canvas, gems, campaign, [](const CampaignLevel& level) { return static_cast<double>(level.balance); });
@@ -234,24 +239,30 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
     for (const Campaign& campaign : campaigns)
         for (const CampaignLevel& level : campaign.levels) strongest = std::max(strongest, static_cast<double>(level.powerLevel));
     const double powerStep = NiceStep(strongest, 4);
-    Panel power{left, 620, width, 170, levels, std::ceil(strongest / powerStep) * powerStep};
+    Panel power{left, 608, width, 150, levels, std::ceil(strongest / powerStep) * powerStep};
     DrawFrame(canvas, power, "power level", powerStep, Whole);
     for (const Campaign& campaign : campaigns)
         DrawSeries(canvas, power, campaign, [](const CampaignLevel& level) { return static_cast<double>(level.powerLevel); });
 
-    // Resident memory of each bot's process, as each level was left.
-    double largest = 1;
+    // Resident memory of each bot's process, as each level was left: in 10 MiB steps over the range seen, so that a
+    // rise shows.
+    double largest = 1, smallest = 1e9;
     for (const Campaign& campaign : campaigns)
-        for (const CampaignLevel& level : campaign.levels) largest = std::max(largest, level.rssMiB);
-    const double memoryStep = NiceStep(largest, 2);
-    Panel memory{left, 820, width, 110, levels, std::ceil(largest / memoryStep) * memoryStep};
+        for (const CampaignLevel& level : campaign.levels) {
+            largest = std::max(largest, level.rssMiB);
+            smallest = std::min(smallest, level.rssMiB);
+        }
+    if (smallest > largest) smallest = 0;
+    Panel memory{left, 794, width, 110, levels, std::ceil(largest / 10 + 0.01) * 10};
+    memory.bottom = std::max(0.0, std::floor(smallest / 10) * 10 - 10);
+    const double memoryStep = NiceStep(memory.top - memory.bottom, 3);
     DrawFrame(canvas, memory, "resident memory, MiB", memoryStep, Whole);
     for (const Campaign& campaign : campaigns)
         DrawSeries(canvas, memory, campaign, [](const CampaignLevel& level) { return level.rssMiB; }, 2);
 
     // The level types along the bottom, with the level numbers.
     const std::vector<std::string> types = CampaignLevelTypes(campaigns);
-    const int stripY = 946, stripH = 26;
+    const int stripY = 922, stripH = 24;
     for (size_t level = 0; level < types.size(); ++level) {
         if (types[level].empty()) continue;
         const int x0 = static_cast<int>(left + level * slot), x1 = static_cast<int>(left + (level + 1) * slot);
@@ -261,12 +272,12 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
     for (int level = 0; level < levels; level += 10)
         canvas.Text(std::to_string(level), static_cast<int>(left + (level + 0.5) * slot), stripY + stripH + 2, kMuted, 0,
                     Canvas::Align::Centre);
-    int keyX = left + width;
-    for (const char* type : {"Gym", "Bonus", "Boss", "Regular"}) {
+    // The key to the types on a line of its own, clear of the level numbers.
+    int keyX = left;
+    for (const char* type : {"Regular", "Boss", "Bonus", "Gym"}) {
         const std::string name = type;
-        keyX -= canvas.TextWidth(name) + 22 + 18;
-        canvas.Fill(keyX, stripY + stripH + 6, 16, 16, TypeColour(name));
-        canvas.Text(name, keyX + 22, stripY + stripH + 4, kInk, 0);
+        canvas.Fill(keyX, stripY + stripH + 30, 16, 16, TypeColour(name));
+        keyX += 22 + canvas.Text(name, keyX + 22, stripY + stripH + 28, kInk, 0) + 22;
     }
     canvas.Save(path);
 }

@@ -14,7 +14,7 @@ namespace qv {
 struct CampaignPlotOptions {
     std::string title;
     int width = 1600;
-    int height = 1040;
+    int height = 1010;
 };
 
 /// The level types by level, from the campaigns that got furthest: empty where no bot reached a level.
