@@ -44,6 +44,8 @@ Json PlayState::ToJson() const {
     if (tournamentStars) json["tournamentStars"] = *tournamentStars;
     if (tournamentBots) json["tournamentBots"] = *tournamentBots;
     if (dailyGiftsChain) json["dailyGiftsChain"] = *dailyGiftsChain;
+    if (powerLevel) json["powerLevel"] = *powerLevel;
+    if (hatsOwned) json["hatsOwned"] = *hatsOwned;
     return json;
 }
 
