@@ -33,6 +33,11 @@ Json PlayState::ToJson() const {
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     if (avatars) json["avatars"] = List(*avatars);
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
+    // The daily word is reported wherever the game has it, null until its first word begins.
+    if (wordLetters) {
+        json["word"] = OrNull(word);
+        json["wordLetters"] = *wordLetters;
+    }
     return json;
 }
 
