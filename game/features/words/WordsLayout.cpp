@@ -151,19 +151,20 @@ WordsPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* popups, qv::ui::Spr
     parts.PrizeGemsText = &gemsText;
     gems.Owner().SetActive(false);
 
-    // Under the prize: the call to collect, or the word done and the claim.
+    // Under the prize: the call to collect, or the claim once the word is done.
     const float bottom = kPanelY - kPanelHeight / 2;
     auto& collect = Label(content, "CollectLetters", "Find the letters on the track!", 50, {900, 80}, {0, bottom + 130}, Cream);
     collect.SetBestFit(true, 28);
     Localized(collect, "WordsCollectLetters");
     parts.CollectLettersLabel = &collect.Owner();
-    auto& completed = Label(content, "Completed", "Word complete!", 54, {900, 80}, {0, bottom + 150}, Gold);
+    // Where the countdown stood: a complete word has no time left to show.
+    auto& completed = Label(content, "Completed", "Word complete!", 62, {900, 84}, {0, top - 110}, Gold);
     completed.SetBestFit(true, 30);
     Localized(completed, "WordsCompleted");
     completed.Owner().SetActive(false);
     parts.CompletedText = &completed;
     // Green is a plain claim.
-    auto& claim = Button<SimpleButton>(content, "ClaimWord", sprites, "button_green", {520, 180}, {0, bottom - 30}, "CLAIM", 72);
+    auto& claim = Button<SimpleButton>(content, "ClaimWord", sprites, "button_green", {520, 180}, {0, bottom + 140}, "CLAIM", 72);
     Localized(*ButtonLabel(claim.Owner()), "Claim");
     claim.Owner().SetActive(false);
     parts.ClaimButton = &claim;
