@@ -38,6 +38,12 @@ Json PlayState::ToJson() const {
         json["word"] = OrNull(word);
         json["wordLetters"] = *wordLetters;
     }
+    json["saved"] = List(saved);
+    if (tournament) json["tournament"] = *tournament;
+    if (tournamentPlace) json["tournamentPlace"] = *tournamentPlace;
+    if (tournamentStars) json["tournamentStars"] = *tournamentStars;
+    if (tournamentBots) json["tournamentBots"] = *tournamentBots;
+    if (dailyGiftsChain) json["dailyGiftsChain"] = *dailyGiftsChain;
     return json;
 }
 

@@ -36,6 +36,12 @@ struct PlayState {
     std::optional<std::string> companionSize;    // the boss level's companion: its size
     std::optional<double> companionGrowth;       // and its growth bar, 0 to 1
     std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
+    std::vector<std::string> saved;              // the feature models written to the save (keys of the store)
+    std::optional<std::string> tournament;       // the tournament's state (Inactive, Active, Completed, Cooldown)
+    std::optional<int> tournamentPlace;          // the player's place, from 1
+    std::optional<int> tournamentStars;          // the player's stars
+    std::optional<int> tournamentBots;           // the bots in the field
+    std::optional<int> dailyGiftsChain;          // the day of the daily gifts' chain reached, 0 before the first
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;

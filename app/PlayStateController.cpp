@@ -6,9 +6,11 @@
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/dailygifts/DailyGiftsModel.h"
 #include "game/features/monstersavatars/MonstersAvatarsRootController.h"
 #include "game/features/words/WordsLetterView.h"
 #include "game/features/words/WordsService.h"
+#include "game/features/tournament/TournamentService.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -85,9 +87,36 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         if (words.CurrentWordIndex >= 0) state.word = context->GetInstance<WordsService>().CurrentWord();
         state.wordLetters = words.CurrentLetterIndex;
     }
+    FillFeatures(state);
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
             if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
+}
+
+namespace {
+
+/// The saved models a play test may ask for.
+constexpr const char* kSavedModels[] = {"PlayerState", "MonstersState", "DailyGiftsModel", "TournamentModel", "WordsModel"};
+
+template <class T>
+T* Bound(Zelmo::ContextBase* context) {
+    return context && context->Container().HasBinding<T>() ? &context->GetInstance<T>() : nullptr;
+}
+
+}  // namespace
+
+void PlayStateController::FillFeatures(qv::PlayState& state) const {
+    Zelmo::ContextBase* context = Context();
+    if (auto* store = Bound<qv::PreferencesStore>(context))
+        for (const char* key : kSavedModels)
+            if (store->HasKey(key)) state.saved.emplace_back(key);
+    if (auto* tournament = Bound<TournamentModel>(context)) {
+        state.tournament = std::string(qv::EnumName(tournament->TournamentState()));
+        state.tournamentStars = tournament->Player.Stars;
+        state.tournamentBots = static_cast<int>(tournament->Bots.size());
+        if (auto* service = Bound<TournamentService>(context)) state.tournamentPlace = service->GetPlayerPlace() + 1;
+    }
+    if (auto* gifts = Bound<DailyGiftsModel>(context)) state.dailyGiftsChain = gifts->DaysChain();
 }
 
 AttackEffectView* PlayStateController::Beam() const {
