@@ -42,6 +42,8 @@ struct PlayState {
     std::optional<int> tournamentStars;          // the player's stars
     std::optional<int> tournamentBots;           // the bots in the field
     std::optional<int> dailyGiftsChain;          // the day of the daily gifts' chain reached, 0 before the first
+    std::optional<int> powerLevel;  // the squad's power upgrades bought, from 1; reported once the game runs
+    std::optional<int> hatsOwned;   // hats the player owns, bought or given
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;

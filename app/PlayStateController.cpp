@@ -1,6 +1,7 @@
 #include "app/PlayStateController.h"
 
 #include "game/features/skinshop/HeroSkinController.h"
+#include "game/features/skinshop/SkinShopModel.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
@@ -60,6 +61,11 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
     state.BadgesUnlocked = _model.BadgesUnlocked;
+    state.powerLevel = _model.PowerLevel;
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<SkinShopModel>()) {
+        const SkinShopModel& hats = context->Container().GetInstance<SkinShopModel>();
+        state.hatsOwned = hats.GetSkinsCount(SkinType::Hat) - static_cast<int>(hats.GetNotOwnedSkins(SkinType::Hat).size());
+    }
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
