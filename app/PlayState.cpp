@@ -33,7 +33,7 @@ Json PlayState::ToJson() const {
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     if (avatars) json["avatars"] = List(*avatars);
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
-    json["saved"] = List(saved);
+    if (!saved.empty()) json["saved"] = List(saved);
     if (tournament) json["tournament"] = *tournament;
     if (tournamentPlace) json["tournamentPlace"] = *tournamentPlace;
     if (tournamentStars) json["tournamentStars"] = *tournamentStars;
