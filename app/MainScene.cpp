@@ -16,6 +16,7 @@
 #include "game/features/dailygifts/DailyGiftsLayout.h"
 #include "game/features/tournament/TournamentLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
+#include "game/features/words/WordsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
@@ -110,6 +111,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildOneTimeOfferPopupView(scene, popups, sprites);
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
+    Game::BuildWordsViews(scene, canvas.Owner(), popups, sprites);
     Game::BuildTournamentViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::TournamentSettings>());
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);

@@ -1,6 +1,7 @@
 #include "app/PlayStateController.h"
 
 #include "game/features/skinshop/HeroSkinController.h"
+#include "game/features/skinshop/SkinShopModel.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
@@ -8,6 +9,8 @@
 #include "framework/popups/PopupsEvents.h"
 #include "game/features/dailygifts/DailyGiftsModel.h"
 #include "game/features/monstersavatars/MonstersAvatarsRootController.h"
+#include "game/features/words/WordsLetterView.h"
+#include "game/features/words/WordsService.h"
 #include "game/features/tournament/TournamentService.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
@@ -58,6 +61,11 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
     state.BadgesUnlocked = _model.BadgesUnlocked;
+    state.powerLevel = _model.PowerLevel;
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<SkinShopModel>()) {
+        const SkinShopModel& hats = context->Container().GetInstance<SkinShopModel>();
+        state.hatsOwned = hats.GetSkinsCount(SkinType::Hat) - static_cast<int>(hats.GetNotOwnedSkins(SkinType::Hat).size());
+    }
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
@@ -80,6 +88,11 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         for (auto& [view, type] : shown) types.push_back(std::move(type));
         state.avatars = std::move(types);
     }
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<WordsService>()) {
+        const WordsModel& words = context->GetInstance<WordsModel>();
+        if (words.CurrentWordIndex >= 0) state.word = context->GetInstance<WordsService>().CurrentWord();
+        state.wordLetters = words.CurrentLetterIndex;
+    }
     FillFeatures(state);
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
@@ -89,7 +102,7 @@ void PlayStateController::Fill(qv::PlayState& state) const {
 namespace {
 
 /// The saved models a play test may ask for.
-constexpr const char* kSavedModels[] = {"PlayerState", "MonstersState", "DailyGiftsModel", "TournamentModel"};
+constexpr const char* kSavedModels[] = {"PlayerState", "MonstersState", "DailyGiftsModel", "TournamentModel", "WordsModel"};
 
 template <class T>
 T* Bound(Zelmo::ContextBase* context) {
@@ -238,6 +251,9 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
     // A hat standing on the track is worth trying on.
     if (SkinTeasingView* hat = TeasedHat()) add(*hat, Kind::Good, 0.8f, 10);
+    // The word's letter: a player steers for it, as it spells the daily word.
+    for (auto* letter : root.GetComponentsInChildren<WordsLetterView>())
+        if (letter->IsCollectable()) add(*letter, Kind::Good, 0.8f, 25);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);
