@@ -21,6 +21,7 @@
 #include "game/features/skinteasing/SkinTeasingFeature.h"
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
+#include "game/devtools/DebugFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -473,6 +474,7 @@ void GameContext::BindFeatures() {
     BindFeature<CharactersFeature>();
     BindFeature<ChestRoomFeature>();
     BindFeature<DailyGiftsFeature>();
+    BindFeature<DebugFeature>();
     BindFeature<BadgesFeature>();
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();

@@ -1,5 +1,6 @@
 #include "app/GameTemplates.h"
 
+#include "game/devtools/DebugLayout.h"
 #include "game/features/badges/BadgesLayout.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/gates/TrackTemplates.h"
@@ -20,6 +21,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterMonstersPopupTemplates(catalog);
     RegisterLiveAdsTemplates(catalog);
     RegisterBadgeTemplates(catalog);
+    RegisterDebugTemplates(catalog);
 }
 
 }  // namespace Game

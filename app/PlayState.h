@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -34,6 +35,8 @@ struct PlayState {
     std::optional<std::string> companionSize;    // the boss level's companion: its size
     std::optional<double> companionGrowth;       // and its growth bar, 0 to 1
     std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
+    /// What the developer tools change, reported in the builds that have them, each under its own key.
+    std::vector<std::pair<std::string, Json>> developer;
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;
