@@ -10,7 +10,10 @@
 #include "game/devtools/DebugPanelView.h"
 #include "game/devtools/DebugSettings.h"
 #include "game/devtools/FpsCounterView.h"
+#include "game/features/characters/CharactersModel.h"
+#include "game/features/skinshop/SkinShopModel.h"
 #include "game/foundation/models/GameModel.h"
+#include "game/foundation/services/MonstersService.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -112,6 +115,20 @@ TEST_F(DeveloperToolsTest, AnEditorRunSeedsAStoreOfItsOwnAndLeavesThePlayersSave
     const auto& debug = context.GetInstance<Game::DebugSettings>();
     EXPECT_EQ(model.GemsBalance, debug.GemsBalance);
     EXPECT_EQ(model.PowerLevel, debug.PowerLevel);
+    EXPECT_EQ(model.BadgesUnlocked, debug.UnlockedBadges);
+    auto& monsters = context.GetInstance<Game::MonstersService>();
+    for (int i = 0; i < debug.UnlockedMonsters; ++i) {
+        const auto state = monsters.GetMonsterState(monsters.GetMonsterByIndex(i));
+        EXPECT_EQ(state, i < debug.OwnedMonsters ? Game::MonsterProgressState::Owned : Game::MonsterProgressState::Unlocked) << i;
+    }
+    auto& hats = context.GetInstance<Game::SkinShopModel>();
+    for (int i = 0; i < debug.UnlockedHats; ++i) {
+        const auto state = hats.GetSkinState(Game::SkinType::Hat, Game::SkinRarity::Common, i);
+        EXPECT_NE(state, Game::SkinState::Locked) << i;
+        if (i >= debug.OwnedHats) EXPECT_EQ(state, Game::SkinState::Unlocked) << i;
+    }
+    auto& characters = context.GetInstance<Game::CharactersModel>();
+    for (int i = 0; i < debug.OwnedCharacters; ++i) EXPECT_TRUE(characters.IsSkinUnlocked(i)) << i;
     model.SetGemsCount(99);  // the run goes on saving
     EXPECT_EQ(session->Preferences().GetString("PlayerState", ""), saved);
     EXPECT_EQ(session->Preferences().KeyCount(), keys);

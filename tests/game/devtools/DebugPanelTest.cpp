@@ -3,6 +3,7 @@
 #include "engine/preferences/PreferencesStore.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/ui/UiSystem.h"
+#include "game/devtools/CreativeTextController.h"
 #include "game/devtools/CreativeTextSettings.h"
 #include "game/devtools/CreativeTextView.h"
 #include "game/devtools/DebugConsoleView.h"
@@ -50,6 +51,7 @@ struct DebugPanelTest : Zelmo::testing::ContextFixture {
         characters = std::make_unique<CharactersModel>(charactersSettings, *storage);
         settings.SwitcherTemplate.Build = &BuildDebugSwitcher;
         captionSettings.Text = "authored";
+        captionSettings.IsEnabled = true;  // as an author may have left the asset
 
         DebugPanelContent content;
         content.SkyColors = {{1, 0, 0, 1}, {0, 1, 0, 1}};
@@ -69,6 +71,7 @@ struct DebugPanelTest : Zelmo::testing::ContextFixture {
             c.BindInstance(*panel), c.BindInstance(*console), c.BindInstance(*caption);
             c.BindController<foundation::EventRecorder>();
             c.BindController<DebugPanelController>();
+            c.BindController<CreativeTextController>();
         });
         world.Tick();  // the context initialises
         auto& recorder = Find<foundation::EventRecorder>();
@@ -253,6 +256,24 @@ TEST_F(DebugPanelTest, TheSettingsButtonOpensThePanelAndItsButtonsDoWhatTheySay)
     EXPECT_FALSE(panel->Owner().ActiveSelf());
     // The sky, the console and the close buzz; the character and the caption do not.
     EXPECT_EQ(vibration.played.size(), 3u);
+}
+
+TEST_F(DebugPanelTest, TheCaptionStartsOffShowsOnEachLoadWhileOnAndFadesOutOnAFail) {
+    EXPECT_FALSE(captionSettings.IsEnabled);
+    context->RootController().DispatchEvent(LevelEvents::Loaded);
+    EXPECT_FALSE(caption->Owner().ActiveSelf());
+
+    captionSettings.IsEnabled = true;
+    captionSettings.Text = "Beat the boss!";
+    context->RootController().DispatchEvent(LevelEvents::Restart);
+    EXPECT_TRUE(caption->Owner().ActiveSelf());
+    EXPECT_EQ(caption->Text(), "Beat the boss!");
+    context->RootController().DispatchEvent(LevelEvents::Failed, FailType::Saw);
+    EXPECT_TRUE(caption->Owner().ActiveSelf());  // fading
+    Seconds(0.5f);
+    EXPECT_FALSE(caption->Owner().ActiveSelf());
+    context->RootController().DispatchEvent(LevelEvents::Loaded);
+    EXPECT_TRUE(caption->Owner().ActiveSelf());
 }
 
 }  // namespace
