@@ -22,6 +22,7 @@
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
 #include "game/devtools/DebugFeature.h"
+#include "game/features/words/WordsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -490,6 +491,7 @@ void GameContext::BindFeatures() {
     BindFeature<SkinShopFeature>();
     BindFeature<SkinTeasingFeature>();
     BindFeature<VibrationFeature>();
+    BindFeature<WordsFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
     if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();
 }

@@ -2,6 +2,7 @@
 
 #include "game/devtools/DebugLayout.h"
 #include "game/features/badges/BadgesLayout.h"
+#include "game/features/words/WordsLayout.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "game/gameplay/monsters/MonsterLayout.h"
@@ -22,6 +23,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterLiveAdsTemplates(catalog);
     RegisterBadgeTemplates(catalog);
     RegisterDebugTemplates(catalog);
+    RegisterWordsTemplates(catalog);
 }
 
 }  // namespace Game

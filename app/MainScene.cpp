@@ -16,6 +16,7 @@
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/features/dailygifts/DailyGiftsLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
+#include "game/features/words/WordsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/core/App.h"
 #include "game/foundation/settings/EnvironmentSettings.h"
@@ -140,6 +141,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
     BuildDeveloperTools(scene, root, parts);
+    Game::BuildWordsViews(scene, canvas.Owner(), popups, sprites);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;

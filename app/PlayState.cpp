@@ -34,6 +34,11 @@ Json PlayState::ToJson() const {
     if (avatars) json["avatars"] = List(*avatars);
     for (const auto& [key, value] : developer) json[key] = value;
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
+    // The daily word is reported wherever the game has it, null until its first word begins.
+    if (wordLetters) {
+        json["word"] = OrNull(word);
+        json["wordLetters"] = *wordLetters;
+    }
     return json;
 }
 

@@ -31,6 +31,8 @@ struct PlayState {
     std::vector<std::string> texts;    // visible texts, in drawing order
     std::optional<std::string> hat;  // the hat on the hero, null while it wears none
     std::optional<int> BadgesUnlocked;  // badges earned, as the player state holds them; reported once the game runs
+    std::optional<std::string> word;   // the daily word being spelt, once it has begun
+    std::optional<int> wordLetters;    // its letters collected so far; reported once the game runs
     std::optional<double> duel;                  // the tap duel's beam, 0 at the companion to 1 at the boss, while shown
     std::optional<std::string> companionSize;    // the boss level's companion: its size
     std::optional<double> companionGrowth;       // and its growth bar, 0 to 1

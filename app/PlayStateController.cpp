@@ -15,6 +15,8 @@
 #include "game/features/characters/CharactersModel.h"
 #include "game/gameplay/effects/EnvironmentView.h"
 #include "game/features/monstersavatars/MonstersAvatarsRootController.h"
+#include "game/features/words/WordsLetterView.h"
+#include "game/features/words/WordsService.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -91,6 +93,11 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         std::vector<std::string> types;
         for (auto& [view, type] : shown) types.push_back(std::move(type));
         state.avatars = std::move(types);
+    }
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<WordsService>()) {
+        const WordsModel& words = context->GetInstance<WordsModel>();
+        if (words.CurrentWordIndex >= 0) state.word = context->GetInstance<WordsService>().CurrentWord();
+        state.wordLetters = words.CurrentLetterIndex;
     }
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
@@ -252,6 +259,9 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
     // A hat standing on the track is worth trying on.
     if (SkinTeasingView* hat = TeasedHat()) add(*hat, Kind::Good, 0.8f, 10);
+    // The word's letter: a player steers for it, as it spells the daily word.
+    for (auto* letter : root.GetComponentsInChildren<WordsLetterView>())
+        if (letter->IsCollectable()) add(*letter, Kind::Good, 0.8f, 25);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);

@@ -111,6 +111,12 @@ void PlayBot::Tick(std::ostream& out) {
                         TapAt(*point);
                         return;
                     }
+                // So does the mark on the word's button once the word is spelt.
+                if (HasBadge("WordsButton/Badge/Mark"))
+                    if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), "WordsButton/Words", _session.ScreenSize())) {
+                        TapAt(*point);
+                        return;
+                    }
                 IVec2 size = _session.ScreenSize();
                 TapAt({size.x * 0.5f, size.y * 0.45f});
                 return;
