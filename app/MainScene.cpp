@@ -51,6 +51,7 @@
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/hud/SaveNoticeView.h"
 #include "game/ui/tutorial/TutorialView.h"
 
 namespace qv {
@@ -110,6 +111,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
+    Game::BuildSaveNoticeView(scene, &canvas.Owner(), sprites);
     return root;
 }
 

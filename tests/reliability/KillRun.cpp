@@ -249,6 +249,9 @@ int main(int argc, char** argv) {
             const std::vector<std::string> options{"--save", save.string(), "--seed", std::to_string(seed * 1000 + round),
                                                    "--clock", Iso(now)};
             std::ofstream(script) << RoundScript(random);
+            // What the round started from, kept so that a failing round can be played again.
+            fs::remove_all(work / "before");
+            if (fs::exists(save)) fs::copy(save, work / "before", fs::copy_options::recursive);
 
             // The round, ended at a random moment.
             const bool term = random.NextDouble() < 0.5;
@@ -290,7 +293,12 @@ int main(int argc, char** argv) {
                     shownLevel = std::max(shownLevel, level->AsInt());
                 }
             }
-            if (fs::exists(log)) ledger.Read(ReadFile(log), day);
+            fs::copy_file(work / "stdout.txt", work / "round-stdout.txt", fs::copy_options::overwrite_existing);
+            fs::copy_file(work / "stderr.txt", work / "round-stderr.txt", fs::copy_options::overwrite_existing);
+            if (fs::exists(log)) {
+                fs::copy_file(log, work / "round-services.log", fs::copy_options::overwrite_existing);
+                ledger.Read(ReadFile(log), day);
+            }
             fs::remove(log);
 
             // The restart.
@@ -304,7 +312,10 @@ int main(int argc, char** argv) {
             const std::string checkErr = ReadFile(work / "stderr.txt");
             if (checked->signalled || checked->code != 0 || !checkErr.empty())
                 throw Fault(fmt::format("the restart was not clean: {}", FirstLine(checkErr)));
-            if (fs::exists(log)) ledger.Read(ReadFile(log), day);
+            if (fs::exists(log)) {
+                fs::copy_file(log, work / "check-services.log", fs::copy_options::overwrite_existing);
+                ledger.Read(ReadFile(log), day);
+            }
             fs::remove(log);
 
             auto values = CheckStore(save / "preferences.db");
@@ -323,7 +334,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "round %d: %s (the round's script and output are in %s)\n", round, e.what(), work.c_str());
+        std::fprintf(stderr, "round %d (seed %llu): %s (its script, output and starting save are in %s)\n", round,
+                     static_cast<unsigned long long>(seed * 1000 + round), e.what(), work.c_str());
         return 1;
     }
     std::printf("%d rounds held: %d ended by SIGTERM, %d by SIGKILL, %zu levels won, %zu daily gifts paid\n", kills,
