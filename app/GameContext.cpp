@@ -61,6 +61,7 @@
 #include "game/ui/hud/LevelsProgressController.h"
 #include "game/ui/hud/LevelsProgressView.h"
 #include "game/ui/tutorial/FocusedTutorialController.h"
+#include "game/ui/hud/SaveNoticeController.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/tutorial/TutorialView.h"
@@ -340,6 +341,7 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<PowerBarView>();
     BindFromHierarchy<RestartButtonView>();
     BindFromHierarchy<RewardsAnimationView>();
+    BindFromHierarchy<SaveNoticeView>();
     BindFromHierarchy<SettingsButtonView>();
     BindFromHierarchy<TransitionView>();
     BindFromHierarchy<TutorialView>();
@@ -368,6 +370,7 @@ void GameContext::BindCanvas() {
     BindController<PowerBarController>();
     BindController<RestartButtonController>();
     BindController<RewardsAnimationController>();
+    BindController<SaveNoticeController>();
     BindController<SettingsButtonController>();
     BindController<TransitionController>();
     BindController<TutorialController>();

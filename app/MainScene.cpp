@@ -58,6 +58,7 @@
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/hud/SaveNoticeView.h"
 #include "game/ui/tutorial/TutorialView.h"
 
 #include <cctype>
@@ -147,6 +148,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildTournamentViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::TournamentSettings>());
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
+    Game::BuildSaveNoticeView(scene, &canvas.Owner(), sprites);
     return root;
 }
 
