@@ -19,8 +19,10 @@
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
+#include "game/features/tournament/TournamentFeature.h"
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
+#include "game/features/words/WordsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
 #include "game/foundation/utilities/CanvasUtil.h"
@@ -487,7 +489,9 @@ void GameContext::BindFeatures() {
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
     BindFeature<SkinTeasingFeature>();
+    BindFeature<TournamentFeature>();
     BindFeature<VibrationFeature>();
+    BindFeature<WordsFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.
     if (!Container().HasBinding<ILimitedOfferService>()) Bind<ILimitedOfferService, NoLimitedOffer>();
 }

@@ -14,7 +14,9 @@
 #include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/features/dailygifts/DailyGiftsLayout.h"
+#include "game/features/tournament/TournamentLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
+#include "game/features/words/WordsLayout.h"
 #include "game/foundation/components/UiKit.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
@@ -26,6 +28,7 @@
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/SkinShopSettings.h"
+#include "game/foundation/settings/TournamentSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/bigboss/BigBossLayout.h"
 #include "game/gameplay/bonus/ChestLayout.h"
@@ -108,6 +111,8 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildOneTimeOfferPopupView(scene, popups, sprites);
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
+    Game::BuildWordsViews(scene, canvas.Owner(), popups, sprites);
+    Game::BuildTournamentViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::TournamentSettings>());
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     return root;

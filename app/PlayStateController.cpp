@@ -6,7 +6,11 @@
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/dailygifts/DailyGiftsModel.h"
 #include "game/features/monstersavatars/MonstersAvatarsRootController.h"
+#include "game/features/words/WordsLetterView.h"
+#include "game/features/words/WordsService.h"
+#include "game/features/tournament/TournamentService.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -78,9 +82,41 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         for (auto& [view, type] : shown) types.push_back(std::move(type));
         state.avatars = std::move(types);
     }
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<WordsService>()) {
+        const WordsModel& words = context->GetInstance<WordsModel>();
+        if (words.CurrentWordIndex >= 0) state.word = context->GetInstance<WordsService>().CurrentWord();
+        state.wordLetters = words.CurrentLetterIndex;
+    }
+    FillFeatures(state);
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
             if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
+}
+
+namespace {
+
+/// The saved models a play test may ask for.
+constexpr const char* kSavedModels[] = {"PlayerState", "MonstersState", "DailyGiftsModel", "TournamentModel", "WordsModel"};
+
+template <class T>
+T* Bound(Zelmo::ContextBase* context) {
+    return context && context->Container().HasBinding<T>() ? &context->GetInstance<T>() : nullptr;
+}
+
+}  // namespace
+
+void PlayStateController::FillFeatures(qv::PlayState& state) const {
+    Zelmo::ContextBase* context = Context();
+    if (auto* store = Bound<qv::PreferencesStore>(context))
+        for (const char* key : kSavedModels)
+            if (store->HasKey(key)) state.saved.emplace_back(key);
+    if (auto* tournament = Bound<TournamentModel>(context)) {
+        state.tournament = std::string(qv::EnumName(tournament->TournamentState()));
+        state.tournamentStars = tournament->Player.Stars;
+        state.tournamentBots = static_cast<int>(tournament->Bots.size());
+        if (auto* service = Bound<TournamentService>(context)) state.tournamentPlace = service->GetPlayerPlace() + 1;
+    }
+    if (auto* gifts = Bound<DailyGiftsModel>(context)) state.dailyGiftsChain = gifts->DaysChain();
 }
 
 AttackEffectView* PlayStateController::Beam() const {
@@ -209,6 +245,9 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
     // A hat standing on the track is worth trying on.
     if (SkinTeasingView* hat = TeasedHat()) add(*hat, Kind::Good, 0.8f, 10);
+    // The word's letter: a player steers for it, as it spells the daily word.
+    for (auto* letter : root.GetComponentsInChildren<WordsLetterView>())
+        if (letter->IsCollectable()) add(*letter, Kind::Good, 0.8f, 25);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);

@@ -111,6 +111,12 @@ void PlayBot::Tick(std::ostream& out) {
                         TapAt(*point);
                         return;
                     }
+                // So does the mark on the word's button once the word is spelt.
+                if (HasBadge("WordsButton/Badge/Mark"))
+                    if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), "WordsButton/Words", _session.ScreenSize())) {
+                        TapAt(*point);
+                        return;
+                    }
                 IVec2 size = _session.ScreenSize();
                 TapAt({size.x * 0.5f, size.y * 0.45f});
                 return;
@@ -237,9 +243,10 @@ std::optional<std::string> PlayBot::ChooseButton(const std::vector<std::string>&
     auto avoided = [](const std::string& name) {
         return std::any_of(kAvoid.begin(), kAvoid.end(), [&](const char* part) { return Contains(name, part); });
     };
+    // Of two buttons that would both do, a player takes the one on top: a prompt over a popup goes first.
     for (const char* wanted : kMoveOn)
-        for (const auto& name : buttons)
-            if (Contains(name, wanted) && !avoided(name)) return name;
+        for (auto name = buttons.rbegin(); name != buttons.rend(); ++name)
+            if (Contains(*name, wanted) && !avoided(*name)) return *name;
     // A reward with no plain claim (the first level's, which the game pays without a video) is still taken.
     for (const auto& name : buttons)
         if (Contains(name, "claim")) return name;

@@ -31,7 +31,6 @@ Zelmo::LongRoundingRule ChestRoomSettings::RoundingRule() const {
 }
 
 void ChestRoomSettings::Check(qv::RecordReader& reader) const {
-    reader.Require(LevelsInterval >= 0, "LevelsInterval", "must not be negative");
     reader.Require(ClaimMultiplier >= 1, "ClaimMultiplier", "must be at least 1");
     reader.Require(HideDelay >= 0, "HideDelay", "must not be negative");
     reader.Require(ClickCooldownTime >= 0, "ClickCooldownTime", "must not be negative");
