@@ -32,6 +32,7 @@ Json PlayState::ToJson() const {
     if (companionSize) json["companionSize"] = *companionSize;
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     if (avatars) json["avatars"] = List(*avatars);
+    for (const auto& [key, value] : developer) json[key] = value;
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
     // The daily word is reported wherever the game has it, null until its first word begins.
     if (wordLetters) {
