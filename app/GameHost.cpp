@@ -8,6 +8,7 @@
 #include "game/foundation/preloader/Preloader.h"
 #include "game/foundation/preloader/SdkSceneController.h"
 #include "game/foundation/settings/LevelsSettings.h"
+#include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/foundation/utilities/RoutineExtensions.h"
 #include "game/gameplay/bigboss/BigBossSettings.h"
 #include "game/gameplay/bigboss/MonsterGrowthSettings.h"
@@ -33,6 +34,7 @@ GameHost::GameHost(GameSession& session)
     _settings.Read<Game::MonsterGrowthSettings>();
     Game::LevelRules levelRules;
     levelRules.Looks = Game::LookNames(_settings.Get<Game::EnvironmentSettings>());
+    levelRules.FreeAmount = _settings.Get<Game::MonstersServiceSettings>().FreeAmount;
     Game::LoadLevelFiles(AssetPath("levels"), _settings.Get<Game::LevelsSettings>(), levelRules);
     Game::TemplateCatalog templates;
     Game::RegisterGameTemplates(templates);
