@@ -1,6 +1,9 @@
 #include "app/GameTemplates.h"
 
+#include "game/devtools/DebugLayout.h"
 #include "game/features/badges/BadgesLayout.h"
+#include "game/features/words/WordsLayout.h"
+#include "game/features/tournament/TournamentLayout.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "game/gameplay/monsters/MonsterLayout.h"
@@ -20,6 +23,9 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterMonstersPopupTemplates(catalog);
     RegisterLiveAdsTemplates(catalog);
     RegisterBadgeTemplates(catalog);
+    RegisterDebugTemplates(catalog);
+    RegisterWordsTemplates(catalog);
+    RegisterTournamentTemplates(catalog);
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -30,10 +31,22 @@ struct PlayState {
     std::vector<std::string> texts;    // visible texts, in drawing order
     std::optional<std::string> hat;  // the hat on the hero, null while it wears none
     std::optional<int> BadgesUnlocked;  // badges earned, as the player state holds them; reported once the game runs
+    std::optional<std::string> word;   // the daily word being spelt, once it has begun
+    std::optional<int> wordLetters;    // its letters collected so far; reported once the game runs
     std::optional<double> duel;                  // the tap duel's beam, 0 at the companion to 1 at the boss, while shown
     std::optional<std::string> companionSize;    // the boss level's companion: its size
     std::optional<double> companionGrowth;       // and its growth bar, 0 to 1
     std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
+    std::vector<std::string> saved;              // the feature models written to the save (keys of the store)
+    std::optional<std::string> tournament;       // the tournament's state (Inactive, Active, Completed, Cooldown)
+    std::optional<int> tournamentPlace;          // the player's place, from 1
+    std::optional<int> tournamentStars;          // the player's stars
+    std::optional<int> tournamentBots;           // the bots in the field
+    std::optional<int> dailyGiftsChain;          // the day of the daily gifts' chain reached, 0 before the first
+    std::optional<int> powerLevel;  // the squad's power upgrades bought, from 1; reported once the game runs
+    std::optional<int> hatsOwned;   // hats the player owns, bought or given
+    /// What the developer tools change, reported in the builds that have them, each under its own key.
+    std::vector<std::pair<std::string, Json>> developer;
 
     /// One object with every key, in the order above; unknown values are null.
     Json ToJson() const;

@@ -1,12 +1,25 @@
 #include "app/PlayStateController.h"
 
 #include "game/features/skinshop/HeroSkinController.h"
+#include "game/features/skinshop/SkinShopModel.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
+#include "framework/popups/IPopupsManager.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/dailygifts/DailyGiftsModel.h"
+#include "engine/render/RenderQuality.h"
+#include "game/devtools/CreativeTextSettings.h"
+#include "game/devtools/DebugConsoleView.h"
+#include "game/devtools/DebugPanelView.h"
+#include "game/devtools/FpsCounterView.h"
+#include "game/features/characters/CharactersModel.h"
+#include "game/gameplay/effects/EnvironmentView.h"
 #include "game/features/monstersavatars/MonstersAvatarsRootController.h"
+#include "game/features/words/WordsLetterView.h"
+#include "game/features/words/WordsService.h"
+#include "game/features/tournament/TournamentService.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -39,6 +52,7 @@ PlayStateController::PlayStateController(GameModel& model, RoadService& road, co
     AddListener(Zelmo::PopupsEvents::Hidden, {this, &PlayStateController::OnHidden});
     AddListener(GameEvents::MultiplierReached, {this, &PlayStateController::OnMultiplierReached});
     AddListener(LevelEvents::Loaded, {this, &PlayStateController::OnLoaded});
+    AddListener(LevelEvents::Restart, {this, &PlayStateController::OnRestart});
 }
 
 void PlayStateController::OnMultiplierReached(float multiplier) { _multiplier = std::max(_multiplier, multiplier); }
@@ -50,12 +64,22 @@ void PlayStateController::OnShow(std::string type) {
 
 void PlayStateController::OnHidden(std::string type) { std::erase(_shown, type); }
 
+void PlayStateController::OnRestart() {
+    // A restart hides every popup at once, without their hide events: none is shown once the manager is empty.
+    if (Context() && Context()->GetInstance<Zelmo::IPopupsManager>().IsEmpty()) _shown.clear();
+}
+
 void PlayStateController::Fill(qv::PlayState& state) const {
     state.level = _model.LevelNumber();
     state.levelType = std::string(qv::EnumName(_model.LevelType));
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
     state.BadgesUnlocked = _model.BadgesUnlocked;
+    state.powerLevel = _model.PowerLevel;
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<SkinShopModel>()) {
+        const SkinShopModel& hats = context->Container().GetInstance<SkinShopModel>();
+        state.hatsOwned = hats.GetSkinsCount(SkinType::Hat) - static_cast<int>(hats.GetNotOwnedSkins(SkinType::Hat).size());
+    }
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
@@ -78,9 +102,70 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         for (auto& [view, type] : shown) types.push_back(std::move(type));
         state.avatars = std::move(types);
     }
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<WordsService>()) {
+        const WordsModel& words = context->GetInstance<WordsModel>();
+        if (words.CurrentWordIndex >= 0) state.word = context->GetInstance<WordsService>().CurrentWord();
+        state.wordLetters = words.CurrentLetterIndex;
+    }
+    FillFeatures(state);
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
             if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
+    FillDeveloper(state);
+}
+
+void PlayStateController::FillDeveloper(qv::PlayState& state) const {
+    Zelmo::ContextBase* context = Context();
+    if (!context) return;
+    auto& container = context->Container();
+    auto& out = state.developer;
+    // Both are reported in every build, null where the build has none.
+    out.emplace_back("console", container.HasBinding(typeid(DebugConsoleView))
+                                    ? qv::Json(context->GetInstance<DebugConsoleView>().IsShown()) : qv::Json());
+    if (!container.HasBinding(typeid(DebugPanelView))) {
+        out.emplace_back("panel", qv::Json());
+        return;
+    }
+    out.emplace_back("panel", qv::Json(context->GetInstance<DebugPanelView>().Owner().ActiveSelf()));
+    out.emplace_back("interface", qv::Json(_model.IsEnabledUI));
+    out.emplace_back("fablets", qv::Json(_model.IsFabletsMode));
+    out.emplace_back("aggressiveEnemies", qv::Json(_model.IsAggressiveEnemies));
+    out.emplace_back("creativeText", qv::Json(context->GetInstance<CreativeTextSettings>().IsEnabled));
+    out.emplace_back("quality", qv::Json(qv::RenderQuality::MaximumShaderLevel()));
+    out.emplace_back("shadows", qv::Json(static_cast<int>(qv::RenderQuality::Shadows())));
+    const EnvironmentPreset* sky = context->GetInstance<EnvironmentView>().Applied();
+    out.emplace_back("sky", sky ? qv::Json(sky->Name) : qv::Json());
+    out.emplace_back("heroSpeed", qv::Json(static_cast<double>(_model.HeroSpeedMultiplier)));
+    out.emplace_back("eggs", qv::Json(static_cast<int64_t>(_model.BallLevel)));
+    out.emplace_back("character", qv::Json(static_cast<int64_t>(context->GetInstance<CharactersModel>().ActiveSkinIndex())));
+    const auto& fps = context->GetInstance<FpsCounterView>();
+    out.emplace_back("fps", fps.Owner().ActiveSelf() ? qv::Json(fps.Shown()) : qv::Json());
+}
+
+namespace {
+
+/// The saved models a play test may ask for.
+constexpr const char* kSavedModels[] = {"PlayerState", "MonstersState", "DailyGiftsModel", "TournamentModel", "WordsModel"};
+
+template <class T>
+T* Bound(Zelmo::ContextBase* context) {
+    return context && context->Container().HasBinding<T>() ? &context->GetInstance<T>() : nullptr;
+}
+
+}  // namespace
+
+void PlayStateController::FillFeatures(qv::PlayState& state) const {
+    Zelmo::ContextBase* context = Context();
+    if (auto* store = Bound<qv::PreferencesStore>(context))
+        for (const char* key : kSavedModels)
+            if (store->HasKey(key)) state.saved.emplace_back(key);
+    if (auto* tournament = Bound<TournamentModel>(context)) {
+        state.tournament = std::string(qv::EnumName(tournament->TournamentState()));
+        state.tournamentStars = tournament->Player.Stars;
+        state.tournamentBots = static_cast<int>(tournament->Bots.size());
+        if (auto* service = Bound<TournamentService>(context)) state.tournamentPlace = service->GetPlayerPlace() + 1;
+    }
+    if (auto* gifts = Bound<DailyGiftsModel>(context)) state.dailyGiftsChain = gifts->DaysChain();
 }
 
 AttackEffectView* PlayStateController::Beam() const {
@@ -209,6 +294,9 @@ qv::PlaySense PlayStateController::Sense() const {
     for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
     // A hat standing on the track is worth trying on.
     if (SkinTeasingView* hat = TeasedHat()) add(*hat, Kind::Good, 0.8f, 10);
+    // The word's letter: a player steers for it, as it spells the daily word.
+    for (auto* letter : root.GetComponentsInChildren<WordsLetterView>())
+        if (letter->IsCollectable()) add(*letter, Kind::Good, 0.8f, 25);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
     SenseDangers(sense, root);

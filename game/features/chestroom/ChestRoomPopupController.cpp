@@ -54,16 +54,69 @@ qv::Routine ChestRoomPopupController::ShowRoutine(ChestRoomPopupController* self
     // A picture handed over by its loader can take a few more ticks to reach the hat; the room waits for it
     // a moment, never for ever.
     for (int tick = 0; tick < 30 && sprite && !sprite->GetInstance(); ++tick) co_await qv::NextTick();
-    self->_totalPrize = 0;
+    ChestRoomModel& model = self->_model;
+    if (!model.IsVisitOpen) {
+        // The visit starts with the keys it spends, in one save: a kill from here on opens the room again.
+        model.Clear();
+        model.OpenedChests.clear();
+        model.TotalPrize = 0;
+        model.KeysCollected = std::max(0, model.KeysCollected - self->_settings.KeysForOpenRoom);
+        model.KeysBalance = self->_settings.KeysForOpenRoom;
+        model.IsVisitOpen = true;
+        model.SavePlayerState();
+    }
     self->_clickCooldown = 0;
-    self->_model.Clear();
     self->_view.Show();
     self->_service.ResetRandomizers();
     std::fill(self->_chestOpenFlags.begin(), self->_chestOpenFlags.end(), false);
-    self->SetKeys(self->_settings.KeysForOpenRoom);
     self->_view.SetBestPrize(self->_service.GetBestPrize());
+    self->ReopenChests();
+    self->_totalPrize = model.TotalPrize;
+    // More openings than the first keys allow were bought with a video.
+    self->_isAdShowed = model.ChestsOpened + model.KeysBalance > self->_settings.KeysForOpenRoom;
+    self->SetKeys(model.KeysBalance);
     self->DispatchEvent(ChestRoomEvents::Enter);
     self->DispatchEvent(GameEvents::Flash);
+    if (model.KeysBalance > 0 && !self->AllChestsOpen()) co_return;
+    // A visit picked up with no key left goes on to its buttons once the panel has sprung in: a state's
+    // change stops the view's animations.
+    co_await qv::RealSeconds(self->_view.ShowDuration());
+    self->EndPicking();
+}
+
+void ChestRoomPopupController::ReopenChests() {
+    // The prizes of a visit follow from its number and the order of its openings, so the chests opened
+    // before the game closed show again what they held.
+    const std::vector<int32_t> opened = _model.OpenedChests;
+    _model.ChestsOpened = 0;
+    _model.IsBestPrizeClaimed = false;
+    _model.OpenedChests.clear();
+    for (int32_t index : opened) {
+        if (index >= static_cast<int32_t>(_chestOpenFlags.size()) || _chestOpenFlags[static_cast<size_t>(index)]) continue;
+        const ChestRoomPrizeData prize = _service.GetPrize();
+        if (prize.IsBestPrize) {
+            _model.IsBestPrizeClaimed = true;
+            if (prize.Type == RewardType::Skin) _view.SetBestPrize(prize);
+            _view.SetBestPrizeGrayscale(1);
+        }
+        _view.ShowPrize(index, prize);
+        _chestOpenFlags[static_cast<size_t>(index)] = true;
+        _model.OpenedChests.push_back(index);
+        ++_model.ChestsOpened;
+    }
+}
+
+bool ChestRoomPopupController::AllChestsOpen() const {
+    return std::all_of(_chestOpenFlags.begin(), _chestOpenFlags.end(), [](bool open) { return open; });
+}
+
+void ChestRoomPopupController::EndPicking() {
+    if (AllChestsOpen()) {
+        SetClaimRewards();
+        _view.SetState(ChestRoomState::Claim);
+    } else {
+        _view.SetState(ChestRoomState::MoreKeys);
+    }
 }
 
 void ChestRoomPopupController::SetKeys(int keys) {
@@ -98,16 +151,12 @@ void ChestRoomPopupController::OnItemClicked(int index) {
     SetKeys(_model.KeysBalance - 1);
     _clickCooldown = _settings.ClickCooldownTime;
     ++_model.ChestsOpened;
-    const bool allOpen = std::all_of(_chestOpenFlags.begin(), _chestOpenFlags.end(), [](bool open) { return open; });
+    // What the chest showed is kept at once, with the key it cost.
+    _model.OpenedChests.push_back(index);
+    _model.TotalPrize = _totalPrize;
+    _model.SavePlayerState();
     // Every chest open ends the picking whatever keys are left, so the room can always be left.
-    if (_model.KeysBalance <= 0 || allOpen) {
-        if (allOpen) {
-            SetClaimRewards();
-            _view.SetState(ChestRoomState::Claim);
-        } else {
-            _view.SetState(ChestRoomState::MoreKeys);
-        }
-    }
+    if (_model.KeysBalance <= 0 || AllChestsOpen()) EndPicking();
     if (prize.IsBestPrize) {
         if (prize.Type == RewardType::Skin) _view.SetBestPrize(prize);
         _view.HideBestPrize();
@@ -121,6 +170,7 @@ void ChestRoomPopupController::OnMoreKeysClicked() {
         if (!IsPopupShown() || _isClaimed) return;
         _isAdShowed = true;
         SetKeys(_settings.KeysFromRewardedVideo);
+        _model.SavePlayerState();
         _view.SetState(ChestRoomState::Picking);
         DispatchEvent(ChestRoomEvents::MoreKeysReceived);
     });
@@ -157,10 +207,20 @@ qv::Task<void> ChestRoomPopupController::Claim(ChestRoomPopupController* self, f
     self->_isClaimed = true;
     self->_view.SetInteractable(false);
     const int64_t amount = qv::SaturatingCast<int64_t>(multiplier * static_cast<float>(self->_totalPrize));
-    // The visit ends with its payment, in one transaction: its number moves on with the gems.
-    self->_model.Iteration += 1;
-    self->_model.StagePlayerState();
-    self->_playerState.IncreaseGemsCount({amount, from, GemsChangerGroupType::Meta, GemsChangerId::ChestRoom});
+    {
+        // The visit ends with its payment, in one commit: its number moves on, and its hat is handed over,
+        // with the gems.
+        StorageUtil::Transaction claim(self->_model.Storage());
+        ChestRoomModel& model = self->_model;
+        model.Iteration += 1;
+        model.IsVisitOpen = false;
+        model.KeysBalance = 0;
+        model.OpenedChests.clear();
+        model.TotalPrize = 0;
+        model.SavePlayerState();
+        self->_service.HandOverSkin();
+        self->_playerState.IncreaseGemsCount({amount, from, GemsChangerGroupType::Meta, GemsChangerId::ChestRoom});
+    }
     if (!self->_isAdShowed && self->_settings.IsInterstitialEnabled) {
         self->DispatchEvent(GameEvents::ShowInterstitial);
         co_await self->_interstitialService.ShowInterstitialAsync(InterstitialPlacementType::ChestRoom);

@@ -5,9 +5,10 @@
 //
 //     popups.ShowPopup("ChestRoom");    // queued by ChestRoomController after some levels
 //
-// A visit pays once: the first claim stops every input, a video that pays out after another claim pays
-// nothing, and the gems reach storage in one transaction with the visit's end (its number), so a kill can
-// neither lose the gems nor let the same visit pay again.
+// A visit opens with the keys collected on the track and is saved at every step, so a game closed in the
+// room opens it again as it was. It pays once: the first claim stops every input, a video that pays out
+// after another claim pays nothing, and the gems reach storage in one transaction with the visit's end (its
+// number) and its hat, so a kill can neither lose them nor let the same visit pay again.
 //
 // Lifetime: created by the popup manager at start.
 #include "framework/async/CancellationToken.h"
@@ -53,6 +54,11 @@ private:
     void SetClaimRewards();
     void PlayFireworks();
     void SetKeys(int keys);
+    /// Opens again the chests of a visit saved under way, with their prizes.
+    void ReopenChests();
+    bool AllChestsOpen() const;
+    /// No key left: the claim once every chest is open, else more keys or stop.
+    void EndPicking();
     void Hide();
     static qv::Routine ShowRoutine(ChestRoomPopupController* self);
     static qv::Task<void> Claim(ChestRoomPopupController* self, float multiplier, qv::Vec3 from, Zelmo::CancellationToken token);

@@ -89,6 +89,11 @@ void ChestRoomPopupView::Show() {
     if (auto* tween = _showTween.Get()) StartRoutine(tween->AnimationRoutine());
 }
 
+float ChestRoomPopupView::ShowDuration() const {
+    auto* tween = _showTween.Get();
+    return tween ? tween->GetDuration() : 0;
+}
+
 void ChestRoomPopupView::SetInteractable(bool interactable) {
     if (auto* group = _canvasGroup.Get()) {
         group->SetInteractable(interactable);

@@ -71,6 +71,8 @@ public:
     float BestPrizeGrayscale() const;
 
     void Show();
+    /// Seconds of unscaled time the panel takes to spring in.
+    float ShowDuration() const;
     void SetInteractable(bool interactable);
     void SetState(ChestRoomState state);
     void SetKeysBalance(int keys);

@@ -47,6 +47,9 @@ public:
     SpriteReference* GetLoadableAsset() { return _skinProvider.GetLoadableSprite(_model.Iteration); }
     /// The best prize of this visit was a hat and was won.
     bool IsSkinClaimed() const { return _model.IsBestPrizeClaimed && _visitSkinIndex >= 0; }
+    /// The visit's hat handed over with its claim: worn when it was won, on sale in the hat shop when it was
+    /// only offered. Saved at once; nothing when the visit offered no hat.
+    void HandOverSkin() { _skinProvider.HandOver(_visitSkinIndex, IsSkinClaimed()); }
     const Zelmo::LongFormatter& Formatter() const { return _formatter; }
 
 private:

@@ -2,6 +2,7 @@
 // The chest room's best prize when it is a hat: the first locked common hat. The visit's number is taken and
 // not used, so every visit offers the same hat until it is won or put on sale.
 #include "game/features/skinshop/SkinShopModel.h"
+#include "game/foundation/core/App.h"
 
 namespace Game {
 
@@ -26,6 +27,15 @@ public:
     SkinData* GetSkinDataAt(int index) const {
         if (index < 0 || !_skins.IsInitialized() || index >= _skins.GetSkinsCount(SkinType::Hat, SkinRarity::Common)) return nullptr;
         return &_skins.GetSkinData(SkinType::Hat, SkinRarity::Common, index);
+    }
+    /// The common hat at `index` owned and worn (`won`) or on sale, and the catalogue saved.
+    void HandOver(int index, bool won) {
+        if (!GetSkinDataAt(index)) return;
+        if (won)
+            _skins.SetActiveSkin(SkinType::Hat, SkinRarity::Common, index);
+        else
+            _skins.SetSkinUnlocked(SkinType::Hat, SkinRarity::Common, index);
+        if (App::IsProgressAvailable()) _skins.SaveState();
     }
     SpriteReference* GetLoadableSprite(int iteration) const {
         SkinData* skin = GetSkinData(iteration);

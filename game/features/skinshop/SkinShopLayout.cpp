@@ -7,6 +7,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiLayer.h"
+#include "engine/ui/UiModelAnchor.h"
 #include "framework/animation/TweenScale.h"
 #include "framework/components/SnapScrollRect.h"
 #include "game/foundation/components/SceneComponents.h"
@@ -33,6 +34,8 @@ constexpr float kGapX = 18;
 constexpr float kGapY = 28;
 constexpr qv::Vec2 kViewport{kColumns * kCard.x + (kColumns - 1) * kGapX + 24, kRows * kCard.y + kGapY + 40};
 constexpr float kPanelHeight = 1020;
+/// Canvas units the unlock popup's fitted hat spans: its frame less room to turn in.
+constexpr float kHatStageScale = 460;
 
 qv::Vec4 Rgb(int hex) {
     return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f, 1};
@@ -256,7 +259,7 @@ EarnGemsButtonView& BuildEarnGemsButtonView(qv::Scene& scene, qv::GameObject* pa
     return view;
 }
 
-SkinUnlockPopupView& BuildSkinUnlockPopupView(qv::Scene& scene, qv::GameObject* /*world*/, qv::GameObject* parent,
+SkinUnlockPopupView& BuildSkinUnlockPopupView(qv::Scene& scene, qv::GameObject* world, qv::GameObject* parent,
                                               qv::ui::SpriteLibrary& sprites, SkinPopupSceneView** sceneOut) {
     PopupFrame frame = BuildPopupFrame(scene, parent, "SkinUnlockPopup", qv::ui::UiLayer::Popup(0), {1080, 1500});
     qv::GameObject& content = *frame.Content;
@@ -270,12 +273,20 @@ SkinUnlockPopupView& BuildSkinUnlockPopupView(qv::Scene& scene, qv::GameObject* 
     rays.SetColor({1, 0.93f, 0.6f, 0.6f});
     rays.SetRaycastTarget(false);
 
-    // The hat's picture on a stage that sways gently while shown.
+    // The hat turns on a stage of its own in the scene, drawn over the rays by the frame's model anchor; its
+    // copy is fitted into a metre's cube, which spans the frame.
     auto& frameRect = Element(content, "HatFrame", {0.5f, 0.5f}, {560, 560}, {0, 120});
-    auto& container = Element(frameRect.Owner(), "Container", {0.5f, 0.5f}, {560, 560}, {0, 0});
-    auto& hat = Picture(container.Owner(), "Hat", sprites, "icon_hat", {560, 560}, {0, 0});
-    auto& sceneView = frameRect.Owner().AddComponent<SkinPopupSceneView>();
-    sceneView.SetParts(&hat, &container.Owner(), 6);
+    qv::GameObject& stageRoot = world ? world->CreateChild("SkinUnlockStage") : scene.CreateObject("SkinUnlockStage");
+    auto& camera = frameRect.Owner().AddComponent<qv::ui::UiModelAnchor>();
+    camera.SetTarget(&stageRoot);
+    camera.SetScale(kHatStageScale);
+    camera.SetDepth(0.6f);
+    // Seen a little from above, as a hat on a shelf.
+    camera.SetLocalRotation(qv::EulerToQuat({-16, 0, 0}));
+    qv::GameObject& container = stageRoot.CreateChild("Container");
+    auto& sceneView = stageRoot.AddComponent<SkinPopupSceneView>();
+    sceneView.SetParts(&camera, &container, 45);
+    stageRoot.SetActive(false);
     if (sceneOut) *sceneOut = &sceneView;
 
     auto& wear = Button<CtaButton>(content, "ClaimHat", sprites, "button_green", {620, 230}, {0, -330}, "WEAR IT", 88, 70);

@@ -25,23 +25,35 @@ void SkinUnlockPopupController::OnPopupShown(SkinUnlockPopupData data) {
         HidePopup();
         return;
     }
-    StartRoutine(PlaceRoutine(this, _skinData));
+    DestroySkin();
     _view.SetAdsAvailable(!data.IsFree);
     _view.Owner().SetActive(true);
     _sceneView.Show();
+    StartRoutine(PlaceRoutine(this, _skinData));
     _model.SetSkinUnlocked(*_skinData);
     DispatchEvent(SkinShopEvents::SkinPopupShowed);
 }
 
 qv::Routine SkinUnlockPopupController::PlaceRoutine(SkinUnlockPopupController* self, SkinData* skin) {
-    Game::SpriteReference* sprite = skin->SpriteReference();
-    qv::ui::Image* image = self->_sceneView.SkinImage();
-    if (!sprite || !image) co_return;
-    image->Owner().SetActive(false);
-    co_await sprite->LoadAsync();
-    if (!sprite->IsLoaded()) co_return;
-    image->SetSprite(qv::ui::Sprite(sprite->GetInstance()));
-    image->Owner().SetActive(true);
+    SceneObjectReference* reference = skin->PrefabReference();
+    if (!reference) co_return;
+    co_await reference->LoadAsync();
+    std::shared_ptr<Zelmo::Template<qv::GameObject>> prefab = reference->IsLoaded() ? reference->GetInstance() : nullptr;
+    qv::GameObject* container = self->_sceneView.Container();
+    if (!prefab || !prefab->Build || !container) {
+        self->LogError("The hat's model is not loaded: " + reference->AssetName());
+        co_return;
+    }
+    // The popup may have moved on to another hat, or closed, while this one loaded.
+    if (self->_skinData != skin || !self->IsPopupShown()) co_return;
+    qv::GameObject& copy = prefab->Build(container->GetScene(), container);
+    self->_skin = &copy;
+    self->_sceneView.Fit(copy);
+}
+
+void SkinUnlockPopupController::DestroySkin() {
+    if (qv::GameObject* copy = _skin.Get()) copy->Destroy();
+    _skin = nullptr;
 }
 
 void SkinUnlockPopupController::OnSuccess() {
@@ -57,6 +69,7 @@ void SkinUnlockPopupController::OnCancel() {
 
 void SkinUnlockPopupController::OnPopupHidden() {
     _sceneView.Hide();
+    DestroySkin();
     DispatchEvent(SkinShopEvents::SkinUnlocked);
     DispatchEvent(GameEvents::Flash);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// "SkinUnlock": presents one newly unlocked hat turning over rays. Putting it on (free, or for a video)
+// "SkinUnlock": presents one newly unlocked hat as its 3D model turning over rays. Putting it on (free, or for a video)
 // wears it; leaving it puts it on sale in the shop as the hat offered for a video there.
 //
 //     popups.ShowPopup("SkinUnlock", SkinUnlockPopupData{&hat, /*IsFree*/ true});
@@ -21,6 +21,8 @@ public:
     SkinUnlockPopupController(SkinUnlockPopupView& view, SkinPopupSceneView& sceneView, SkinShopModel& model);
 
     SkinData* Skin() const { return _skinData; }
+    /// The hat's copy on the stage; empty until its model has loaded.
+    qv::GameObject* SkinCopy() const { return _skin.Get(); }
 
 protected:
     void OnInitialized() override;
@@ -29,12 +31,14 @@ protected:
 
 private:
     static qv::Routine PlaceRoutine(SkinUnlockPopupController* self, SkinData* skin);
+    void DestroySkin();
     void OnSuccess();
     void OnCancel();
 
     SkinUnlockPopupView& _view;
     SkinPopupSceneView& _sceneView;
     SkinShopModel& _model;
+    qv::Handle<qv::GameObject> _skin;
     SkinData* _skinData = nullptr;
     CtaButtonController* _ctaButtonController = nullptr;
 };

@@ -2,13 +2,18 @@
 // The skin unlock popup's panel and its turntable.
 //
 // SkinUnlockPopupView: rays turning behind the hat, a button that puts the hat on (for a video unless the
-// popup is free) and one that leaves it on sale. SkinPopupSceneView: the hat's stage in the panel, showing
-// the hat's picture and swaying it gently while shown.
+// popup is free) and one that leaves it on sale. SkinPopupSceneView: the hat's 3D stage, which the panel's
+// model anchor (its camera) draws over the rays, turning the hat's copy about its vertical axis while shown.
+//
+//     sceneView.Show();                                   // the stage drawn, the container facing the player
+//     prefab->Build(scene, sceneView.Container());        // the hat's copy
+//     sceneView.Fit(copy);                                // centred and sized to the stage
 //
 // Lifetime: parts are followed by checked handles; the signals are the views' own.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiModelAnchor.h"
 #include "framework/animation/Tween.h"
 #include "framework/signals/Signal.h"
 #include "game/foundation/components/TextButton.h"
@@ -46,26 +51,30 @@ private:
 
 class SkinPopupSceneView : public qv::Component {
 public:
-    void SetParts(qv::ui::Image* skinImage, qv::GameObject* container, int skinRotationSpeed);
+    /// `skinCamera` draws the stage in the panel; the container turns `skinRotationSpeed` degrees a second.
+    void SetParts(qv::ui::UiModelAnchor* skinCamera, qv::GameObject* container, int skinRotationSpeed);
 
     qv::GameObject* Container() const { return _container.Get(); }
-    qv::ui::Image* SkinImage() const { return _skinImage.Get(); }
+    qv::ui::UiModelAnchor* SkinCamera() const { return _skinCamera.Get(); }
     bool IsRotationEnabled() const { return _isRotationEnabled; }
     void SetRotationEnabled(bool enabled) { _isRotationEnabled = enabled; }
 
-    /// Shows the stage upright.
+    /// Activates the stage, switches its camera on and turns the container back to face the player.
     void Show();
+    /// Deactivates the stage and switches its camera off.
     void Hide();
+    /// Moves and scales `copy`, a child of the container, so that its meshes sit centred on the turning axis
+    /// within a metre's cube of the stage, whatever the hat's own size.
+    void Fit(qv::GameObject& copy) const;
 
 protected:
     void Update() override;
 
 private:
-    qv::Handle<qv::ui::Image> _skinImage;
+    qv::Handle<qv::ui::UiModelAnchor> _skinCamera;
     qv::Handle<qv::GameObject> _container;
     int _skinRotationSpeed = 0;
     bool _isRotationEnabled = true;
-    float _time = 0;
 };
 
 }  // namespace Game

@@ -56,6 +56,7 @@ void PlayerStateData::ClaimLevelReward(const GemsIncreasedData& data) {
     GemsBalance = qv::SaturatingAdd(GemsBalance, data.Amount);
     _isLevelStepSaved = true;
     _badgesWithNextLevel = 0;  // the level's badges are now part of the saved step
+    LevelStepSaving.Invoke();
     SavePlayerState();
     GemsIncreased.Invoke(data);
 }

@@ -65,6 +65,9 @@ public:
     Zelmo::Signal<GemsIncreasedData> GemsIncreased;
     Zelmo::Signal<GemsDecreasedData> GemsDecreased;
     Zelmo::Signal<> PlayerNameChanged;
+    /// Raised inside ClaimLevelReward just before the save that takes the step past the won level: what
+    /// belongs to that level is staged here (StorageUtil::StageData) and lands in the same commit.
+    Zelmo::Signal<> LevelStepSaving;
 
     // Writers that save at once.
     void IncreaseLevelNumber();

@@ -1,5 +1,6 @@
 #include "game/foundation/settings/ChestRoomSettings.h"
 
+#include "game/foundation/settings/EconomyRules.h"
 #include <stdexcept>
 
 namespace Game {
@@ -31,7 +32,6 @@ Zelmo::LongRoundingRule ChestRoomSettings::RoundingRule() const {
 }
 
 void ChestRoomSettings::Check(qv::RecordReader& reader) const {
-    reader.Require(LevelsInterval >= 0, "LevelsInterval", "must not be negative");
     reader.Require(ClaimMultiplier >= 1, "ClaimMultiplier", "must be at least 1");
     reader.Require(HideDelay >= 0, "HideDelay", "must not be negative");
     reader.Require(ClickCooldownTime >= 0, "ClickCooldownTime", "must not be negative");
@@ -63,6 +63,7 @@ void ChestRoomSettings::Check(qv::RecordReader& reader) const {
     } catch (const std::invalid_argument& e) {
         reader.Fail(e.what());
     }
+    RequireRoundingShownByFormatter(reader, "GemsRoundingRule", GemsRoundingRule, "GemsFormatter", GemsFormatter);
 }
 
 }  // namespace Game

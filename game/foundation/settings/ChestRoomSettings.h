@@ -1,5 +1,5 @@
 #pragma once
-// The chest room: when it opens, its keys, its prizes and the look of its rays and wobbling chests. The root
+// The chest room: the keys that open it, its prizes and the look of its rays and wobbling chests. The root
 // context writes IsInterstitialEnabled at start (on for Android builds). Read from
 // content/settings/ChestRoomSettings.json; the rules below are checked on reading.
 //
@@ -29,8 +29,6 @@ struct ChestRoomSettings {
     bool IsAvailableInEditor = false;
     /// Leaving the room without having watched a video shows an interstitial.
     bool IsInterstitialEnabled = false;
-    /// The room opens after level number 2, then after every multiple of this above it (0: only after 2).
-    int32_t LevelsInterval = 3;
     /// Factor of the claim paid for a rewarded video.
     float ClaimMultiplier = 3;
     /// Seconds from leaving to the popup's close.
@@ -45,7 +43,8 @@ struct ChestRoomSettings {
     float ShakeSpeed = 5;
     /// Seconds from the fireworks' launch to their burst.
     float FireworksLifetime = 0.7f;
-    /// Keys at the start of a visit, and the balance a rewarded video sets.
+    /// Keys collected on the track that open the room and that a visit starts with, and the balance a
+    /// rewarded video sets.
     int32_t KeysForOpenRoom = 3;
     int32_t KeysFromRewardedVideo = 3;
     std::vector<FormatRuleData> GemsFormatter;
@@ -60,7 +59,7 @@ struct ChestRoomSettings {
     std::vector<int32_t> _bestPrizeWinIndices;
     /// Chests in the room; keys must open them in whole batches (see Check).
     int32_t TotalChests = 9;
-    QV_FIELDS(ChestRoomSettings, IsAvailableInEditor, IsInterstitialEnabled, LevelsInterval, ClaimMultiplier, HideDelay,
+    QV_FIELDS(ChestRoomSettings, IsAvailableInEditor, IsInterstitialEnabled, ClaimMultiplier, HideDelay,
               ClickCooldownTime, RaysSpeedA, RaysSpeedB, ShakeAmplitude, ShakeSpeed, FireworksLifetime, KeysForOpenRoom,
               KeysFromRewardedVideo, GemsFormatter, GemsRoundingRule, _gemsRegularPrizeRange, _gemsBestPrizeRange,
               _gemsBestPrizeSprite, _firstIterationWinIndex, _bestPrizeWinIndices, TotalChests);

@@ -21,16 +21,6 @@ TEST(ChestRoomSettingsTest, TheBestPrizeOpeningFollowsTheVisitNumber) {
     }
 }
 
-TEST(ChestRoomSettingsTest, TheRoomOpensAfterLevelTwoThenEveryIntervalAboveIt) {
-    for (auto [interval, opens] : {std::pair{3, std::vector<int>{2, 6, 9, 12}}, {1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-                                   {0, {2}}}) {
-        std::vector<int> levels;
-        for (int level = 0; level <= 12; ++level)
-            if (ChestRoomController::IsScheduled(level, interval)) levels.push_back(level);
-        EXPECT_EQ(levels, opens) << interval;
-    }
-}
-
 TEST(ChestRoomSettingsTest, KeysMustOpenTheChestsInWholeBatches) {
     const auto read = [](const std::string& keys) {
         qv::FromJson<ChestRoomSettings>(qv::Json::Parse(R"({"_gemsRegularPrizeRange": {"Min": 1, "Max": 2},
@@ -43,23 +33,44 @@ TEST(ChestRoomSettingsTest, KeysMustOpenTheChestsInWholeBatches) {
 
 using ChestRoomModelTest = StoreFixture;
 
-TEST_F(ChestRoomModelTest, OnlyTheVisitNumberIsReadBack) {
+TEST_F(ChestRoomModelTest, TheVisitIsReadBackOnlyWhileItIsOpen) {
     ChestRoomModel model(*storage);
     model.Iteration = 4;
-    model.ChestsOpened = 3;
+    model.KeysCollected = 2;
+    model.ChestsOpened = 2;
     model.KeysBalance = 1;
     model.IsBestPrizeClaimed = true;
+    model.IsVisitOpen = true;
+    model.OpenedChests = {5, 0};
+    model.TotalPrize = 140;
     model.SavePlayerState();
-    EXPECT_EQ(Stored("ChestRoomModel"), R"({"Iteration":4,"ChestsOpened":3,"KeysBalance":1,"IsBestPrizeClaimed":true})");
+    EXPECT_EQ(Stored("ChestRoomModel"), R"({"Iteration":4,"ChestsOpened":2,"KeysBalance":1,"IsBestPrizeClaimed":true,)"
+                                        R"("KeysCollected":2,"IsVisitOpen":true,"OpenedChests":[5,0],"TotalPrize":140})");
     Reopen();
     ChestRoomModel loaded(*storage);
-    loaded.ChestsOpened = 7;
     loaded.LoadPlayerState();
-    EXPECT_EQ(loaded.Iteration, 4);
-    EXPECT_EQ(loaded.ChestsOpened, 7);
-    Put("ChestRoomModel", R"({"Iteration": -3})");
-    loaded.LoadPlayerState();
-    EXPECT_EQ(loaded.Iteration, 0);
+    EXPECT_EQ(std::tie(loaded.Iteration, loaded.KeysCollected, loaded.ChestsOpened, loaded.KeysBalance, loaded.TotalPrize),
+              std::tie(model.Iteration, model.KeysCollected, model.ChestsOpened, model.KeysBalance, model.TotalPrize));
+    EXPECT_TRUE(loaded.IsBestPrizeClaimed);
+    EXPECT_EQ(loaded.OpenedChests, (std::vector<int32_t>{5, 0}));
+
+    // A closed visit leaves only the visit number and the keys; a save from before the keys has neither.
+    Put("ChestRoomModel", R"({"Iteration":5,"ChestsOpened":3,"KeysBalance":0,"IsBestPrizeClaimed":true,"KeysCollected":1,)"
+                          R"("IsVisitOpen":false,"OpenedChests":[1,2,3],"TotalPrize":90})");
+    ChestRoomModel closed(*storage);
+    closed.LoadPlayerState();
+    EXPECT_EQ(std::tie(closed.Iteration, closed.KeysCollected, closed.ChestsOpened, closed.TotalPrize), std::make_tuple(5, 1, 0, int64_t{0}));
+    EXPECT_TRUE(closed.OpenedChests.empty());
+    Put("ChestRoomModel", R"({"Iteration":3,"ChestsOpened":1,"KeysBalance":2,"IsBestPrizeClaimed":false})");
+    closed.LoadPlayerState();
+    EXPECT_EQ(std::tie(closed.Iteration, closed.KeysCollected), std::make_tuple(3, 0));
+    EXPECT_FALSE(closed.IsVisitOpen);
+    for (const char* broken : {R"({"Iteration": -3})", R"({"Iteration": 1, "OpenedChests": [-1]})", R"({"Iteration": 1, "IsVisitOpen": 2})"}) {
+        Put("ChestRoomModel", broken);
+        closed.LoadPlayerState();
+        EXPECT_EQ(closed.Iteration, 0) << broken;
+        EXPECT_FALSE(closed.IsVisitOpen) << broken;
+    }
 }
 
 TEST_F(ChestRoomModelTest, AStagedVisitEndReachesStorageWithTheNextSaveOnly) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiLayer.h"
 #include "game/ui/buttons/CtaButtonController.h"
 #include "game/ui/sprites/LoadableSpritesController.h"
+#include "tests/game/features/skinshop/HatAssets.h"
 #include "tests/game/features/skinshop/SkinShopFixture.h"
 #include "tests/game/ui/popups/PopupsFixture.h"
 
@@ -18,17 +19,6 @@
 
 namespace Game::test::skinshop {
 namespace {
-
-/// Every hat picture is there a tick after it is asked for.
-struct Pictures : ResourceProvider {
-    std::shared_ptr<ResourceRequest> LoadAsync(const std::string&, std::type_index) override {
-        auto request = std::make_shared<ResourceRequest>();
-        request->IsDone = true;
-        request->Asset = std::make_shared<qv::Image>(4, 4, 0xff8040ffu);
-        return request;
-    }
-    void Unload(const std::shared_ptr<void>&) override {}
-};
 
 /// Hat p costs 100 x (p + 1); purchases need more gems than the price.
 struct Prices : ISkinShopEconomyService {
@@ -66,7 +56,6 @@ struct SkinShopPopupTest : popups::PopupsFixture {
         Start(
             [this](qv::GameObject& root) {
                 popup = &BuildSkinShopPopupView(*scene, &root, *sprites, settings.SkinsCount(SkinType::Hat));
-                SkinPopupSceneView* stage = nullptr;
                 unlock = &BuildSkinUnlockPopupView(*scene, &root, &root, *sprites, &stage);
                 auto& hud = UiKit::MakeCanvas(*scene, "Hud", qv::ui::UiLayer::HeadsUp, &root);
                 button = &BuildSkinShopButtonView(hud.Owner(), *sprites);
@@ -121,12 +110,13 @@ struct SkinShopPopupTest : popups::PopupsFixture {
         return saved.GetSkinState(SkinType::Hat, rarity, index);
     }
 
-    Pictures pictures;
+    HatAssets pictures;
     SkinShopSettings settings;
     std::unique_ptr<SkinShopModel> hats;
     std::unique_ptr<Prices> prices;
     SkinShopPopupView* popup = nullptr;
     SkinUnlockPopupView* unlock = nullptr;
+    SkinPopupSceneView* stage = nullptr;
     SkinShopButtonView* button = nullptr;
 };
 
@@ -256,6 +246,14 @@ TEST_F(SkinShopPopupTest, TheUnlockPopupPutsTheHatOnSaleAndWearsItOnlyWhenAccept
     Ticks(30);
     EXPECT_EQ(gift.State, SkinState::Unlocked);
     EXPECT_EQ(hats->LastUnlockedSkinIndex(), 1);
+    // The hat's own model turns on the stage, drawn by the stage's camera.
+    ASSERT_TRUE(stage->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(stage->SkinCamera()->Enabled());
+    ASSERT_EQ(stage->Container()->ChildCount(), 1u);
+    EXPECT_TRUE(stage->Container()->Child(0).Name().ends_with(gift.PrefabReference()->AssetName()));
+    const qv::Quat facing = stage->Container()->LocalRotation();
+    Ticks(10);
+    EXPECT_GT(std::abs(qv::QuatToEuler(stage->Container()->LocalRotation()).y - qv::QuatToEuler(facing).y), 1.0f);
     SimpleButton* later = nullptr;
     for (SimpleButton* b : unlock->Owner().GetComponentsInChildren<SimpleButton>())
         if (b->Owner().Name() == "Later") later = b;
@@ -265,6 +263,9 @@ TEST_F(SkinShopPopupTest, TheUnlockPopupPutsTheHatOnSaleAndWearsItOnlyWhenAccept
     EXPECT_EQ(gift.State, SkinState::Unlocked);
     EXPECT_EQ(SavedState(SkinRarity::Common, 1), SkinState::Unlocked) << "saved on SkinUnlocked";
     EXPECT_TRUE(Entries("NewSkinCollected").empty());
+    EXPECT_FALSE(stage->Owner().ActiveSelf());
+    EXPECT_FALSE(stage->SkinCamera()->Enabled());
+    EXPECT_EQ(stage->Container()->ChildCount(), 0u) << "the copy goes with the popup";
 
     popups->ShowPopup("SkinUnlock", SkinUnlockPopupData{&gift, true});
     Ticks(30);
