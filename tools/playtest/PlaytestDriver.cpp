@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -39,7 +41,26 @@ double Percentile(std::vector<double> values, double fraction) {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
+/// The signal that asked the run to end, 0 while none did.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void AskToStop(int signal) { g_stopSignal = signal; }
+
+/// Thrown from a tick once a stop was asked for; not a std::exception, so no handler of a command takes it
+/// for a failure of the game.
+struct StopRequested {
+    int signal;
+};
+
 }  // namespace
+
+void PlaytestDriver::RequestStopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 PlaytestDriver::PlaytestDriver(GameSession& session, GameRenderer* renderer, std::ostream& out, std::string source)
     : _session(session),
@@ -56,6 +77,12 @@ int PlaytestDriver::Run(const std::vector<PlaytestCommand>& commands, std::ostre
         } catch (const PlaytestFailure& e) {
             errors << e.what() << '\n';
             return 1;
+        } catch (const StopRequested& stop) {
+            // As the system closing the game: it leaves the screen first, which saves.
+            _out.flush();
+            _session.SetFocused(false);
+            errors << fmt::format("{}:{}: {}: ended by signal {}", _source, command.line, command.name, stop.signal) << '\n';
+            return 128 + stop.signal;
         }
     }
     return 0;
@@ -75,6 +102,7 @@ void PlaytestDriver::CheckLog(int line) {
 }
 
 void PlaytestDriver::Step() {
+    if (g_stopSignal != 0) throw StopRequested{g_stopSignal};
     // A frozen game does not tick: losing focus stops the whole loop.
     if (_session.IsFrozen()) return;
     auto begin = std::chrono::steady_clock::now();
@@ -338,6 +366,8 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
         }
         CheckLog(c.line);
     } catch (const PlaytestFailure&) {
+        throw;
+    } catch (const StopRequested&) {
         throw;
     } catch (const std::exception& e) {
         throw fail(fmt::format("uncaught exception: {}", e.what()));

@@ -29,6 +29,10 @@
 // game stops the run; the message names the script's line: `smoke.play:7: expect popup Shop: ...`.
 // `state` and `stats` print one JSON line each to `out`.
 //
+// A request to end (SIGTERM or SIGINT, once RequestStopOnSignals has run) stops the run at the next tick, as
+// the system closing the game would: Run returns 128 + the signal's number after one line naming the
+// script's line, and the session is left to save as it does when it loses focus and closes.
+//
 // Lifetime: holds the session and renderer by reference; both outlive the driver. It captures the log's
 // errors while it lives.
 #include "app/GameRenderer.h"
@@ -54,8 +58,12 @@ public:
     PlaytestDriver(const PlaytestDriver&) = delete;
     PlaytestDriver& operator=(const PlaytestDriver&) = delete;
 
-    /// Runs the commands in order; returns 0, or 1 after writing the failure to `errors`.
+    /// Runs the commands in order; returns 0, 1 after writing the failure to `errors`, or 128 + the signal's
+    /// number when the run was asked to end.
     int Run(const std::vector<PlaytestCommand>& commands, std::ostream& errors);
+    /// From here on SIGTERM and SIGINT ask the running driver to end at its next tick (replacing SDL's handlers,
+    /// which only queue a quit event that a headless run never reads).
+    static void RequestStopOnSignals();
     /// Runs one command; throws PlaytestFailure with the script's line.
     void Execute(const PlaytestCommand& command);
 
