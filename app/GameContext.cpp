@@ -19,6 +19,7 @@
 #include "game/features/skinshop/SkinShopFeature.h"
 #include "game/features/monstersavatars/MonstersAvatarsFeature.h"
 #include "game/features/skinteasing/SkinTeasingFeature.h"
+#include "game/features/tournament/TournamentFeature.h"
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
 #include "game/devtools/DebugFeature.h"
@@ -60,6 +61,7 @@
 #include "game/ui/hud/LevelsProgressController.h"
 #include "game/ui/hud/LevelsProgressView.h"
 #include "game/ui/tutorial/FocusedTutorialController.h"
+#include "game/ui/hud/SaveNoticeController.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/tutorial/TutorialView.h"
@@ -339,6 +341,7 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<PowerBarView>();
     BindFromHierarchy<RestartButtonView>();
     BindFromHierarchy<RewardsAnimationView>();
+    BindFromHierarchy<SaveNoticeView>();
     BindFromHierarchy<SettingsButtonView>();
     BindFromHierarchy<TransitionView>();
     BindFromHierarchy<TutorialView>();
@@ -367,6 +370,7 @@ void GameContext::BindCanvas() {
     BindController<PowerBarController>();
     BindController<RestartButtonController>();
     BindController<RewardsAnimationController>();
+    BindController<SaveNoticeController>();
     BindController<SettingsButtonController>();
     BindController<TransitionController>();
     BindController<TutorialController>();
@@ -490,6 +494,7 @@ void GameContext::BindFeatures() {
     BindFeature<RateUsFeature>();
     BindFeature<SkinShopFeature>();
     BindFeature<SkinTeasingFeature>();
+    BindFeature<TournamentFeature>();
     BindFeature<VibrationFeature>();
     BindFeature<WordsFeature>();
     // The no-advertisements button asks the limited offer; with no feature binding one, there is no offer.

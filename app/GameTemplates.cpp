@@ -3,6 +3,7 @@
 #include "game/devtools/DebugLayout.h"
 #include "game/features/badges/BadgesLayout.h"
 #include "game/features/words/WordsLayout.h"
+#include "game/features/tournament/TournamentLayout.h"
 #include "game/gameplay/finale/BossLayout.h"
 #include "game/gameplay/gates/TrackTemplates.h"
 #include "game/gameplay/monsters/MonsterLayout.h"
@@ -24,6 +25,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterBadgeTemplates(catalog);
     RegisterDebugTemplates(catalog);
     RegisterWordsTemplates(catalog);
+    RegisterTournamentTemplates(catalog);
 }
 
 }  // namespace Game

@@ -24,7 +24,7 @@ void Collect(const GameObject& object, const UiRect& screen, std::vector<Interfa
     const ui::PointerHandler* pressable = nullptr;
     if (!button)
         for (const Component* component : object.GetComponents<Component>())
-            if (auto* handler = dynamic_cast<const ui::PointerHandler*>(component); handler && handler->AcceptsPress())
+            if (auto* handler = ComponentCast<const ui::PointerHandler>(component); handler && handler->AcceptsPress())
                 pressable = handler;
     auto* text = object.GetComponent<ui::Text>();
     if (rect && (button || pressable || text)) {

@@ -15,6 +15,7 @@
 #include "game/features/skinteasing/SkinTeasingLayout.h"
 #include "game/features/monstersoffer/MonstersOfferLayout.h"
 #include "game/features/dailygifts/DailyGiftsLayout.h"
+#include "game/features/tournament/TournamentLayout.h"
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
 #include "game/features/words/WordsLayout.h"
 #include "game/foundation/components/UiKit.h"
@@ -31,6 +32,7 @@
 #include "game/foundation/settings/LevelsProgressSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/SkinShopSettings.h"
+#include "game/foundation/settings/TournamentSettings.h"
 #include "game/services/nointernet/NoInternetPopupView.h"
 #include "game/gameplay/bigboss/BigBossLayout.h"
 #include "game/gameplay/bonus/ChestLayout.h"
@@ -56,6 +58,7 @@
 #include "game/ui/loader/LoaderView.h"
 #include "game/ui/popups/WinPopupLayout.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
+#include "game/ui/hud/SaveNoticeView.h"
 #include "game/ui/tutorial/TutorialView.h"
 
 #include <cctype>
@@ -142,8 +145,10 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
     BuildDeveloperTools(scene, root, parts);
     Game::BuildWordsViews(scene, canvas.Owner(), popups, sprites);
+    Game::BuildTournamentViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::TournamentSettings>());
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
+    Game::BuildSaveNoticeView(scene, &canvas.Owner(), sprites);
     return root;
 }
 

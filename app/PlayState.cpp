@@ -39,6 +39,14 @@ Json PlayState::ToJson() const {
         json["word"] = OrNull(word);
         json["wordLetters"] = *wordLetters;
     }
+    if (!saved.empty()) json["saved"] = List(saved);
+    if (tournament) json["tournament"] = *tournament;
+    if (tournamentPlace) json["tournamentPlace"] = *tournamentPlace;
+    if (tournamentStars) json["tournamentStars"] = *tournamentStars;
+    if (tournamentBots) json["tournamentBots"] = *tournamentBots;
+    if (dailyGiftsChain) json["dailyGiftsChain"] = *dailyGiftsChain;
+    if (powerLevel) json["powerLevel"] = *powerLevel;
+    if (hatsOwned) json["hatsOwned"] = *hatsOwned;
     return json;
 }
 

@@ -37,6 +37,14 @@ struct PlayState {
     std::optional<std::string> companionSize;    // the boss level's companion: its size
     std::optional<double> companionGrowth;       // and its growth bar, 0 to 1
     std::optional<std::vector<std::string>> avatars;  // the squad's avatars shown on a gym level, by monster type
+    std::vector<std::string> saved;              // the feature models written to the save (keys of the store)
+    std::optional<std::string> tournament;       // the tournament's state (Inactive, Active, Completed, Cooldown)
+    std::optional<int> tournamentPlace;          // the player's place, from 1
+    std::optional<int> tournamentStars;          // the player's stars
+    std::optional<int> tournamentBots;           // the bots in the field
+    std::optional<int> dailyGiftsChain;          // the day of the daily gifts' chain reached, 0 before the first
+    std::optional<int> powerLevel;  // the squad's power upgrades bought, from 1; reported once the game runs
+    std::optional<int> hatsOwned;   // hats the player owns, bought or given
     /// What the developer tools change, reported in the builds that have them, each under its own key.
     std::vector<std::pair<std::string, Json>> developer;
 

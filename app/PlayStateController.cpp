@@ -1,12 +1,14 @@
 #include "app/PlayStateController.h"
 
 #include "game/features/skinshop/HeroSkinController.h"
+#include "game/features/skinshop/SkinShopModel.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
 #include "framework/popups/IPopupsManager.h"
 #include "framework/popups/PopupsEvents.h"
+#include "game/features/dailygifts/DailyGiftsModel.h"
 #include "engine/render/RenderQuality.h"
 #include "game/devtools/CreativeTextSettings.h"
 #include "game/devtools/DebugConsoleView.h"
@@ -17,6 +19,7 @@
 #include "game/features/monstersavatars/MonstersAvatarsRootController.h"
 #include "game/features/words/WordsLetterView.h"
 #include "game/features/words/WordsService.h"
+#include "game/features/tournament/TournamentService.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/gameplay/collectables/CollectableKinds.h"
@@ -72,6 +75,11 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
     state.BadgesUnlocked = _model.BadgesUnlocked;
+    state.powerLevel = _model.PowerLevel;
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<SkinShopModel>()) {
+        const SkinShopModel& hats = context->Container().GetInstance<SkinShopModel>();
+        state.hatsOwned = hats.GetSkinsCount(SkinType::Hat) - static_cast<int>(hats.GetNotOwnedSkins(SkinType::Hat).size());
+    }
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
@@ -99,6 +107,7 @@ void PlayStateController::Fill(qv::PlayState& state) const {
         if (words.CurrentWordIndex >= 0) state.word = context->GetInstance<WordsService>().CurrentWord();
         state.wordLetters = words.CurrentLetterIndex;
     }
+    FillFeatures(state);
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
             if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
@@ -131,6 +140,32 @@ void PlayStateController::FillDeveloper(qv::PlayState& state) const {
     out.emplace_back("character", qv::Json(static_cast<int64_t>(context->GetInstance<CharactersModel>().ActiveSkinIndex())));
     const auto& fps = context->GetInstance<FpsCounterView>();
     out.emplace_back("fps", fps.Owner().ActiveSelf() ? qv::Json(fps.Shown()) : qv::Json());
+}
+
+namespace {
+
+/// The saved models a play test may ask for.
+constexpr const char* kSavedModels[] = {"PlayerState", "MonstersState", "DailyGiftsModel", "TournamentModel", "WordsModel"};
+
+template <class T>
+T* Bound(Zelmo::ContextBase* context) {
+    return context && context->Container().HasBinding<T>() ? &context->GetInstance<T>() : nullptr;
+}
+
+}  // namespace
+
+void PlayStateController::FillFeatures(qv::PlayState& state) const {
+    Zelmo::ContextBase* context = Context();
+    if (auto* store = Bound<qv::PreferencesStore>(context))
+        for (const char* key : kSavedModels)
+            if (store->HasKey(key)) state.saved.emplace_back(key);
+    if (auto* tournament = Bound<TournamentModel>(context)) {
+        state.tournament = std::string(qv::EnumName(tournament->TournamentState()));
+        state.tournamentStars = tournament->Player.Stars;
+        state.tournamentBots = static_cast<int>(tournament->Bots.size());
+        if (auto* service = Bound<TournamentService>(context)) state.tournamentPlace = service->GetPlayerPlace() + 1;
+    }
+    if (auto* gifts = Bound<DailyGiftsModel>(context)) state.dailyGiftsChain = gifts->DaysChain();
 }
 
 AttackEffectView* PlayStateController::Beam() const {

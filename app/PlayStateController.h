@@ -57,6 +57,8 @@ private:
     /// The hat stand of the track, found in the scene on first use.
     SkinTeasingView* TeasedHat() const;
     const MonstersAvatarsRootController* FindAvatars() const;
+    /// What the meta features have saved and where they stand.
+    void FillFeatures(qv::PlayState& state) const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
     void OnRestart();

@@ -133,7 +133,9 @@ TEST_F(GameContextTest, TheFeaturesSwitchesAreWrittenBeforeTheGameIsComposed) {
         env.services.Set("remote.TournamentNoCooldown", row.remoteNoCooldown);
         // Authored the other way round, so that each value below was written by the context.
         auto& tournament = host->Settings().Get<Game::TournamentSettings>();
-        tournament = {false, true, !row.cooldownDisabled};
+        tournament.IsEnabled = false;
+        tournament.IsDebugMode = true;
+        tournament.IsCooldownDisabled = !row.cooldownDisabled;
         host->Settings().Get<Game::WordsSettings>().IsEnabled = false;
         host->Settings().Get<Game::ChestRoomSettings>().IsInterstitialEnabled = false;
         host->Settings().Get<Game::BonusPopupSettings>().IsAvailable = false;
