@@ -22,6 +22,7 @@
 #include "game/features/tournament/TournamentFeature.h"
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
+#include "game/devtools/DebugFeature.h"
 #include "game/features/words/WordsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
@@ -60,6 +61,7 @@
 #include "game/ui/hud/LevelsProgressController.h"
 #include "game/ui/hud/LevelsProgressView.h"
 #include "game/ui/tutorial/FocusedTutorialController.h"
+#include "game/ui/hud/SaveNoticeController.h"
 #include "game/ui/tutorial/FocusedTutorialView.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "game/ui/tutorial/TutorialView.h"
@@ -339,6 +341,7 @@ void GameContext::BindCanvas() {
     BindFromHierarchy<PowerBarView>();
     BindFromHierarchy<RestartButtonView>();
     BindFromHierarchy<RewardsAnimationView>();
+    BindFromHierarchy<SaveNoticeView>();
     BindFromHierarchy<SettingsButtonView>();
     BindFromHierarchy<TransitionView>();
     BindFromHierarchy<TutorialView>();
@@ -367,6 +370,7 @@ void GameContext::BindCanvas() {
     BindController<PowerBarController>();
     BindController<RestartButtonController>();
     BindController<RewardsAnimationController>();
+    BindController<SaveNoticeController>();
     BindController<SettingsButtonController>();
     BindController<TransitionController>();
     BindController<TutorialController>();
@@ -475,6 +479,7 @@ void GameContext::BindFeatures() {
     BindFeature<CharactersFeature>();
     BindFeature<ChestRoomFeature>();
     BindFeature<DailyGiftsFeature>();
+    BindFeature<DebugFeature>();
     BindFeature<BadgesFeature>();
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();

@@ -52,11 +52,8 @@ GameSession::GameSession(GameEnvironment& environment, IVec2 screenSize, World::
 }
 
 GameSession::~GameSession() {
-    try {
-        _preferences.Save();
-    } catch (const std::exception& e) {
-        Log::Error("[GameSession] preferences not saved: {}", e.what());
-    }
+    // A disk that refuses the save keeps the file as last saved; the player was told when saving began to fail.
+    if (!_preferences.Save()) Log::Warning("[GameSession] preferences not saved: {}", _preferences.SaveFailure());
     // The interface leaves the world before the world goes.
     _ui.reset();
 }
@@ -79,11 +76,7 @@ void GameSession::SetFocused(bool focused) {
     _audio.SetPaused(_frozen);
     if (_frozen) {
         _input.InjectFocusLost();
-        try {
-            _preferences.Save();
-        } catch (const std::exception& e) {
-            Log::Error("[GameSession] preferences not saved on losing focus: {}", e.what());
-        }
+        _preferences.Save();  // a refusal stays pending and is told to the player by the game
     }
 }
 

@@ -23,12 +23,25 @@ struct PreferencesStore::Database {
 
 namespace {
 
+/// The disk would not take a write: full, or failing. Whatever was under way is rolled back, and a later save
+/// may work.
+class DiskRefusal : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
+[[noreturn]] void Throw(sqlite3* db, std::string message) {
+    const int code = db ? sqlite3_extended_errcode(db) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_FULL || code == SQLITE_IOERR) throw DiskRefusal(std::move(message));
+    throw PreferencesError(std::move(message));
+}
+
 void Execute(sqlite3* db, const char* sql, const std::filesystem::path& path) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message ? message : sqlite3_errmsg(db);
         sqlite3_free(message);
-        throw PreferencesError(fmt::format("{}: {} failed: {}", path.string(), sql, text));
+        Throw(db, fmt::format("{}: {} failed: {}", path.string(), sql, text));
     }
 }
 
@@ -47,20 +60,52 @@ PreferencesStore::PreferencesStore(const std::filesystem::path& folder)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw PreferencesError(fmt::format("{}: cannot create the folder: {}", folder.string(), error.message()));
+    Open();
+    if (!TrySetUp()) {
+        // A full disk cannot hold the index that WAL readers share beside the file. A connection with the file
+        // to itself keeps that index in memory, and reads the save all the same.
+        _db = std::make_unique<Database>();
+        Open();
+        Execute(_db->handle, "PRAGMA locking_mode=EXCLUSIVE", _path);
+        TrySetUp();  // refused again: the first save tries once more
+    }
+    ReadAll();
+}
+
+void PreferencesStore::Open() {
     if (sqlite3_open_v2(_path.c_str(), &_db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         Fail("open");
+    sqlite3_extended_result_codes(_db->handle, 1);
     sqlite3_busy_timeout(_db->handle, 2000);
-    Execute(_db->handle, "PRAGMA journal_mode=WAL", _path);
-    Execute(_db->handle, "PRAGMA synchronous=FULL", _path);
-    Execute(_db->handle, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)", _path);
-    if (sqlite3_prepare_v2(_db->handle, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)", -1,
-                           &_db->upsert, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(_db->handle, "DELETE FROM preferences WHERE key = ?1", -1, &_db->remove, nullptr) != SQLITE_OK)
-        Fail("prepare");
+}
 
+bool PreferencesStore::TrySetUp() {
+    try {
+        Execute(_db->handle, "PRAGMA journal_mode=WAL", _path);
+        Execute(_db->handle, "PRAGMA synchronous=FULL", _path);
+        Execute(_db->handle, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)", _path);
+        if (!_db->upsert &&
+            sqlite3_prepare_v2(_db->handle, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)", -1,
+                               &_db->upsert, nullptr) != SQLITE_OK)
+            Fail("prepare");
+        if (!_db->remove &&
+            sqlite3_prepare_v2(_db->handle, "DELETE FROM preferences WHERE key = ?1", -1, &_db->remove, nullptr) != SQLITE_OK)
+            Fail("prepare");
+    } catch (const DiskRefusal& e) {
+        _saveFailure = e.what();
+        return false;
+    }
+    _setUp = true;
+    return true;
+}
+
+void PreferencesStore::ReadAll() {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(_db->handle, "SELECT key, value FROM preferences", -1, &select, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(_db->handle, "SELECT key, value FROM preferences", -1, &select, nullptr) != SQLITE_OK) {
+        // A fresh file on a full disk has no table yet: nothing was saved.
+        if (!_setUp) return;
         Fail("prepare");
+    }
     int step;
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
         auto text = [&](int column) {
@@ -76,8 +121,8 @@ PreferencesStore::PreferencesStore(const std::filesystem::path& folder)
 PreferencesStore::~PreferencesStore() = default;
 
 void PreferencesStore::Fail(std::string_view action) const {
-    const char* message = _db && _db->handle ? sqlite3_errmsg(_db->handle) : "out of memory";
-    throw PreferencesError(fmt::format("{}: cannot {}: {}", _path.string(), action, message));
+    sqlite3* db = _db ? _db->handle : nullptr;
+    Throw(db, fmt::format("{}: cannot {}: {}", _path.string(), action, db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
@@ -146,8 +191,22 @@ void PreferencesStore::DeleteAll() {
     _clearAll = true;
 }
 
-void PreferencesStore::Save() {
-    if (!HasUnsavedChanges()) return;
+bool PreferencesStore::Save() {
+    if (!HasUnsavedChanges()) return true;
+    try {
+        if (!_setUp && !TrySetUp()) throw DiskRefusal(_saveFailure);
+        Write();
+    } catch (const PreferencesError& e) {
+        SetSaveFailing(true, e.what());
+        return false;
+    }
+    _pending.clear();
+    _clearAll = false;
+    SetSaveFailing(false, {});
+    return true;
+}
+
+void PreferencesStore::Write() {
     sqlite3* db = _db->handle;
     Execute(db, "BEGIN IMMEDIATE", _path);
     try {
@@ -161,13 +220,30 @@ void PreferencesStore::Save() {
         }
         Execute(db, "COMMIT", _path);
     } catch (...) {
+        sqlite3_reset(_db->upsert);
+        sqlite3_reset(_db->remove);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
     sqlite3_reset(_db->upsert);
     sqlite3_reset(_db->remove);
-    _pending.clear();
-    _clearAll = false;
 }
+
+void PreferencesStore::SetSaveFailing(bool failing, std::string reason) {
+    const bool changed = failing != _saveFailing;
+    _saveFailing = failing;
+    _saveFailure = failing ? std::move(reason) : std::string();
+    if (!changed) return;
+    const auto listeners = _saveListeners;  // a listener may end the store's other listeners' owners
+    for (const auto& [id, listener] : listeners) listener(failing);
+}
+
+int PreferencesStore::AddSaveListener(std::function<void(bool failing)> listener) {
+    const int id = _nextListener++;
+    _saveListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void PreferencesStore::RemoveSaveListener(int id) { _saveListeners.erase(id); }
 
 }  // namespace qv

@@ -13,8 +13,14 @@
 // loses at most the unsaved changes and the save in flight, and never leaves a value half written.
 // Changes not saved when the store is destroyed are lost, as after a crash.
 // One store a folder: two stores on one file would each keep their own view.
+//
+// A full disk: the store opens all the same and reads what was saved (a fresh folder reads as empty). A save
+// the disk refuses is rolled back whole, so the file keeps the last save; the changes stay pending, and the
+// first save after space returns writes them. Save listeners hear when saving starts failing and when it
+// works again.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,10 +63,20 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes every change since the last save in one transaction. Throws PreferencesError, keeping the
-    /// changes pending, when the disk refuses them.
-    void Save();
+    /// Writes every change since the last save in one transaction, and answers whether they reached the disk.
+    /// When the disk refuses them (full, or failing) nothing of them is written, they stay pending, and false
+    /// is answered; it does not throw.
+    bool Save();
     bool HasUnsavedChanges() const { return _clearAll || !_pending.empty(); }
+    /// The last save was refused, and none has worked since.
+    bool IsSaveFailing() const { return _saveFailing; }
+    /// Why the last refused save failed; empty while saving works.
+    const std::string& SaveFailure() const { return _saveFailure; }
+
+    /// Called with true when saving starts failing, and with false at the first save that works after that;
+    /// not at every save. Returns an id for RemoveSaveListener. A listener may not add or remove listeners.
+    int AddSaveListener(std::function<void(bool failing)> listener);
+    void RemoveSaveListener(int id);
     const std::filesystem::path& FilePath() const { return _path; }
     size_t KeyCount() const { return _values.size(); }
 
@@ -69,6 +85,13 @@ private:
 
     [[noreturn]] void Fail(std::string_view action) const;
     void Stage(std::string_view key, std::optional<std::string> value);
+    void Open();
+    /// Journal mode, table and statements; false when the disk refuses them (they are tried again at the next
+    /// save), throws PreferencesError for any other failure.
+    bool TrySetUp();
+    void ReadAll();
+    void Write();
+    void SetSaveFailing(bool failing, std::string reason);
 
     std::filesystem::path _path;
     std::unique_ptr<Database> _db;
@@ -76,6 +99,11 @@ private:
     // Changes since the last save: a value to write, or empty to delete. _clearAll empties the table first.
     std::map<std::string, std::optional<std::string>, std::less<>> _pending;
     bool _clearAll = false;
+    bool _setUp = false;
+    bool _saveFailing = false;
+    std::string _saveFailure;
+    std::map<int, std::function<void(bool)>> _saveListeners;
+    int _nextListener = 1;
 };
 
 }  // namespace qv

@@ -1,4 +1,7 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderQuality.h"
+
+#include <atomic>
 
 #include "engine/animation/SkinPose.h"
 #include "engine/assets/ImageLoader.h"
@@ -737,7 +740,14 @@ void Renderer::FinishDetailLevels() {
     _impl->AdoptCoarserCopies();
 }
 
+namespace {
+std::atomic<uint64_t> gPicturesDrawn{0};
+}  // namespace
+
+uint64_t Renderer::PicturesDrawn() { return gPicturesDrawn.load(std::memory_order_relaxed); }
+
 void Renderer::Draw(const World& world, const UiDrawList* ui) {
+    gPicturesDrawn.fetch_add(1, std::memory_order_relaxed);
     Impl& d = *_impl;
     ++d.frame;
     d.screenLongSide = std::max(_display.Size().x, _display.Size().y);
@@ -800,7 +810,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
         const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
         float texelsPerMetre = 0;
-        if (sun && sun->castShadows) {
+        if (sun && sun->castShadows && RenderQuality::ShadowsOn()) {
             shadowsOn = true;
             d.EnsureShadowMap(ShadowMapSizeFor(sun->shadowMapSize, size));
             float n = std::max(camera->nearClip, 1e-3f);
@@ -880,8 +890,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                          [](const Item& a, const Item& b) { return a.depth > b.depth; });
         d.BuildGroups(d.transparent, d.transparentGroups, true);
         d.outlined.clear();
-        for (const Item& item : d.opaque)
-            if (item.renderer->HasOutline()) d.outlined.push_back(item);
+        if (RenderQuality::FullShading())
+            for (const Item& item : d.opaque)
+                if (item.renderer->HasOutline()) d.outlined.push_back(item);
         d.BuildGroups(d.outlined, d.outlineGroups, false);
         for (auto& [batch, items] : interfaceItems) {
             Impl::InterfaceModels models{batch, d.interfaceGroups.size(), 0, d.interfaceOutlineGroups.size(), 0};
@@ -991,7 +1002,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             current = &p;
         }
         const Material& m = *g.material;
-        p.Set("uMaterial", Vec4(m.gloss, std::max(1.0f, m.glossPower), m.rim, m.unlit ? 1.0f : 0.0f));
+        // Below full shading a surface keeps its two-band light only.
+        const bool full = RenderQuality::FullShading();
+        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, std::max(1.0f, m.glossPower), full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
         p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
         p.Set("uBoundsY", g.mesh->boundsY);
         p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);

@@ -219,6 +219,14 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         line["seconds"] = std::round(_run.seconds * 10) / 10;
         line["gems"] = state.gems.value_or(0) - _run.gemsAtStart;
         line["multiplier"] = std::round(_run.multiplier * 10) / 10;
+        // Where the player stands as the next level comes: what is left to spend, and the power bought so far.
+        line["balance"] = state.gems.value_or(0);
+        if (state.powerLevel) line["powerLevel"] = *state.powerLevel;
+        if (state.hatsOwned) line["hatsOwned"] = *state.hatsOwned;
+        if (_run.lost > 0) {
+            line["lostOnTrack"] = _run.lost - _run.lostInBattle;
+            line["lostInBattle"] = _run.lostInBattle;
+        }
         out << line.Dump() << std::endl;
         ++_wins;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
@@ -233,8 +241,9 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
     if (state.levelType) _run.type = *state.levelType;
 
     if (IsFailPhase(phase) && !IsFailPhase(_lastPhase)) {
+        if (phase == "FailedInBattle") ++_run.lostInBattle;
         if (++_run.lost >= kMaxLostAttempts)
-            throw BotFailure(fmt::format("level {} lost {} times", _run.level, _run.lost));
+            throw BotFailure(fmt::format("level {} lost {} times ({} in the arena)", _run.level, _run.lost, _run.lostInBattle));
     }
     _lastPhase = phase;
 }
@@ -250,6 +259,12 @@ std::optional<std::string> PlayBot::ChooseButton(const std::vector<std::string>&
     // A reward with no plain claim (the first level's, which the game pays without a video) is still taken.
     for (const auto& name : buttons)
         if (Contains(name, "claim")) return name;
+    return std::nullopt;
+}
+
+std::optional<std::string> PlayBot::FreeOffer(const std::vector<std::string>& buttons) const {
+    for (const auto& name : buttons)
+        if (Contains(name, "evolve")) return name;
     return std::nullopt;
 }
 
@@ -272,6 +287,12 @@ void PlayBot::HandlePopup(const PlayState& state) {
         return;
     }
     auto name = ChooseButton(state.buttons);
+    // The first level's evolve is a gift, shown without a video: a player takes it, once.
+    if (_skill != BotSkill::Idle && !_tookFirstEvolve && state.level == 0)
+        if (auto free = FreeOffer(state.buttons)) {
+            name = free;
+            _tookFirstEvolve = true;
+        }
     // A bonus level after the first is played only after its video: a player who plays on watches it, or the
     // level is skipped and its gems are lost.
     if (*state.popup == "Bonus" && _skill != BotSkill::Idle)

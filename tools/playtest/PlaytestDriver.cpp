@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -39,7 +41,26 @@ double Percentile(std::vector<double> values, double fraction) {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
+/// The signal that asked the run to end, 0 while none did.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void AskToStop(int signal) { g_stopSignal = signal; }
+
+/// Thrown from a tick once a stop was asked for; not a std::exception, so no handler of a command takes it
+/// for a failure of the game.
+struct StopRequested {
+    int signal;
+};
+
 }  // namespace
+
+void PlaytestDriver::RequestStopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 PlaytestDriver::PlaytestDriver(GameSession& session, GameRenderer* renderer, std::ostream& out, std::string source)
     : _session(session),
@@ -56,6 +77,12 @@ int PlaytestDriver::Run(const std::vector<PlaytestCommand>& commands, std::ostre
         } catch (const PlaytestFailure& e) {
             errors << e.what() << '\n';
             return 1;
+        } catch (const StopRequested& stop) {
+            // As the system closing the game: it leaves the screen first, which saves.
+            _out.flush();
+            _session.SetFocused(false);
+            errors << fmt::format("{}:{}: {}: ended by signal {}", _source, command.line, command.name, stop.signal) << '\n';
+            return 128 + stop.signal;
         }
     }
     return 0;
@@ -75,6 +102,7 @@ void PlaytestDriver::CheckLog(int line) {
 }
 
 void PlaytestDriver::Step() {
+    if (g_stopSignal != 0) throw StopRequested{g_stopSignal};
     // A frozen game does not tick: losing focus stops the whole loop.
     if (_session.IsFrozen()) return;
     auto begin = std::chrono::steady_clock::now();
@@ -165,11 +193,23 @@ bool PlaytestDriver::Matches(const Json& state, const std::string& key, const st
             return std::any_of(field->AsArray().begin(), field->AsArray().end(),
                                [&](const Json& item) { return item.IsString() ? item.AsString() == value : item.Dump() == value; });
         default: {
-            try {
-                return field->AsDouble() == ParseNumber(value, "a state value");
-            } catch (const std::invalid_argument&) {
-                return false;
+            // ">N": more than N; "$NAME": a number remembered before.
+            std::string_view wanted = value;
+            const bool more = !wanted.empty() && wanted.front() == '>';
+            if (more) wanted.remove_prefix(1);
+            double number = 0;
+            if (!wanted.empty() && wanted.front() == '$') {
+                auto found = _remembered.find(std::string(wanted.substr(1)));
+                if (found == _remembered.end()) throw std::invalid_argument(fmt::format("nothing was remembered as '{}'", wanted.substr(1)));
+                number = found->second;
+            } else {
+                try {
+                    number = ParseNumber(std::string(wanted), "a state value");
+                } catch (const std::invalid_argument&) {
+                    return false;
+                }
             }
+            return more ? field->AsDouble() > number : field->AsDouble() == number;
         }
     }
 }
@@ -263,6 +303,11 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
             if (!held)
                 throw fail(fmt::format("expected {} {}, state says {}{}", a[0], a[1], state.Find(a[0])->Dump(),
                                        a.size() == 3 ? fmt::format(" after {} s", a[2]) : ""));
+        } else if (c.name == "remember") {
+            Json state = _session.State().ToJson();
+            const Json* field = state.Find(a[1]);
+            if (!field || !field->IsNumber()) throw fail(fmt::format("the state's '{}' is not a number", a[1]));
+            _remembered[a[0]] = field->AsDouble();
         } else if (c.name == "clear-of") {
             // Every button a player can see must lie clear of the element: none may hide under it.
             const auto visible = VisibleInterface(_session.Ui());
@@ -321,6 +366,8 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
         }
         CheckLog(c.line);
     } catch (const PlaytestFailure&) {
+        throw;
+    } catch (const StopRequested&) {
         throw;
     } catch (const std::exception& e) {
         throw fail(fmt::format("uncaught exception: {}", e.what()));

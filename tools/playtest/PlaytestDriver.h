@@ -17,7 +17,9 @@
 //                                line a won level (level, type, attempts, seconds, gems, multiplier)
 //   play-until KEY VALUE         the skilled bot plays until the state's KEY is VALUE
 //   state                        prints the state as one JSON line
-//   expect KEY VALUE [SECONDS]   fails unless the state's KEY is VALUE (a list: contains it) within the time
+//   expect KEY VALUE [SECONDS]   fails unless the state's KEY is VALUE (a list: contains it) within the time;
+//                                a number may be written `>N` (more than N), `$NAME` (as remembered) or `>$NAME`
+//   remember NAME KEY            keeps the state's KEY, a number, under NAME for later `expect`s
 //   allow-error TEXT             logged errors containing TEXT no longer fail the run
 //   shot FILE                    draws this tick into a PNG
 //   measure, stats               starts timing ticks and drawing every 30th (timed to the finished picture);
@@ -27,6 +29,10 @@
 // game stops the run; the message names the script's line: `smoke.play:7: expect popup Shop: ...`.
 // `state` and `stats` print one JSON line each to `out`.
 //
+// A request to end (SIGTERM or SIGINT, once RequestStopOnSignals has run) stops the run at the next tick, as
+// the system closing the game would: Run returns 128 + the signal's number after one line naming the
+// script's line, and the session is left to save as it does when it loses focus and closes.
+//
 // Lifetime: holds the session and renderer by reference; both outlive the driver. It captures the log's
 // errors while it lives.
 #include "app/GameRenderer.h"
@@ -35,6 +41,7 @@
 #include "engine/math/Random.h"
 #include "tools/playtest/PlaytestScript.h"
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,8 +58,12 @@ public:
     PlaytestDriver(const PlaytestDriver&) = delete;
     PlaytestDriver& operator=(const PlaytestDriver&) = delete;
 
-    /// Runs the commands in order; returns 0, or 1 after writing the failure to `errors`.
+    /// Runs the commands in order; returns 0, 1 after writing the failure to `errors`, or 128 + the signal's
+    /// number when the run was asked to end.
     int Run(const std::vector<PlaytestCommand>& commands, std::ostream& errors);
+    /// From here on SIGTERM and SIGINT ask the running driver to end at its next tick (replacing SDL's handlers,
+    /// which only queue a quit event that a headless run never reads).
+    static void RequestStopOnSignals();
     /// Runs one command; throws PlaytestFailure with the script's line.
     void Execute(const PlaytestCommand& command);
 
@@ -72,6 +83,7 @@ private:
     std::string _source;
     LogCapture _errors{LogLevel::Error};
     std::vector<std::string> _allowed;
+    std::map<std::string, double> _remembered;
     Random _random;
 
     bool _measuring = false;

@@ -77,6 +77,7 @@ int RunPlaytest(int argc, char** argv) {
         ProcessState::ResetAll(env.seed);
         Display display({.size = {options.width, options.height}, .vsync = false, .resizable = false});
         GameRenderer renderer(display);
+        PlaytestDriver::RequestStopOnSignals();  // after the display: SDL sets its own handlers there
         KeepLoadedLibraries();  // lets the leak checker name the GL driver's own allocations
         int code = 0;
         {

@@ -38,6 +38,9 @@ void HidableObject::OnDisable() {
 
 qv::Routine HidableObject::ShowSteps(uint64_t generation) {
     SetInteractable(false);
+    // Not yet pressable, but already in the way: a tap on a button as it pops in must not fall through to
+    // what lies behind it (the full-screen start tap, under the heads-up buttons).
+    if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
     if (_showDelay > 0) {
         if (auto* tween = _showTween.Get()) tween->RewindToStart();
         co_await qv::Seconds(_showDelay);

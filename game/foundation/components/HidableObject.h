@@ -5,7 +5,8 @@
 //     auto& view = panel.AddComponent<WinPopupView>();      // a HidableObject
 //     view.SetCanvasGroup(&group);
 //     view.SetShowTween(&popIn);                           // no hide tween: popIn played backwards hides
-//     view.PlayShowAnimation();                            // active at once, interactable once popped in
+//     view.PlayShowAnimation();                            // active at once, interactable once popped in,
+//                                                          // and taking touches (to no effect) meanwhile
 //     co_await view.HideRoutine();                         // ends when the view is inactive
 //
 // A show asked for while a hide is running stops the hide and shows the view: back-to-back requests end in

@@ -10,12 +10,10 @@ void StorageUtil::SaveText(const std::string& text, std::string_view key) {
 }
 
 void StorageUtil::Commit(std::string_view what) {
-    try {
-        _store.Save();
-    } catch (const qv::PreferencesError& e) {
-        // The store keeps the change pending, so the next save that succeeds commits it: nothing is lost.
-        qv::Log::Error("Can't save \"{}\": {}", what, e.what());
-    }
+    // A refused save (a full disk) is no fault of the game: the store keeps the change pending for the next
+    // save that works, and tells its listeners, which tell the player. Logged once, as saving starts failing.
+    const bool wasFailing = _store.IsSaveFailing();
+    if (!_store.Save() && !wasFailing) qv::Log::Warning("Can't save \"{}\": {}", what, _store.SaveFailure());
 }
 
 StorageUtil::Transaction::~Transaction() {

@@ -11,8 +11,9 @@
 // qv::RecordError naming the member when the text does not fit.
 //
 // Durability: each SaveData commits that key in one transaction of its own, so a kill at any instant leaves
-// the old text or the new one. A disk that refuses the commit is logged as an error; the change stays
-// pending and goes with the next save that succeeds. Other keys are never touched. An unreadable text is reported with a warning,
+// the old text or the new one. A disk that refuses the commit (full) is logged with a warning as saving
+// starts failing; the change stays pending and goes with the next save that succeeds, and the store's save
+// listeners tell the player. Other keys are never touched. An unreadable text is reported with a warning,
 // "Can't load T from key \"KEY\": reason", and stays in the store until its owner saves again; owners save a
 // fresh model at once so that the key is valid again.
 //
@@ -83,7 +84,7 @@ public:
     bool InTransaction() const { return _transactions > 0; }
 
 private:
-    /// Commits what is staged; a refused commit is logged and stays pending.
+    /// Commits what is staged; a refused commit stays pending.
     void Commit(std::string_view what);
     int _transactions = 0;
     void SaveText(const std::string& text, std::string_view key);

@@ -19,6 +19,7 @@ FocusedTutorialController::FocusedTutorialController(FocusedTutorialView& view, 
       _upgradeButtonView(&upgradeButtonView),
       _upgradeButton(upgradeButtonView.Button()),
       _evolveButton(&monstersUpgradePopupView.EvolveButton()),
+      _evolvePopup(&monstersUpgradePopupView),
       _settings(settings),
       _model(model),
       _upgradesService(upgradesService),
@@ -60,6 +61,16 @@ void FocusedTutorialController::OnUpgradeStart() {
     StartRoutine(TutorialRoutine(this, button, &button->Owner(), false));
 }
 
+bool FocusedTutorialController::IsButtonThere(bool upgradeTutorial) const {
+    if (upgradeTutorial) {
+        const UpgradeButtonView* upgrade = _upgradeButtonView.Get();
+        return upgrade && upgrade->IsVisible();
+    }
+    // The evolve button is lifted out of its popup: the popup itself tells whether it is still open.
+    const MonstersUpgradePopupView* popup = _evolvePopup.Get();
+    return popup && popup->Owner().ActiveInHierarchy();
+}
+
 qv::Routine FocusedTutorialController::TutorialRoutine(FocusedTutorialController* self, qv::Handle<SimpleButton> button,
                                                        qv::Handle<qv::GameObject> focused, bool waitForPopups) {
     if (waitForPopups) co_await qv::Until([self] { return self->_popupsManager.IsEmpty(); });
@@ -86,7 +97,12 @@ qv::Routine FocusedTutorialController::TutorialRoutine(FocusedTutorialController
     hand->SetAnchoredPosition(self->_settings.HandOffset);
     self->_isTutorialActive = true;
 
-    co_await qv::While([self] { return self->_isTutorialActive; });
+    // A start by key, or a tap in the tick the dimming came, can take the button away untapped.
+    co_await qv::While([self, waitForPopups, button] {
+        return self->_isTutorialActive && button && self->IsButtonThere(waitForPopups);
+    });
+    if (button) button->Clicked().RemoveListener({self, &FocusedTutorialController::OnButtonClicked});
+    self->_isTutorialActive = false;
 
     if (focused && focusedParent) {
         FocusedTutorialView::MoveKeepingPlace(*focused, focusedParent.Get());

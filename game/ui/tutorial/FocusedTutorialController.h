@@ -3,7 +3,9 @@
 // until the player taps it: the squad-upgrade button the first time a level loads with the gems for an
 // upgrade, and the evolve button of the squad-upgrade popup the first time that popup opens. Each is
 // remembered in the preferences store ("UpgradeTutorial", "EvolveTutorial") as soon as it starts, so one cut
-// short by quitting does not come back.
+// short by quitting does not come back. A tutorial whose button goes away before it is tapped (the upgrade
+// button hides as a level starts, the squad-upgrade popup closes) ends with it: the dimming never stays over
+// a screen with nothing to tap.
 //
 // Lifetime: created with the controller tree; updated every frame by it.
 #include "engine/preferences/PreferencesStore.h"
@@ -40,6 +42,8 @@ private:
     void OnUpgradeStart();
     void Remember(std::string_view key);
     void OnButtonClicked() { _isTutorialActive = false; }
+    /// The focused button can still be tapped where the player expects it.
+    bool IsButtonThere(bool upgradeTutorial) const;
     static qv::Routine TutorialRoutine(FocusedTutorialController* self, qv::Handle<SimpleButton> button,
                                        qv::Handle<qv::GameObject> focused, bool waitForPopups);
 
@@ -47,6 +51,7 @@ private:
     qv::Handle<UpgradeButtonView> _upgradeButtonView;
     qv::Handle<SimpleButton> _upgradeButton;
     qv::Handle<SimpleButton> _evolveButton;
+    qv::Handle<MonstersUpgradePopupView> _evolvePopup;
     const FocusedTutorialSettings& _settings;
     GameModel& _model;
     UpgradesService& _upgradesService;

@@ -37,6 +37,8 @@ TEST_F(HidableObjectTest, ShowsAndHidesThroughTheTweenAndTheShowTweenBackwards) 
     EXPECT_TRUE(panel.ActiveSelf());
     EXPECT_TRUE(view.IsVisible());
     EXPECT_FALSE(view.IsInteractable());
+    // Popping in, it takes touches without acting on them: none falls through to what lies behind.
+    EXPECT_TRUE(!group.Interactable() && group.BlocksRaycasts());
     Ticks(40);
     EXPECT_TRUE(view.IsInteractable());
     EXPECT_TRUE(group.Interactable() && group.BlocksRaycasts());
@@ -44,6 +46,7 @@ TEST_F(HidableObjectTest, ShowsAndHidesThroughTheTweenAndTheShowTweenBackwards) 
 
     view.PlayHideAnimation();
     EXPECT_FALSE(view.IsVisible());
+    EXPECT_FALSE(group.BlocksRaycasts());  // on its way out it lets touches through
     EXPECT_TRUE(panel.ActiveSelf());  // still animating out
     Ticks(40);
     EXPECT_FALSE(panel.ActiveSelf());

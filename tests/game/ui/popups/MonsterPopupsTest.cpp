@@ -328,6 +328,10 @@ TEST_F(MonsterPopupsTest, TheUnlockPopupShowsOnceItsPicturesAreThereAndAClosedOn
     qv::Handle<MonsterEvolutionView> center = unlockController->CenterMonster();
     Tap(*UnlockPart("NoThanks").GetComponent<SimpleButton>());
     EXPECT_FALSE(center);
+    // And its pictures: kept, every monster ever unlocked would stay in memory for the rest of the session.
+    EXPECT_FALSE(monsters->GetSmallLoadableSprite(T::Mole).IsLoaded());
+    EXPECT_FALSE(monsters->GetLargeLoadableSprite(T::Mole).IsLoaded());
+    EXPECT_FALSE(monsters->GetMediumLoadableSprite(T::Mole).IsLoaded());
 
     // A monster the collection does not hold closes at once: the queue does not wait behind it.
     popups->ShowPopup("MonsterUnlock", MonsterUnlockData{T::DarkDragon, true});

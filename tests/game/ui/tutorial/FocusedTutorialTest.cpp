@@ -155,6 +155,33 @@ TEST_F(FocusedTutorialTest, TheUpgradeTutorialWaitsForALoadThatShowsTheButton) {
     EXPECT_FALSE(Lifted(*upgradeView));
 }
 
+TEST_F(FocusedTutorialTest, ATutorialWhoseButtonGoesAwayUntappedEndsAndLeavesNoDimming) {
+    // The level started under the fading dimming: the upgrade button hides with the heads-up display.
+    model->GemsBalance = 140;
+    Dispatch(LevelEvents::Loaded);
+    Ticks(2);
+    ASSERT_TRUE(controller->IsTutorialActive());
+    upgradeView->PlayHideAnimation();
+    Ticks(40);
+    EXPECT_FALSE(controller->IsTutorialActive());
+    EXPECT_FALSE(Lifted(*upgradeView));
+    EXPECT_EQ(upgradeView->Owner().Parent()->Name(), "Hud");
+    EXPECT_FALSE(view->Owner().ActiveSelf());
+
+    // The squad-upgrade popup closed by its other button while its evolve button was focused.
+    evolveView->ShowImmediately();
+    Dispatch(MonsterEvents::UpgradeStart);
+    Ticks(2);
+    ASSERT_TRUE(controller->IsTutorialActive());
+    evolveView->HideImmediately();
+    Ticks(40);
+    EXPECT_FALSE(controller->IsTutorialActive());
+    EXPECT_FALSE(Lifted(evolveView->EvolveButton()));
+    EXPECT_FALSE(view->Owner().ActiveSelf());
+    evolveView->ShowImmediately();
+    EXPECT_TRUE(evolveView->EvolveButton().Owner().ActiveInHierarchy()) << "the button went back into its popup";
+}
+
 TEST_F(FocusedTutorialTest, TheEvolveTutorialRunsAtTheFirstPopupWithAButtonThatCanBeTapped) {
     evolveView->ShowImmediately();
     evolveView->SetEvolveEnabled(false);
