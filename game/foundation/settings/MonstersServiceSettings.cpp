@@ -24,6 +24,19 @@ void MonstersServiceSettings::Check(qv::RecordReader& reader) const {
         }
         reader.Require(static_cast<int>(queue->size()) >= FreeAmount, name, "must hold at least FreeAmount monsters");
     }
+    // A regular enemy team is three monsters weighing 1 (small) to 3 (large) each. The entries run up the levels, and
+    // the challenge never falls back as the player goes on.
+    for (size_t i = 0; i < BossTeamDifficulty.size(); ++i) {
+        const BossTeamDifficultyData& entry = BossTeamDifficulty[i];
+        const std::string field = "BossTeamDifficulty[" + std::to_string(i) + "]";
+        reader.Require(entry.Range.Min >= 3 && entry.Range.Min <= entry.Range.Max && entry.Range.Max <= 9, field + ".Range",
+                       "must lie within 3 to 9, Min at most Max");
+        if (i == 0) continue;
+        const BossTeamDifficultyData& before = BossTeamDifficulty[i - 1];
+        reader.Require(entry.MaxLevel > before.MaxLevel, field + ".MaxLevel", "must rise from entry to entry");
+        reader.Require(entry.Range.Min >= before.Range.Min && entry.Range.Max >= before.Range.Max, field + ".Range",
+                       "must not fall below the entry before");
+    }
     for (const auto* sprites : {&SmallSpritesData, &PreviewSpritesData}) {
         std::set<MonsterType> seen;
         for (const MonsterSpriteData& sprite : *sprites)

@@ -122,5 +122,29 @@ TEST(GameplaySettingsTest, EveryShippedSettingsFileReads) {
     ReadShipped<GymLevelSettings>("GymLevelSettings.json");
 }
 
+TEST(GameplaySettingsTest, EnemyTeamsNeverGrowWeakerAlongTheLevels) {
+    const std::string file = QV_SOURCE_DIR "/content/settings/MonstersServiceSettings.json";
+    EXPECT_NO_THROW(qv::ReadRecordFile<MonstersServiceSettings>(file));
+    const std::pair<const char*, const char*> broken[] = {
+        {R"([{"MaxLevel": 10, "Range": {"Min": 4, "Max": 5}}, {"MaxLevel": 40, "Range": {"Min": 3, "Max": 5}}])",
+         "BossTeamDifficulty[1].Range: must not fall below the entry before"},
+        {R"([{"MaxLevel": 40, "Range": {"Min": 3, "Max": 4}}, {"MaxLevel": 40, "Range": {"Min": 4, "Max": 5}}])",
+         "BossTeamDifficulty[1].MaxLevel: must rise from entry to entry"},
+        {R"([{"MaxLevel": 10, "Range": {"Min": 5, "Max": 4}}])", "BossTeamDifficulty[0].Range: must lie within 3 to 9"},
+        {R"([{"MaxLevel": 10, "Range": {"Min": 2, "Max": 4}}])", "BossTeamDifficulty[0].Range: must lie within 3 to 9"},
+        {R"([{"MaxLevel": 10, "Range": {"Min": 8, "Max": 10}}])", "BossTeamDifficulty[0].Range: must lie within 3 to 9"},
+    };
+    for (auto [table, message] : broken) {
+        qv::Json settings = qv::Json::Parse(qv::ReadTextFile(file));
+        settings["BossTeamDifficulty"] = qv::Json::Parse(table);
+        try {
+            qv::FromJson<MonstersServiceSettings>(settings, "MonstersServiceSettings.json");
+            ADD_FAILURE() << table;
+        } catch (const qv::RecordError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(message));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Game::test
