@@ -535,19 +535,23 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
 
 void PlayBot::Steer(const PlaySense& now) {
 
-    // The casual player sees the road a moment late and overlooks some of it.
+    // The casual player sees the road a moment late and overlooks some of it; a level it has lost before it
+    // remembers a little better at each new attempt, as a player learns where the hammer swings.
     PlaySense sense = now;
     if (_skill == BotSkill::Casual) {
         _seen.push_back(now);
-        while (_seen.size() > 21) _seen.pop_front();
+        // Knowing the road, it sees what comes sooner too.
+        const size_t late = 1 + 20 / static_cast<size_t>(1 + _run.lost);
+        while (_seen.size() > late) _seen.pop_front();
         sense = _seen.front();
         sense.heroLateral = now.heroLateral;
         sense.bodies = now.bodies;
     }
     Watch(sense);
     if (_skill == BotSkill::Casual) {
-        std::erase_if(sense.ahead, [&](const PlaySense::Thing&) { return _random.NextDouble() < 0.25; });
-        std::erase_if(sense.dangers, [&](const PlaySense::Danger&) { return _random.NextDouble() < 0.25; });
+        const double overlooked = 0.25 / (1 + _run.lost);
+        std::erase_if(sense.ahead, [&](const PlaySense::Thing&) { return _random.NextDouble() < overlooked; });
+        std::erase_if(sense.dangers, [&](const PlaySense::Danger&) { return _random.NextDouble() < overlooked; });
     }
     if ((_retargetIn -= kTick) <= 0) {
         _target = ChooseLateral(sense);
