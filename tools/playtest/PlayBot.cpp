@@ -90,6 +90,11 @@ void PlayBot::Tick(std::ostream& out) {
         Release();
         PlayState shown = state;
         if (!shown.popup) shown.popup = "outside service";
+        // A rating prompt or an interstitial lies over any popup under it (the daily gifts', say): only its own
+        // button can be hit, so a player dismisses it before anything else.
+        const auto dismissable = [](const std::string& name) { return name == "ReviewClose" || name == "InterstitialClose"; };
+        if (std::any_of(shown.buttons.begin(), shown.buttons.end(), dismissable))
+            std::erase_if(shown.buttons, [&](const std::string& name) { return !dismissable(name); });
         HandlePopup(shown);
     } else {
         _lastPopup.clear();
