@@ -10,6 +10,7 @@
 #include "game/foundation/preloader/Preloader.h"
 #include "game/foundation/preloader/SdkSceneController.h"
 #include "game/foundation/settings/LevelsSettings.h"
+#include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/foundation/utilities/RoutineExtensions.h"
 #include "game/gameplay/bigboss/BigBossSettings.h"
 #include "game/gameplay/bigboss/MonsterGrowthSettings.h"
@@ -36,6 +37,7 @@ GameHost::GameHost(GameSession& session)
     Game::ReadDebugSettings(_settings);
     Game::LevelRules levelRules;
     levelRules.Looks = Game::LookNames(_settings.Get<Game::EnvironmentSettings>());
+    levelRules.FreeAmount = _settings.Get<Game::MonstersServiceSettings>().FreeAmount;
     Game::LoadLevelFiles(AssetPath("levels"), _settings.Get<Game::LevelsSettings>(), levelRules);
     Game::TemplateCatalog templates;
     Game::RegisterGameTemplates(templates);

@@ -2,6 +2,8 @@
 
 #include "game/features/skinshop/HeroSkinController.h"
 #include "game/features/skinshop/SkinShopModel.h"
+#include "game/features/skinshop/SkinShopPopupView.h"
+#include "framework/components/PageToggle.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
@@ -166,6 +168,12 @@ void PlayStateController::FillFeatures(qv::PlayState& state) const {
         if (auto* service = Bound<TournamentService>(context)) state.tournamentPlace = service->GetPlayerPlace() + 1;
     }
     if (auto* gifts = Bound<DailyGiftsModel>(context)) state.dailyGiftsChain = gifts->DaysChain();
+    if (context && state.popup == "SkinShop")
+        if (auto* shop = context->Owner().GetComponentInChildren<SkinShopPopupView>()) {
+            const auto dots = shop->Owner().GetComponentsInChildren<Zelmo::PageToggle>();
+            for (size_t i = 0; i < dots.size(); ++i)
+                if (dots[i]->IsOn()) state.shopPage = static_cast<int>(i);
+        }
 }
 
 AttackEffectView* PlayStateController::Beam() const {

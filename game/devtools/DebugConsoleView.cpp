@@ -4,6 +4,8 @@ namespace Game {
 
 void DebugConsoleView::SetParts(qv::ui::Text* text, SimpleButton* close, SimpleButton* clear) {
     _text = text;
+    _closeButton = close;
+    _clearButton = clear;
     if (close) close->Clicked().AddListener({this, &DebugConsoleView::OnClose});
     if (clear) clear->Clicked().AddListener({this, &DebugConsoleView::OnClear});
     Redraw();

@@ -42,6 +42,7 @@ private:
     void OnClear() { _clearClicked.Invoke(); }
 
     qv::Handle<qv::ui::Text> _text;
+    qv::Handle<SimpleButton> _closeButton, _clearButton;
     std::deque<std::string> _lines;  // ended lines, oldest first
     std::string _open;               // the line still being written
     std::string _shown;

@@ -20,7 +20,7 @@ float RoundHalfEven(float value) {
 }  // namespace
 
 void DebugSlider::SetParts(const Parts& parts) {
-    _track = parts.Track;
+    _slider = parts.Track;
     _fill = parts.Fill;
     _knob = parts.Knob;
     _valueText = parts.ValueText;
@@ -28,8 +28,7 @@ void DebugSlider::SetParts(const Parts& parts) {
 }
 
 void DebugSlider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
+    _range = {min, max};
     _autoValue = max;
 }
 
@@ -47,8 +46,8 @@ std::string DebugSlider::TextOf(float value) const {
 
 void DebugSlider::SetValue(float value) {
     const float rounded = Round(value);
-    const float span = _max - _min;
-    const float raw = span != 0 ? qv::Clamp01((rounded - _min) / span) : 0;
+    const float span = _range.Max - _range.Min;
+    const float raw = span != 0 ? qv::Clamp01((rounded - _range.Min) / span) : 0;
     if (raw != _raw) MoveTo(raw);
     ShowText(rounded);
 }
@@ -56,20 +55,20 @@ void DebugSlider::SetValue(float value) {
 void DebugSlider::MoveTo(float raw) {
     _raw = qv::Clamp01(raw);
     PlaceKnob();
-    const float value = Round(_min + (_max - _min) * _raw);
+    const float value = Round(_range.Evaluate(_raw));
     ShowText(value);
     _valueChanged.Invoke(value);
 }
 
 float DebugSlider::RawAt(qv::Vec2 screen) const {
-    const auto* track = _track.Get();
+    const auto* track = _slider.Get();
     if (!track) return _raw;
     const qv::UiRect rect = track->ScreenRect();
     return rect.width > 0 ? qv::Clamp01((screen.x - rect.x) / rect.width) : _raw;
 }
 
 void DebugSlider::PlaceKnob() {
-    const auto* track = _track.Get();
+    const auto* track = _slider.Get();
     if (!track) return;
     const float width = track->Size().x;
     if (auto* knob = _knob.Get()) {

@@ -13,6 +13,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/datatypes/FloatRange.h"
 #include "framework/signals/Signal.h"
 
 #include <string>
@@ -34,8 +35,8 @@ public:
     void SetParts(const Parts& parts);
     /// Sets the range and makes its top the "auto" value.
     void SetRange(float min, float max);
-    float Min() const { return _min; }
-    float Max() const { return _max; }
+    float Min() const { return _range.Min; }
+    float Max() const { return _range.Max; }
     void SetAutoValue(float value) { _autoValue = value; }
     /// A step of 0 or less keeps values as they are.
     void SetRound(float step) { _round = step; }
@@ -62,9 +63,10 @@ private:
     void PlaceKnob();
     void ShowText(float value);
 
-    qv::Handle<qv::ui::RectTransform> _track, _fill, _knob;
+    /// The track the finger moves the knob along.
+    qv::Handle<qv::ui::RectTransform> _slider, _fill, _knob;
     qv::Handle<qv::ui::Text> _valueText;
-    float _min = 0, _max = 1;
+    Zelmo::FloatRange _range{0, 1};
     float _raw = 0;
     float _autoValue = 1;
     float _round = 0.05f;

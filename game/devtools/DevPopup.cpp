@@ -4,15 +4,23 @@
 
 namespace Game {
 
+void DevPopup::SetParts(const Parts& parts) {
+    _buttonDevelopment = parts.Development;
+    _buttonDevelopmentNoAds = parts.DevelopmentNoAds;
+    _buttonPreProduction = parts.PreProduction;
+    _buttonProduction = parts.Production;
+    _buttonClearProgress = parts.ClearProgress;
+}
+
 void DevPopup::OnCreate() {
     auto connect = [this](TextButton* button, App::Mode mode) {
         if (button) button->Clicked().AddListener(Zelmo::Callback<>{this, [this, mode] { ChooseMode(mode); }});
     };
-    connect(_parts.Development, App::Mode::Development);
-    connect(_parts.DevelopmentNoAds, App::Mode::DevelopmentNoAds);
-    connect(_parts.PreProduction, App::Mode::PreProduction);
-    connect(_parts.Production, App::Mode::Production);
-    if (_parts.ClearProgress) _parts.ClearProgress->Clicked().AddListener({this, &DevPopup::ClearProgress});
+    connect(_buttonDevelopment.Get(), App::Mode::Development);
+    connect(_buttonDevelopmentNoAds.Get(), App::Mode::DevelopmentNoAds);
+    connect(_buttonPreProduction.Get(), App::Mode::PreProduction);
+    connect(_buttonProduction.Get(), App::Mode::Production);
+    if (auto* clear = _buttonClearProgress.Get()) clear->Clicked().AddListener({this, &DevPopup::ClearProgress});
 }
 
 qv::Routine DevPopup::ShowAsync() {
@@ -42,7 +50,7 @@ void DevPopup::ClearProgress() {
 }
 
 void DevPopup::Refresh() {
-    if (auto* button = _parts.ClearProgress) {
+    if (auto* button = _buttonClearProgress.Get()) {
         button->SetIsEnabled(_store && _store->HasKey(PlayerStateKey));
         button->UpdateState();
     }

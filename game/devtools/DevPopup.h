@@ -30,7 +30,7 @@ public:
         TextButton* Production = nullptr;
         TextButton* ClearProgress = nullptr;
     };
-    void SetParts(const Parts& parts) { _parts = parts; }
+    void SetParts(const Parts& parts);
     /// The store whose keys the clear-progress button deletes; none disables the button.
     void SetStore(qv::PreferencesStore* store) { _store = store; }
 
@@ -47,7 +47,8 @@ protected:
     void OnCreate() override;
 
 private:
-    Parts _parts;
+    qv::Handle<TextButton> _buttonDevelopment, _buttonDevelopmentNoAds, _buttonPreProduction, _buttonProduction,
+        _buttonClearProgress;
     qv::PreferencesStore* _store = nullptr;
     bool _isClosed = false;
 };

@@ -12,7 +12,8 @@
 
 namespace Game {
 
-UnitTestsController::UnitTestsController(MonstersService& monsters, ILevelsService& levels) : _monsters(monsters), _levels(levels) {
+UnitTestsController::UnitTestsController(MonstersService& monsters, ILevelsService& levels, WordsService& words, WordsModel& wordsModel)
+    : _monsters(monsters), _levels(levels), _words(words), _wordsModel(wordsModel) {
     AddListener(MonsterEvents::StateLoaded, {this, &UnitTestsController::OnStateLoaded});
 }
 
@@ -21,6 +22,13 @@ void UnitTestsController::PrintLevels() const {
         const LevelType type = _levels.GetLevelType(level);
         qv::Log::Warning("LEVEL {}: {}, Index: {}, ID: {}", level + 1, qv::EnumName(type), _levels.GetLevelIndex(level, type),
                          _levels.GetLevelData(level).ID);
+    }
+}
+
+void UnitTestsController::PrintWords() {
+    for (int i = 0; i < 100; ++i) {
+        _wordsModel.SetNextWord();
+        qv::Log::Warning("{}", _words.CurrentWord());
     }
 }
 

@@ -125,11 +125,12 @@ void BuildAuthoringScene(AuthoringStage& stage, const AuthoringOptions& options)
         return;
     }
     if (options.Tool == "hats") {
-        PlaceCamera(scene, {0, 0.55f, 2.8f}, {0, 0.1f, 0}, 28);
+        qv::Camera& camera = PlaceCamera(scene, {0, 0.55f, 2.8f}, {0, 0.1f, 0}, 28);
         qv::GameObject& root = scene.CreateObject("Hats");
         root.SetActive(false);
         auto& maker = root.AddComponent<SkinPreviewMaker>();
         maker.SetStage(&stage);
+        maker.SetCamera(&camera);
         maker.SetTemplates(HatTemplates(stage));
         root.SetActive(true);
         return;

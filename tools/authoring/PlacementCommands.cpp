@@ -56,9 +56,9 @@ bool CityComponent::Generate() {
         qv::Log::Warning("[CityComponent] Spacing {} builds no city", Spacing);
         return false;
     }
-    qv::MeshRenderer* holder = _meshFilter.Get();
+    qv::MeshRenderer* holder = MeshFilter.Get();
     if (!holder) holder = &Owner().AddComponent<qv::MeshRenderer>();
-    _meshFilter = holder;
+    MeshFilter = holder;
     holder->SetMesh(std::make_shared<qv::MeshData>(CityMeshGenerator::Generate(grid, Spacing, HeightRange, SizeRange, OffsetRange)));
     if (!holder->GetMaterial()) holder->SetMaterial(std::make_shared<qv::Material>());
     return true;

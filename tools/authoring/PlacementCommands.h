@@ -33,7 +33,8 @@ private:
 
 class CityComponent : public qv::Component {
 public:
-    void SetMeshHolder(qv::MeshRenderer* holder) { _meshFilter = holder; }
+    /// The mesh holder; one is added to this object when none is set.
+    qv::Handle<qv::MeshRenderer> MeshFilter;
     Zelmo::FloatRange HeightRange{10, 40};
     Zelmo::FloatRange SizeRange{4, 8};
     Zelmo::FloatRange OffsetRange{-1, 1};
@@ -48,9 +49,6 @@ public:
     int32_t PatternGrid() const;
     /// Fills the mesh holder; false (logged) when the spacing gives no city.
     bool Generate();
-
-private:
-    qv::Handle<qv::MeshRenderer> _meshFilter;
 };
 
 }  // namespace Game::Authoring

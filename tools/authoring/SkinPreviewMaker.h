@@ -6,6 +6,7 @@
 //
 // The file is named after the copy on stage without its last 10 characters (the "_HatPrefab" that names a
 // hat template); a name of 10 characters or fewer is used whole.
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "tools/authoring/AuthoringStage.h"
@@ -28,6 +29,7 @@ public:
         std::function<qv::GameObject&(qv::GameObject& parent)> Build;
     };
     void SetStage(AuthoringStage* stage) { _stage = stage; }
+    void SetCamera(qv::Camera* camera) { _camera = camera; }
     void SetTemplates(std::vector<HatTemplate> templates) { _templates = std::move(templates); }
     /// A copy placed by hand before the maker starts: it stays until D or A replaces it.
     void SetSkin(qv::GameObject* skin) { _skin = skin; }
@@ -45,6 +47,7 @@ private:
     void Replace();
 
     AuthoringStage* _stage = nullptr;
+    qv::Handle<qv::Camera> _camera;
     std::vector<HatTemplate> _templates;
     qv::Handle<qv::GameObject> _skin;
     int _index = 0;

@@ -89,12 +89,12 @@ void PlayBot::Tick(std::ostream& out) {
     if (state.popup || covered) {
         Release();
         PlayState shown = state;
-        if (!shown.popup) shown.popup = "outside service";
-        // A rating prompt or an interstitial lies over any popup under it (the daily gifts', say): only its own
-        // button can be hit, so a player dismisses it before anything else.
-        const auto dismissable = [](const std::string& name) { return name == "ReviewClose" || name == "InterstitialClose"; };
-        if (std::any_of(shown.buttons.begin(), shown.buttons.end(), dismissable))
-            std::erase_if(shown.buttons, [&](const std::string& name) { return !dismissable(name); });
+        // A sheet of an outside service (its close button is named after it: "ReviewClose") lies over any popup
+        // under it, so it is answered first.
+        const bool sheet = std::any_of(state.buttons.begin(), state.buttons.end(), [](const std::string& name) {
+            return name.size() > 5 && Contains(name.substr(name.size() - 5), "close");
+        });
+        if (!shown.popup || sheet) shown.popup = "outside service";
         HandlePopup(shown);
     } else {
         _lastPopup.clear();
@@ -292,6 +292,10 @@ void PlayBot::HandlePopup(const PlayState& state) {
         return;
     }
     auto name = ChooseButton(state.buttons);
+    // A sheet of an outside service is closed, but a video the bot started runs on to its reward.
+    if (*state.popup == "outside service")
+        for (const auto& button : state.buttons)
+            if (button.size() > 5 && Contains(button, "close") && !Contains(button, "video")) name = button;
     // The first level's evolve is a gift, shown without a video: a player takes it, once.
     if (_skill != BotSkill::Idle && !_tookFirstEvolve && state.level == 0)
         if (auto free = FreeOffer(state.buttons)) {
