@@ -22,6 +22,7 @@
 #include "game/features/tournament/TournamentFeature.h"
 #include "game/features/chestroom/ChestRoomFeature.h"
 #include "game/features/missions/MissionsFeature.h"
+#include "game/devtools/DebugFeature.h"
 #include "game/features/words/WordsFeature.h"
 #include "game/foundation/components/SimpleButton.h"
 #include "game/foundation/datatypes/PopupType.h"
@@ -478,6 +479,7 @@ void GameContext::BindFeatures() {
     BindFeature<CharactersFeature>();
     BindFeature<ChestRoomFeature>();
     BindFeature<DailyGiftsFeature>();
+    BindFeature<DebugFeature>();
     BindFeature<BadgesFeature>();
     BindFeature<BonusPopupFeature>();
     BindFeature<LiveAdsFeature>();

@@ -5,9 +5,12 @@
 #include "app/MainScene.h"
 #include "app/PlayStateController.h"
 #include "engine/assets/AssetPaths.h"
+#include "game/devtools/DebugLayout.h"
+#include "game/foundation/core/App.h"
 #include "game/foundation/preloader/Preloader.h"
 #include "game/foundation/preloader/SdkSceneController.h"
 #include "game/foundation/settings/LevelsSettings.h"
+#include "game/foundation/settings/MonstersServiceSettings.h"
 #include "game/foundation/utilities/RoutineExtensions.h"
 #include "game/gameplay/bigboss/BigBossSettings.h"
 #include "game/gameplay/bigboss/MonsterGrowthSettings.h"
@@ -31,8 +34,10 @@ GameHost::GameHost(GameSession& session)
     _settings.Read<Game::SoundSettings>();
     _settings.Read<Game::BigBossSettings>();
     _settings.Read<Game::MonsterGrowthSettings>();
+    Game::ReadDebugSettings(_settings);
     Game::LevelRules levelRules;
     levelRules.Looks = Game::LookNames(_settings.Get<Game::EnvironmentSettings>());
+    levelRules.FreeAmount = _settings.Get<Game::MonstersServiceSettings>().FreeAmount;
     Game::LoadLevelFiles(AssetPath("levels"), _settings.Get<Game::LevelsSettings>(), levelRules);
     Game::TemplateCatalog templates;
     Game::RegisterGameTemplates(templates);
@@ -85,8 +90,14 @@ void GameHost::Build(Scene& scene) {
     MainSceneParts parts{_settings, _session, _services, _models};
     GameObject& root = BuildMainScene(scene, parts);
     _context = &root.AddComponent<Game::GameContext>(
-        Game::GameContext::Dependencies{_settings, _session.Preferences(), _services, _remoteInitializer, _session.Env(),
+        Game::GameContext::Dependencies{_settings, ProgressStore(), _services, _remoteInitializer, _session.Env(),
                                         _session.GetAudio(), _session.GetInput(), _models});
+}
+
+PreferencesStore& GameHost::ProgressStore() {
+    if (Game::App::IsProgressAvailable()) return _session.Preferences();
+    if (!_editorProgress) _editorProgress = std::make_unique<PreferencesStore>(_session.Env().saveFolder / "editor");
+    return *_editorProgress;
 }
 
 Game::GameContext* GameHost::Context() const { return _context.Get(); }

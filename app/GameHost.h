@@ -16,6 +16,7 @@
 #include "game/foundation/settings/SettingsContainer.h"
 #include "platform/LocalServices.h"
 
+#include <memory>
 #include <string>
 
 namespace Game {
@@ -48,6 +49,10 @@ public:
 
 private:
     void Build(Scene& scene);
+    /// Where the game keeps its progress: the save folder's store, or, for an editor run that uses no saved
+    /// progress, a store of its own in the folder's "editor" subfolder, so that what such a run seeds and
+    /// saves never reaches the player's progress.
+    PreferencesStore& ProgressStore();
     const PlayStateProvider* Provider() const;
 
     GameSession& _session;
@@ -59,6 +64,7 @@ private:
     ModelCache _models;
     Game::AssetsResourceProvider _resources{_models};
     Handle<Game::GameContext> _context;
+    std::unique_ptr<PreferencesStore> _editorProgress;
 };
 
 }  // namespace qv

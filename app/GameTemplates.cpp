@@ -1,5 +1,6 @@
 #include "app/GameTemplates.h"
 
+#include "game/devtools/DebugLayout.h"
 #include "game/features/badges/BadgesLayout.h"
 #include "game/features/words/WordsLayout.h"
 #include "game/features/tournament/TournamentLayout.h"
@@ -22,6 +23,7 @@ void RegisterGameTemplates(TemplateCatalog& catalog) {
     RegisterMonstersPopupTemplates(catalog);
     RegisterLiveAdsTemplates(catalog);
     RegisterBadgeTemplates(catalog);
+    RegisterDebugTemplates(catalog);
     RegisterWordsTemplates(catalog);
     RegisterTournamentTemplates(catalog);
 }

@@ -16,15 +16,20 @@ namespace {
 // Below this alpha an element is invisible to a player.
 constexpr float kVisibleAlpha = 0.02f;
 
-void Collect(const GameObject& object, const UiRect& screen, std::vector<InterfaceTarget>& out) {
+/// `path` holds the names above `object`, joined by '/'; it is restored before returning. The bot asks for
+/// this every tick, so nothing is built for the many objects that are no target.
+void Collect(const GameObject& object, const UiRect& screen, std::string& path, std::vector<InterfaceTarget>& out) {
     if (!object.ActiveInHierarchy()) return;
+    const size_t above = path.size();
+    if (!path.empty()) path += '/';
+    path += object.Name();
     auto* rect = object.GetComponent<ui::RectTransform>();
     auto* button = object.GetComponent<ui::Button>();
     // Other kinds of buttons handle presses themselves.
     const ui::PointerHandler* pressable = nullptr;
     if (!button)
-        for (const Component* component : object.GetComponents<Component>())
-            if (auto* handler = dynamic_cast<const ui::PointerHandler*>(component); handler && handler->AcceptsPress())
+        for (size_t i = 0; i < object.ComponentCount(); ++i)
+            if (auto* handler = ComponentCast<const ui::PointerHandler>(&object.ComponentAt(i)); handler && handler->AcceptsPress())
                 pressable = handler;
     auto* text = object.GetComponent<ui::Text>();
     if (rect && (button || pressable || text)) {
@@ -32,14 +37,15 @@ void Collect(const GameObject& object, const UiRect& screen, std::vector<Interfa
         UiRect visible = ui::RectIntersect(rect->ScreenRect(), screen);
         if (group.alpha > kVisibleAlpha && visible.width > 0 && visible.height > 0) {
             InterfaceTarget target;
-            target.path = ObjectPath(object);
+            target.path = path;
             target.screen = visible;
             target.button = ((button && button->Enabled() && button->IsInteractable()) || pressable) && group.blocksRaycasts;
             if (text && text->Enabled()) target.text = text->GetText();
             out.push_back(std::move(target));
         }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), screen, out);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), screen, path, out);
+    path.resize(above);
 }
 
 }  // namespace
@@ -60,7 +66,12 @@ std::vector<InterfaceTarget> VisibleInterface(const ui::UiSystem& ui) {
     std::vector<InterfaceTarget> targets;
     IVec2 size = ui.ScreenSize();
     UiRect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    for (ui::Canvas* canvas : ui.Canvases()) Collect(canvas->Owner(), screen, targets);
+    std::string path;
+    for (ui::Canvas* canvas : ui.Canvases()) {
+        const GameObject& root = canvas->Owner();
+        path = root.Parent() ? ObjectPath(*root.Parent()) : std::string();
+        Collect(root, screen, path, targets);
+    }
     return targets;
 }
 

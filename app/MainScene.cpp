@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "engine/assets/ModelLoader.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "game/devtools/DebugLayout.h"
 #include "game/features/badges/BadgesLayout.h"
 #include "game/features/bonus/BonusLayout.h"
 #include "game/features/characters/CharactersLayout.h"
@@ -18,6 +19,9 @@
 #include "game/features/onetimeoffer/OneTimeOfferLayout.h"
 #include "game/features/words/WordsLayout.h"
 #include "game/foundation/components/UiKit.h"
+#include "game/foundation/core/App.h"
+#include "game/foundation/settings/EnvironmentSettings.h"
+#include "game/foundation/settings/LevelsSettings.h"
 #include "game/foundation/settings/BadgesSettings.h"
 #include "game/foundation/settings/CharactersSettings.h"
 #include "game/foundation/settings/LimitedOfferSettings.h"
@@ -57,7 +61,34 @@
 #include "game/ui/hud/SaveNoticeView.h"
 #include "game/ui/tutorial/TutorialView.h"
 
+#include <cctype>
+
 namespace qv {
+
+namespace {
+
+/// The developer tools exist only in the builds that have them: a production scene holds none.
+void BuildDeveloperTools(Scene& scene, GameObject& root, MainSceneParts& parts) {
+    if (!Game::App::IsConsoleAvailable()) return;
+    auto& settings = parts.settings;
+    Game::DebugPanelContent content;
+    for (const Game::EnvironmentPreset& preset : settings.Get<Game::EnvironmentSettings>().Presets)
+        content.SkyColors.push_back(Game::ColorOfText(preset.SkyMaterial.Top));
+    const auto& levels = settings.Get<Game::LevelsSettings>();
+    content.RegularLevels = static_cast<int>(levels.RegularLevels.size());
+    content.CreativeLevels = static_cast<int>(levels.CreativeLevels.size());
+    for (const Game::CharacterSkinData& character : settings.Get<Game::CharactersSettings>().Skins) {
+        std::string portrait = "portrait_";
+        for (char c : character.Name()) portrait += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        content.Characters.push_back(portrait);
+    }
+    Game::BuildDebugViews(scene, &root, Game::UiKit::Sprites(), parts.session.GetInput(), content, true,
+                          Game::App::IsDevVersion());
+    // Waits hidden: nothing opens it, and the mode of this run is fixed already.
+    Game::BuildDevPopup(scene, &root, Game::UiKit::Sprites(), &parts.session.Preferences());
+}
+
+}  // namespace
 
 GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     GameObject& root = scene.CreateObject("Main");
@@ -112,6 +143,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     Game::BuildOneTimeOfferPopupView(scene, popups, sprites);
     Game::BuildMonstersOfferPopupView(scene, popups, sprites, settings.Get<Game::MonstersOfferSettings>().MonstersInOffer);
     Game::BuildDailyGiftsPopupView(scene, popups, sprites, settings.Get<Game::DailyGiftsSettings>().DaysForLargeGift);
+    BuildDeveloperTools(scene, root, parts);
     Game::BuildWordsViews(scene, canvas.Owner(), popups, sprites);
     Game::BuildTournamentViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::TournamentSettings>());
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);

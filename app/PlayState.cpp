@@ -32,18 +32,22 @@ Json PlayState::ToJson() const {
     if (companionSize) json["companionSize"] = *companionSize;
     if (companionGrowth) json["companionGrowth"] = *companionGrowth;
     if (avatars) json["avatars"] = List(*avatars);
+    for (const auto& [key, value] : developer) json[key] = value;
     if (BadgesUnlocked) json["BadgesUnlocked"] = *BadgesUnlocked;
     // The daily word is reported wherever the game has it, null until its first word begins.
     if (wordLetters) {
         json["word"] = OrNull(word);
         json["wordLetters"] = *wordLetters;
     }
-    json["saved"] = List(saved);
+    if (!saved.empty()) json["saved"] = List(saved);
     if (tournament) json["tournament"] = *tournament;
     if (tournamentPlace) json["tournamentPlace"] = *tournamentPlace;
     if (tournamentStars) json["tournamentStars"] = *tournamentStars;
     if (tournamentBots) json["tournamentBots"] = *tournamentBots;
     if (dailyGiftsChain) json["dailyGiftsChain"] = *dailyGiftsChain;
+    if (powerLevel) json["powerLevel"] = *powerLevel;
+    if (hatsOwned) json["hatsOwned"] = *hatsOwned;
+    if (shopPage) json["shopPage"] = *shopPage;
     return json;
 }
 

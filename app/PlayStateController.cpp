@@ -1,12 +1,23 @@
 #include "app/PlayStateController.h"
 
 #include "game/features/skinshop/HeroSkinController.h"
+#include "game/features/skinshop/SkinShopModel.h"
+#include "game/features/skinshop/SkinShopPopupView.h"
+#include "framework/components/PageToggle.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/serialization/Record.h"
 #include "framework/core/ContextBase.h"
+#include "framework/popups/IPopupsManager.h"
 #include "framework/popups/PopupsEvents.h"
 #include "game/features/dailygifts/DailyGiftsModel.h"
+#include "engine/render/RenderQuality.h"
+#include "game/devtools/CreativeTextSettings.h"
+#include "game/devtools/DebugConsoleView.h"
+#include "game/devtools/DebugPanelView.h"
+#include "game/devtools/FpsCounterView.h"
+#include "game/features/characters/CharactersModel.h"
+#include "game/gameplay/effects/EnvironmentView.h"
 #include "game/features/monstersavatars/MonstersAvatarsRootController.h"
 #include "game/features/words/WordsLetterView.h"
 #include "game/features/words/WordsService.h"
@@ -43,6 +54,7 @@ PlayStateController::PlayStateController(GameModel& model, RoadService& road, co
     AddListener(Zelmo::PopupsEvents::Hidden, {this, &PlayStateController::OnHidden});
     AddListener(GameEvents::MultiplierReached, {this, &PlayStateController::OnMultiplierReached});
     AddListener(LevelEvents::Loaded, {this, &PlayStateController::OnLoaded});
+    AddListener(LevelEvents::Restart, {this, &PlayStateController::OnRestart});
 }
 
 void PlayStateController::OnMultiplierReached(float multiplier) { _multiplier = std::max(_multiplier, multiplier); }
@@ -54,12 +66,22 @@ void PlayStateController::OnShow(std::string type) {
 
 void PlayStateController::OnHidden(std::string type) { std::erase(_shown, type); }
 
+void PlayStateController::OnRestart() {
+    // A restart hides every popup at once, without their hide events: none is shown once the manager is empty.
+    if (Context() && Context()->GetInstance<Zelmo::IPopupsManager>().IsEmpty()) _shown.clear();
+}
+
 void PlayStateController::Fill(qv::PlayState& state) const {
     state.level = _model.LevelNumber();
     state.levelType = std::string(qv::EnumName(_model.LevelType));
     state.levelState = std::string(qv::EnumName(_model.LevelState));
     state.gems = _model.GemsBalance;
     state.BadgesUnlocked = _model.BadgesUnlocked;
+    state.powerLevel = _model.PowerLevel;
+    if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<SkinShopModel>()) {
+        const SkinShopModel& hats = context->Container().GetInstance<SkinShopModel>();
+        state.hatsOwned = hats.GetSkinsCount(SkinType::Hat) - static_cast<int>(hats.GetNotOwnedSkins(SkinType::Hat).size());
+    }
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)
         if (monster) squad.emplace_back(qv::EnumName(monster->Type));
@@ -91,6 +113,35 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     if (const HeroView* hero = _heroView.Get())
         for (const HeroHatView* hat : hero->Owner().GetComponentsInChildren<HeroHatView>())
             if (!hat->Owner().IsDestroyed()) state.hat = hat->Name;
+    FillDeveloper(state);
+}
+
+void PlayStateController::FillDeveloper(qv::PlayState& state) const {
+    Zelmo::ContextBase* context = Context();
+    if (!context) return;
+    auto& container = context->Container();
+    auto& out = state.developer;
+    // Both are reported in every build, null where the build has none.
+    out.emplace_back("console", container.HasBinding(typeid(DebugConsoleView))
+                                    ? qv::Json(context->GetInstance<DebugConsoleView>().IsShown()) : qv::Json());
+    if (!container.HasBinding(typeid(DebugPanelView))) {
+        out.emplace_back("panel", qv::Json());
+        return;
+    }
+    out.emplace_back("panel", qv::Json(context->GetInstance<DebugPanelView>().Owner().ActiveSelf()));
+    out.emplace_back("interface", qv::Json(_model.IsEnabledUI));
+    out.emplace_back("fablets", qv::Json(_model.IsFabletsMode));
+    out.emplace_back("aggressiveEnemies", qv::Json(_model.IsAggressiveEnemies));
+    out.emplace_back("creativeText", qv::Json(context->GetInstance<CreativeTextSettings>().IsEnabled));
+    out.emplace_back("quality", qv::Json(qv::RenderQuality::MaximumShaderLevel()));
+    out.emplace_back("shadows", qv::Json(static_cast<int>(qv::RenderQuality::Shadows())));
+    const EnvironmentPreset* sky = context->GetInstance<EnvironmentView>().Applied();
+    out.emplace_back("sky", sky ? qv::Json(sky->Name) : qv::Json());
+    out.emplace_back("heroSpeed", qv::Json(static_cast<double>(_model.HeroSpeedMultiplier)));
+    out.emplace_back("eggs", qv::Json(static_cast<int64_t>(_model.BallLevel)));
+    out.emplace_back("character", qv::Json(static_cast<int64_t>(context->GetInstance<CharactersModel>().ActiveSkinIndex())));
+    const auto& fps = context->GetInstance<FpsCounterView>();
+    out.emplace_back("fps", fps.Owner().ActiveSelf() ? qv::Json(fps.Shown()) : qv::Json());
 }
 
 namespace {
@@ -117,6 +168,12 @@ void PlayStateController::FillFeatures(qv::PlayState& state) const {
         if (auto* service = Bound<TournamentService>(context)) state.tournamentPlace = service->GetPlayerPlace() + 1;
     }
     if (auto* gifts = Bound<DailyGiftsModel>(context)) state.dailyGiftsChain = gifts->DaysChain();
+    if (context && state.popup == "SkinShop")
+        if (auto* shop = context->Owner().GetComponentInChildren<SkinShopPopupView>()) {
+            const auto dots = shop->Owner().GetComponentsInChildren<Zelmo::PageToggle>();
+            for (size_t i = 0; i < dots.size(); ++i)
+                if (dots[i]->IsOn()) state.shopPage = static_cast<int>(i);
+        }
 }
 
 AttackEffectView* PlayStateController::Beam() const {

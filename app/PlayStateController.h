@@ -49,6 +49,8 @@ private:
     const Placed& PlaceOf(const qv::Component& view) const;
     void SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const;
     void SenseSquad(qv::PlaySense& sense) const;
+    /// The developer tools' switches and overlays, in the builds that have them.
+    void FillDeveloper(qv::PlayState& state) const;
     /// The boss level's beam and growth bar, found in the scene on first use.
     AttackEffectView* Beam() const;
     GrowthBarView* GrowthBar() const;
@@ -59,6 +61,7 @@ private:
     void FillFeatures(qv::PlayState& state) const;
     void OnShow(std::string type);
     void OnHidden(std::string type);
+    void OnRestart();
 
     void OnMultiplierReached(float multiplier);
     void OnLoaded() {

@@ -117,7 +117,8 @@ Handle<GameObject> ServiceOverlay::ShowBanner(std::string label) {
     rt.SetAnchoredPosition({0, 0});
     strip.AddComponent<BannerFrame>().ApplyLayout();
     auto& image = strip.AddComponent<ui::Image>();
-    image.SetColor({0.2f, 0.18f, 0.3f, 0.95f});
+    // Opaque: an audio advertisement's strip lies over the banner's, and one label must not show through the other.
+    image.SetColor({0.2f, 0.18f, 0.3f, 1.0f});
     image.SetRaycastTarget(false);
     auto& text = strip.CreateChild("Label");
     text.AddComponent<ui::RectTransform>().Stretch();

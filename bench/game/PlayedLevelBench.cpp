@@ -5,7 +5,10 @@
 // level: a drawn frame's and a tick's 50th and 99th percentiles in milliseconds, the most draw calls and
 // triangles of a picture, and the resident memory at the end.
 //
-// Targets on a phone-sized picture: frame under 25 ms at the 99th percentile, tick under 2 ms, fewer than 300
+// The popups that the heads-up buttons open over the track are measured the same way, each for ten seconds
+// from the tap that opens it.
+//
+// Targets on a phone-sized picture: frame under 16.7 ms at the 99th percentile, tick under 2 ms, fewer than 300
 // draw calls, under 200 MiB resident.
 #include "app/Application.h"
 #include "app/GameHost.h"
@@ -22,6 +25,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -36,6 +40,24 @@ std::string Script(int64_t levelsBefore) {
     return script + "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
 }
 
+// The popups a heads-up button opens over the track, once nine levels are won and every button shows.
+struct PopupCase {
+    const char* button;
+    const char* popup;
+};
+constexpr PopupCase kPopups[] = {
+    {"CharactersButton/Characters", "Characters"}, {"SettingsButton/Button", "Settings"},
+    {"MonstersButton/Button", "Monsters"},         {"SkinShopButton/SkinShop", "SkinShop"},
+    {"MissionsButton/Missions", "Missions"},       {"BadgesButton/Badges", "Badges"},
+};
+constexpr int64_t kPopupLevelsBefore = 9;
+
+/// Ten seconds of the popup open over the track, from the tap that opens it: it springs in, then stands.
+std::string PopupScript(const PopupCase& popup) {
+    return "play " + std::to_string(kPopupLevelsBefore) + "\nwait 1\nmeasure\nwait 0.5\nmeasure\ntap " +
+           popup.button + "\nexpect popup " + popup.popup + " 1\nwait 10\nstats\n";
+}
+
 /// The last line the driver printed: `stats`.
 qv::Json LastLine(const std::string& text) {
     std::string line, last;
@@ -45,11 +67,12 @@ qv::Json LastLine(const std::string& text) {
     return qv::Json::Parse(last, "stats");
 }
 
-void BM_PlayedLevel(benchmark::State& state) {
+/// Runs `text` on a fresh game with `seed` and reports the `stats` line it ends with.
+void RunScript(benchmark::State& state, uint64_t seed, qv::EdgeSmoothing smoothing, const std::string& text) {
     qv::AppOptions options;
     options.width = 540;
     options.height = 960;
-    options.seed = static_cast<uint64_t>(state.range(0));
+    options.seed = seed;
     options.clock = 1801216800.0;  // 2027-01-29T10:00 UTC: the same day every run
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -68,7 +91,7 @@ void BM_PlayedLevel(benchmark::State& state) {
             qv::GameEnvironment env = qv::MakeEnvironment(options, save, true);
             qv::ProcessState::ResetAll(env.seed);
             qv::Display display({.size = {options.width, options.height},
-                                 .smoothing = static_cast<qv::EdgeSmoothing>(state.range(1)),
+                                 .smoothing = smoothing,
                                  .vsync = false,
                                  .resizable = false});
             qv::GameRenderer renderer(display);
@@ -76,7 +99,7 @@ void BM_PlayedLevel(benchmark::State& state) {
             qv::GameHost host(session);
             host.Start();
             session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);  // as the game does
-            std::istringstream script(Script(state.range(2)));
+            std::istringstream script(text);
             qv::PlaytestDriver driver(session, &renderer, out, "bench.play");
             code = driver.Run(qv::ParsePlaytestScript(script, "bench.play"), errors);
             if (code == 0) stats = LastLine(out.str());
@@ -91,16 +114,36 @@ void BM_PlayedLevel(benchmark::State& state) {
     for (const char* key : {"frameMsP50", "frameMsP99", "tickMsP50", "tickMsP99", "tickMsMax", "drawCallsMax", "trianglesMax", "rssMiB", "frames"})
         if (const qv::Json* value = stats.Find(key)) state.counters[key] = value->AsDouble();
 }
+
+void BM_PlayedLevel(benchmark::State& state) {
+    RunScript(state, static_cast<uint64_t>(state.range(0)), static_cast<qv::EdgeSmoothing>(state.range(1)),
+              Script(state.range(2)));
+}
+
+/// Seed, then the popup (an index into kPopups).
+void BM_PopupOverTrack(benchmark::State& state) {
+    const auto index = static_cast<size_t>(state.range(1));
+    if (index >= std::size(kPopups)) {
+        state.SkipWithError("no such popup");
+        return;
+    }
+    state.SetLabel(kPopups[index].popup);
+    RunScript(state, static_cast<uint64_t>(state.range(0)), qv::EdgeSmoothing::Auto, PopupScript(kPopups[index]));
+}
+
 // Seed, edge smoothing, then the levels won before the measured one. Edge smoothing: the game's choice for this
-// device, and 4x multisampling, which shows what that costs a software rasteriser. The boss level (2) and the
-// gym level (7) are measured with the game's choice. Resident memory is the process's: run one case a process
-// to compare it.
+// device, and 4x multisampling, which shows what that costs a software rasteriser. The boss level (2), the bonus
+// level (6) and the gym level (7) are measured with the game's choice. Resident memory is the process's: run one
+// case a process to compare it.
 BENCHMARK(BM_PlayedLevel)
     ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 0})
     ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Multisample), 0})
     ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 2})
+    ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 6})
     ->Args({7, static_cast<int64_t>(qv::EdgeSmoothing::Auto), 7})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+BENCHMARK(BM_PopupOverTrack)->ArgsProduct({{7}, {0, 1, 2, 3, 4, 5}})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

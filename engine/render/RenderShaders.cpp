@@ -77,6 +77,8 @@ void main() {
 }
 )";
 
+// Its variants: TEXTURED multiplies in the material's texture, EFFECTS applies the renderer's tone, fill and
+// fade, SHADOWED reads the sun's shadow map. Without them the picture is the same for a group that needs none.
 const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -126,12 +128,11 @@ float ShadowAt(vec3 world, vec3 n, float receive) {
 
 void main() {
     vec4 vInstColor = uInstances[vInstance].color;
-    vec4 vHighlight = uInstances[vInstance].highlight;
-    vec4 vTone = uInstances[vInstance].tone;
     vec4 vEffects = uInstances[vInstance].effects;
-    float vHeight = vUvHeight.z;
     vec4 base = vColor * vInstColor;
+#ifdef TEXTURED
     if (uHasTexture > 0.5) base *= texture(uTexture, vUvHeight.xy);
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uCameraPosition - vWorld);
@@ -140,7 +141,11 @@ void main() {
     float sunAffect = uMaterial.w > 0.5 ? 0.0 : clamp(vEffects.w, 0.0, 1.0);
     float ndl = dot(n, l);
     float band = smoothstep(uBand.x - uBand.y, uBand.x + uBand.y, ndl * 0.5 + 0.5);
+#ifdef SHADOWED
     float lit = min(band, ShadowAt(vWorld, n, uInstances[vInstance].flags.x));
+#else
+    float lit = band;
+#endif
     vec3 light = mix(uShadowColor, uLightColor, lit) + uAmbient;
     vec3 color = base.rgb * mix(vec3(1.0), light, sunAffect);
 
@@ -156,10 +161,14 @@ void main() {
     rim = smoothstep(0.6, 0.95, rim) * uMaterial.z * skyward * (0.35 + 0.65 * lit);
     color = mix(color, uRimColor, clamp(rim, 0.0, 1.0) * sunAffect * 0.7);
 
+    float alpha = base.a;
+#ifdef EFFECTS
+    vec4 vHighlight = uInstances[vInstance].highlight;
+    vec4 vTone = uInstances[vInstance].tone;
+    float vHeight = vUvHeight.z;
     // Filling and fading by height of the mesh.
     float fill = vEffects.y;
     if (fill < 1.0) color *= mix(1.0, 0.38, smoothstep(fill - 0.004, fill + 0.004, vHeight));
-    float alpha = base.a;
     float alphaStart = vEffects.z;
     if (alphaStart < 1.0) alpha *= 1.0 - smoothstep(alphaStart, 1.0, vHeight);
 
@@ -171,6 +180,7 @@ void main() {
     luma = Luma(color);
     color = mix(color, vec3(luma * 0.55 + 0.08), clamp(vTone.w, 0.0, 1.0));
     color = mix(color, vec3(luma * vTone.x), clamp(vTone.y, 0.0, 1.0));
+#endif
 
     // Fog in the sky's colour; the air thickens below the haze height so the city far below fades.
     float dist = length(uCameraPosition - vWorld);

@@ -1,4 +1,7 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderQuality.h"
+
+#include <atomic>
 
 #include "engine/animation/SkinPose.h"
 #include "engine/assets/ImageLoader.h"
@@ -55,8 +58,23 @@ std::string MeshSource(const char* body, bool skinned) {
            shaders::kMeshCommon + body;
 }
 std::string PlainSource(const char* body) { return std::string("#version 300 es\n") + body; }
-std::string FragmentSource(const char* body) {
-    return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n", kInstancesPerDraw) + body;
+std::string FragmentSource(const char* body, const char* defines = "") {
+    return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw, defines) + body;
+}
+
+// The lit surfaces' shader comes in variants that leave out what a group does not use: a software rasteriser
+// runs every branch of a shader for every pixel, so a test that skips work on a GPU saves nothing there.
+constexpr int kLitTextured = 1;  // the material has a texture
+constexpr int kLitEffects = 2;   // some instance is tinted, flashed, greyed, filled or faded
+constexpr int kLitShadowed = 4;  // shadows are drawn and some instance receives them
+constexpr int kLitVariants = 8;
+
+std::string LitDefines(int variant) {
+    std::string defines;
+    if (variant & kLitTextured) defines += "#define TEXTURED 1\n";
+    if (variant & kLitEffects) defines += "#define EFFECTS 1\n";
+    if (variant & kLitShadowed) defines += "#define SHADOWED 1\n";
+    return defines;
 }
 
 // --- GPU copies of meshes and images ---
@@ -182,7 +200,15 @@ struct Group {
     size_t first;  // into the instance array, aligned for binding
     size_t count;
     float depth;   // of the group's nearest item
+    bool effects = false;   // an instance's tone, fill or fade differs from the plain look
+    bool receives = false;  // an instance takes the sun's shadows
 };
+
+/// True when an instance looks as it would without its tone, fill and fade: the shader may leave them out.
+bool PlainInstance(const Instance& in) {
+    return in.highlight.w <= 0 && in.tone.y <= 0 && in.tone.z == 1 && in.tone.w <= 0 && in.effects.x <= 0 &&
+           in.effects.y >= 1 && in.effects.z >= 1;
+}
 
 struct Plane {
     Vec3 n;
@@ -244,7 +270,9 @@ void PosedBounds(const SkinPose& pose, Vec3 restCenter, float restRadius, Vec3& 
 }  // namespace
 
 struct Renderer::Impl {
-    GlProgram lit, litSkinned, outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
+    // Built the first time a picture needs them: each linked program holds megabytes in a software rasteriser.
+    std::array<std::unique_ptr<GlProgram>, kLitVariants> lit, litSkinned;
+    GlProgram outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
     std::unordered_map<const MeshData*, GpuMesh> meshes;
     std::unordered_map<const Image*, GpuTexture> textures;
     GLuint instanceBuffer = 0, jointBuffer = 0;
@@ -277,9 +305,9 @@ struct Renderer::Impl {
     int64_t unflushed = 0;
 
     Impl() {
-        lit = GlProgram("lit", MeshSource(shaders::kLitVertex, false), FragmentSource(shaders::kLitFragment));
-        litSkinned =
-            GlProgram("skinned lit", MeshSource(shaders::kLitVertex, true), FragmentSource(shaders::kLitFragment));
+        // The plain variants, which nearly every picture uses, up front.
+        Lit(false, 0);
+        Lit(false, kLitShadowed);
         outline = GlProgram("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
         outlineSkinned = GlProgram("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
@@ -355,6 +383,14 @@ struct Renderer::Impl {
         glDeleteTextures(1, &whiteTexture);
         glDeleteTextures(1, &shadowTexture);
         glDeleteFramebuffers(1, &shadowFbo);
+    }
+
+    GlProgram& Lit(bool skinned, int variant) {
+        std::unique_ptr<GlProgram>& program = (skinned ? litSkinned : lit)[static_cast<size_t>(variant)];
+        if (!program)
+            program = std::make_unique<GlProgram>(skinned ? "skinned lit" : "lit", MeshSource(shaders::kLitVertex, skinned),
+                                                  FragmentSource(shaders::kLitFragment, LitDefines(variant).c_str()));
+        return *program;
     }
 
     GpuMesh* MeshFor(const MeshPtr& data) {
@@ -634,9 +670,13 @@ struct Renderer::Impl {
                        items[j].material == items[i].material && !items[j].pose)
                     depth = std::min(depth, items[j++].depth);
             while (instances.size() % instanceAlign) instances.emplace_back();
-            groups.push_back(
-                {items[i].mesh, items[i].level, items[i].material, items[i].pose, instances.size(), j - i, depth});
-            for (size_t k = i; k < j; ++k) instances.push_back(MakeInstance(*items[k].renderer, items[k].model));
+            Group group{items[i].mesh, items[i].level, items[i].material, items[i].pose, instances.size(), j - i, depth};
+            for (size_t k = i; k < j; ++k) {
+                const Instance& in = instances.emplace_back(MakeInstance(*items[k].renderer, items[k].model));
+                group.effects = group.effects || !PlainInstance(in);
+                group.receives = group.receives || in.flags.x > 0.5f;
+            }
+            groups.push_back(group);
             i = j;
         }
         if (!keepOrder)
@@ -700,7 +740,14 @@ void Renderer::FinishDetailLevels() {
     _impl->AdoptCoarserCopies();
 }
 
+namespace {
+std::atomic<uint64_t> gPicturesDrawn{0};
+}  // namespace
+
+uint64_t Renderer::PicturesDrawn() { return gPicturesDrawn.load(std::memory_order_relaxed); }
+
 void Renderer::Draw(const World& world, const UiDrawList* ui) {
+    gPicturesDrawn.fetch_add(1, std::memory_order_relaxed);
     Impl& d = *_impl;
     ++d.frame;
     d.screenLongSide = std::max(_display.Size().x, _display.Size().y);
@@ -763,7 +810,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
         const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
         float texelsPerMetre = 0;
-        if (sun && sun->castShadows) {
+        if (sun && sun->castShadows && RenderQuality::ShadowsOn()) {
             shadowsOn = true;
             d.EnsureShadowMap(ShadowMapSizeFor(sun->shadowMapSize, size));
             float n = std::max(camera->nearClip, 1e-3f);
@@ -800,7 +847,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             Mat4 model = r->Owner().LocalToWorld();
             Vec3 localCenter = mesh->center;
             float localRadius = mesh->radius;
-            if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
+            if (auto* skinned = ComponentCast<const SkinnedMeshRenderer>(r)) {
                 const SkinPose* p = skinned->FindPose();
                 if (p && !p->matrices.empty() && r->Mesh()->IsSkinned()) {
                     pose = p;
@@ -843,8 +890,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                          [](const Item& a, const Item& b) { return a.depth > b.depth; });
         d.BuildGroups(d.transparent, d.transparentGroups, true);
         d.outlined.clear();
-        for (const Item& item : d.opaque)
-            if (item.renderer->HasOutline()) d.outlined.push_back(item);
+        if (RenderQuality::FullShading())
+            for (const Item& item : d.opaque)
+                if (item.renderer->HasOutline()) d.outlined.push_back(item);
         d.BuildGroups(d.outlined, d.outlineGroups, false);
         for (auto& [batch, items] : interfaceItems) {
             Impl::InterfaceModels models{batch, d.interfaceGroups.size(), 0, d.interfaceOutlineGroups.size(), 0};
@@ -946,13 +994,17 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
 
     GlProgram* current = nullptr;
     auto drawLit = [&](const Group& g) {
-        GlProgram& p = g.pose ? d.litSkinned : d.lit;
+        const int variant = (g.material->texture ? kLitTextured : 0) | (g.effects ? kLitEffects : 0) |
+                            (shadowsOn && !interfacePass && g.receives ? kLitShadowed : 0);
+        GlProgram& p = d.Lit(g.pose != nullptr, variant);
         if (current != &p) {
             setupLit(p);
             current = &p;
         }
         const Material& m = *g.material;
-        p.Set("uMaterial", Vec4(m.gloss, std::max(1.0f, m.glossPower), m.rim, m.unlit ? 1.0f : 0.0f));
+        // Below full shading a surface keeps its two-band light only.
+        const bool full = RenderQuality::FullShading();
+        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, std::max(1.0f, m.glossPower), full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
         p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
         p.Set("uBoundsY", g.mesh->boundsY);
         p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);

@@ -62,6 +62,8 @@ public:
     void FinishDetailLevels();
     /// Uploads `images` now, rather than in the first picture that shows them.
     void Prepare(const std::vector<ImagePtr>& images);
+    /// Pictures every renderer of the process has drawn since it started: what a frame counter counts.
+    static uint64_t PicturesDrawn();
 
 private:
     struct Impl;

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
+#include <unordered_map>
+
 namespace qv {
 
 namespace {
@@ -17,6 +19,16 @@ void Guarded(const char* hook, const Component& c, F&& f) {
     }
 }
 }  // namespace
+
+namespace detail {
+int ComponentClassIndex(const std::type_info& type) {
+    // By the type information's address, not its name: classes of one name in two files' unnamed namespaces
+    // are different classes. A class whose information two libraries each carry gets two numbers, which
+    // costs only a second cast.
+    static std::unordered_map<const std::type_info*, int> numbers;
+    return numbers.try_emplace(&type, static_cast<int>(numbers.size())).first->second;
+}
+}  // namespace detail
 
 Component::~Component() = default;
 

@@ -160,6 +160,7 @@ void GameObject::Destroy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component& c = *component;
+    c._classIndex = detail::ComponentClassIndex(typeid(c));
     _components.push_back(std::move(component));
     if (_activeInHierarchy) c.Activate();
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/LiveList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/UiSystem.h"
@@ -10,7 +11,16 @@ namespace qv::ui {
 
 namespace {
 const UiSystem* SystemOf(const Component& c) { return UiSystem::For(c.Owner().GetWorld()); }
+LiveList<Canvas>& Registry() {
+    static LiveList<Canvas> list;
+    return list;
+}
 }  // namespace
+
+Canvas::~Canvas() { Registry().Remove(_liveIndex); }
+const std::vector<Canvas*>& Canvas::Live() { return Registry().Items(); }
+void Canvas::OnEnable() { Registry().Add(this, _liveIndex); }
+void Canvas::OnDisable() { Registry().Remove(_liveIndex); }
 
 void Canvas::SetLayer(int layerOrder) {
     _sortOrder = layerOrder;

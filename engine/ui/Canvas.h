@@ -18,6 +18,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UiLayer.h"
 
+#include <vector>
+
 namespace qv::ui {
 
 class RectTransform;
@@ -31,6 +33,11 @@ struct UiCamera {
 class Canvas : public Component {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
+    ~Canvas() override;
+
+    /// Canvases enabled and active in the hierarchy, of every world, in no set order: the interface's walks start
+    /// here rather than searching every object of the world each tick.
+    static const std::vector<Canvas*>& Live();
 
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
@@ -69,7 +76,12 @@ public:
     /// World metres per canvas unit on the interface plane at the screen's centre.
     float WorldUnitsPerCanvasUnit() const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    int _liveIndex = -1;
     int _sortOrder = 0;
     bool _takesHits = true;
     float _match = 0;

@@ -57,17 +57,43 @@ Walk Enter(const Node& n, Walk w, float scale) {
     return w;
 }
 
-/// Canvases that draw a subtree: top-level ones and nested ones, each with its own order.
+/// Where an object stands in its world's depth-first order: its scene's place, its root's, then each
+/// ancestor's place among its siblings.
+void HierarchyPlace(const World& world, const GameObject& object, std::vector<size_t>& out) {
+    out.clear();
+    const GameObject* o = &object;
+    for (; o->Parent(); o = o->Parent()) out.push_back(static_cast<size_t>(o->SiblingIndex()));
+    const Scene& scene = o->GetScene();
+    for (size_t r = 0; r < scene.RootCount(); ++r)
+        if (&scene.Root(r) == o) out.push_back(r);
+    for (size_t i = 0; i < world.SceneCount(); ++i)
+        if (&world.SceneAt(i) == &scene) out.push_back(i);
+    std::reverse(out.begin(), out.end());
+}
+
+/// Canvases that draw a subtree: top-level ones and nested ones, each with its own order; of one order, in the
+/// world's depth-first order.
 std::vector<Canvas*> DrawRoots(const World& world) {
-    std::vector<Canvas*> out;
-    for (size_t i = 0; i < world.SceneCount(); ++i) {
-        Scene& scene = world.SceneAt(i);
-        if (!scene.IsActivated()) continue;
-        for (size_t r = 0; r < scene.RootCount(); ++r)
-            for (auto* c : scene.Root(r).GetComponentsInChildren<Canvas>())
-                if (c->IsActiveAndEnabled() && c->Owner().GetComponent<RectTransform>()) out.push_back(c);
+    struct Entry {
+        Canvas* canvas;
+        std::vector<size_t> place;
+    };
+    std::vector<Entry> found;
+    for (Canvas* c : Canvas::Live()) {
+        GameObject& owner = c->Owner();
+        if (&owner.GetWorld() != &world || !owner.GetScene().IsActivated() || !c->IsActiveAndEnabled() ||
+            !owner.GetComponent<RectTransform>())
+            continue;
+        found.push_back({c, {}});
+        HierarchyPlace(world, owner, found.back().place);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->SortOrder() != b.canvas->SortOrder()) return a.canvas->SortOrder() < b.canvas->SortOrder();
+        return a.place < b.place;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(found.size());
+    for (const Entry& e : found) out.push_back(e.canvas);
     return out;
 }
 
@@ -120,7 +146,7 @@ Component* FindUp(GameObject* o) {
     for (; o; o = o->Parent())
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             Component& c = o->ComponentAt(i);
-            if (dynamic_cast<T*>(&c) && c.IsActiveAndEnabled()) return &c;
+            if (ComponentCast<T>(&c) && c.IsActiveAndEnabled()) return &c;
         }
     return nullptr;
 }

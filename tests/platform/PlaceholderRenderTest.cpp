@@ -8,6 +8,7 @@
 #include "tests/platform/ServicesFixture.h"
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace qv;
 using namespace qv::platform;
@@ -64,4 +65,38 @@ TEST_F(PlaceholderRenderTest, VideoCardBannerAndBoardAreDrawnAndLabelled) {
     qv::Image card = shoot("services_video_card.png");
     // The scrim covers the sky at the top of the screen.
     EXPECT_LT(px(card, 20, 20).b, 80);
+}
+
+TEST_F(PlaceholderRenderTest, AnAudioAdvertisementsStripHidesTheBannersLabel) {
+    const IVec2 screen{540, 960};
+    Display display({.size = screen});
+    Renderer renderer(display);
+    ui.SetScreenSize(screen);
+    auto& cam = world.CreateObject("Camera").AddComponent<Camera>();
+    cam.clear = CameraClear::Color;
+    cam.clearColor = {0.45f, 0.75f, 0.95f, 1};
+
+    auto& s = Start(R"({"ads": {"initializeDelaySeconds": 0}})");
+    auto shoot = [&] {
+        UiDrawList list;
+        ui.BuildDrawList(list, screen);
+        renderer.Draw(world, &list);
+        qv::Image shot;
+        display.ReadPixels(shot);
+        return shot;
+    };
+    s.Ads().ShowBanner("default");
+    Ticks(3);
+    s.AudioAdvertising().PlaySkippable(false, 5);
+    Ticks(3);
+    const qv::Image both = shoot();
+    s.Ads().HideBanner();
+    Ticks(3);
+    const qv::Image alone = shoot();
+    // The strips lie on one another: the banner's label must not show through the audio strip's face.
+    int differing = 0;
+    for (int y = screen.y - 60; y < screen.y; ++y)
+        for (int x = 0; x < screen.x; ++x)
+            if (std::memcmp(both.PixelAt(x, y), alone.PixelAt(x, y), 3) != 0) ++differing;
+    EXPECT_EQ(differing, 0);
 }

@@ -4,7 +4,8 @@
 #   # args: OPTIONS      options before the script
 #   # colours: FILE MIN  the picture FILE (in the run's folder) has more than MIN distinct colours
 #   # killed             the run is killed after its last command, as a player's phone may kill the game
-#   # then: FILE         another script runs next in the same folder (give both `--save save` to share a save)
+#   # then: FILE         another script runs next in the same folder (give both `--save save` to share a save);
+#                        `@gems` in it stands for the gems of the last state the first script printed
 #   # stdout: REGEX      standard output must match (of the script that says it)
 #   # file: FILE REGEX   FILE (in the run's folder) must exist and match once every script has run
 #   # loop: TYPE,...     the levels loop plays these level types in turn (the assets seen through a copy of
@@ -112,6 +113,20 @@ if(then_script)
             set(then_stdout "${CMAKE_MATCH_1}")
         endif()
     endforeach()
+    # What the first run left, for the next to compare with: the balance is what the game showed before it ended.
+    file(READ "${then_script}" then_text)
+    if(then_text MATCHES "@gems")
+        string(REGEX MATCHALL "\"gems\":[0-9]+" printed "${out}")
+        if(NOT printed)
+            message(FATAL_ERROR "${then_script} compares with @gems, but the first run printed no state")
+        endif()
+        list(GET printed -1 last)
+        string(REGEX REPLACE ".*:" "" last_gems "${last}")
+        string(REPLACE "@gems" "${last_gems}" then_text "${then_text}")
+        get_filename_component(then_name "${then_script}" NAME)
+        set(then_script "${WORKDIR}/${then_name}")
+        file(WRITE "${then_script}" "${then_text}")
+    endif()
     execute_process(COMMAND "${PLAYTEST}" ${then_args} "${then_script}"
         WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE then_code OUTPUT_VARIABLE then_out ERROR_VARIABLE then_err)
     message("${then_out}${then_err}")

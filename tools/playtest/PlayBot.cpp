@@ -89,7 +89,12 @@ void PlayBot::Tick(std::ostream& out) {
     if (state.popup || covered) {
         Release();
         PlayState shown = state;
-        if (!shown.popup) shown.popup = "outside service";
+        // A sheet of an outside service (its close button is named after it: "ReviewClose") lies over any popup
+        // under it, so it is answered first.
+        const bool sheet = std::any_of(state.buttons.begin(), state.buttons.end(), [](const std::string& name) {
+            return name.size() > 5 && Contains(name.substr(name.size() - 5), "close");
+        });
+        if (!shown.popup || sheet) shown.popup = "outside service";
         HandlePopup(shown);
     } else {
         _lastPopup.clear();
@@ -219,6 +224,14 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         line["seconds"] = std::round(_run.seconds * 10) / 10;
         line["gems"] = state.gems.value_or(0) - _run.gemsAtStart;
         line["multiplier"] = std::round(_run.multiplier * 10) / 10;
+        // Where the player stands as the next level comes: what is left to spend, and the power bought so far.
+        line["balance"] = state.gems.value_or(0);
+        if (state.powerLevel) line["powerLevel"] = *state.powerLevel;
+        if (state.hatsOwned) line["hatsOwned"] = *state.hatsOwned;
+        if (_run.lost > 0) {
+            line["lostOnTrack"] = _run.lost - _run.lostInBattle;
+            line["lostInBattle"] = _run.lostInBattle;
+        }
         out << line.Dump() << std::endl;
         ++_wins;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
@@ -233,8 +246,9 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
     if (state.levelType) _run.type = *state.levelType;
 
     if (IsFailPhase(phase) && !IsFailPhase(_lastPhase)) {
+        if (phase == "FailedInBattle") ++_run.lostInBattle;
         if (++_run.lost >= kMaxLostAttempts)
-            throw BotFailure(fmt::format("level {} lost {} times", _run.level, _run.lost));
+            throw BotFailure(fmt::format("level {} lost {} times ({} in the arena)", _run.level, _run.lost, _run.lostInBattle));
     }
     _lastPhase = phase;
 }
@@ -250,6 +264,12 @@ std::optional<std::string> PlayBot::ChooseButton(const std::vector<std::string>&
     // A reward with no plain claim (the first level's, which the game pays without a video) is still taken.
     for (const auto& name : buttons)
         if (Contains(name, "claim")) return name;
+    return std::nullopt;
+}
+
+std::optional<std::string> PlayBot::FreeOffer(const std::vector<std::string>& buttons) const {
+    for (const auto& name : buttons)
+        if (Contains(name, "evolve")) return name;
     return std::nullopt;
 }
 
@@ -272,6 +292,16 @@ void PlayBot::HandlePopup(const PlayState& state) {
         return;
     }
     auto name = ChooseButton(state.buttons);
+    // A sheet of an outside service is closed, but a video the bot started runs on to its reward.
+    if (*state.popup == "outside service")
+        for (const auto& button : state.buttons)
+            if (button.size() > 5 && Contains(button, "close") && !Contains(button, "video")) name = button;
+    // The first level's evolve is a gift, shown without a video: a player takes it, once.
+    if (_skill != BotSkill::Idle && !_tookFirstEvolve && state.level == 0)
+        if (auto free = FreeOffer(state.buttons)) {
+            name = free;
+            _tookFirstEvolve = true;
+        }
     // A bonus level after the first is played only after its video: a player who plays on watches it, or the
     // level is skipped and its gems are lost.
     if (*state.popup == "Bonus" && _skill != BotSkill::Idle)

@@ -62,6 +62,7 @@ private:
         int level = -1;
         std::string type;
         int lost = 0;
+        int lostInBattle = 0;  // of `lost`: the squad fell in an arena; the rest fell on the track
         double seconds = 0;
         int64_t gemsAtStart = 0;
         double multiplier = 0;
@@ -81,6 +82,8 @@ private:
     /// Whether a visible text at the end of `path` shows something (a badge's count).
     bool HasBadge(std::string_view path) const;
     std::optional<std::string> ChooseButton(const std::vector<std::string>& buttons) const;
+    /// The evolve button of the squad upgrade popup, while it can be pressed.
+    std::optional<std::string> FreeOffer(const std::vector<std::string>& buttons) const;
     float ChooseLateral(const PlaySense& sense);
 
     /// What the bot has seen of one danger: its boxes by where in its cycle it stood.
@@ -120,6 +123,7 @@ private:
     std::string _lastPhase;
     int _tapCooldown = 0;
     double _focusSeconds = 0;
+    bool _tookFirstEvolve = false;
 
     std::deque<PlaySense> _seen;  // what the casual bot still reacts to
     std::map<uint64_t, Watched> _watched;

@@ -193,11 +193,23 @@ bool PlaytestDriver::Matches(const Json& state, const std::string& key, const st
             return std::any_of(field->AsArray().begin(), field->AsArray().end(),
                                [&](const Json& item) { return item.IsString() ? item.AsString() == value : item.Dump() == value; });
         default: {
-            try {
-                return field->AsDouble() == ParseNumber(value, "a state value");
-            } catch (const std::invalid_argument&) {
-                return false;
+            // ">N": more than N; "$NAME": a number remembered before.
+            std::string_view wanted = value;
+            const bool more = !wanted.empty() && wanted.front() == '>';
+            if (more) wanted.remove_prefix(1);
+            double number = 0;
+            if (!wanted.empty() && wanted.front() == '$') {
+                auto found = _remembered.find(std::string(wanted.substr(1)));
+                if (found == _remembered.end()) throw std::invalid_argument(fmt::format("nothing was remembered as '{}'", wanted.substr(1)));
+                number = found->second;
+            } else {
+                try {
+                    number = ParseNumber(std::string(wanted), "a state value");
+                } catch (const std::invalid_argument&) {
+                    return false;
+                }
             }
+            return more ? field->AsDouble() > number : field->AsDouble() == number;
         }
     }
 }
@@ -291,6 +303,11 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
             if (!held)
                 throw fail(fmt::format("expected {} {}, state says {}{}", a[0], a[1], state.Find(a[0])->Dump(),
                                        a.size() == 3 ? fmt::format(" after {} s", a[2]) : ""));
+        } else if (c.name == "remember") {
+            Json state = _session.State().ToJson();
+            const Json* field = state.Find(a[1]);
+            if (!field || !field->IsNumber()) throw fail(fmt::format("the state's '{}' is not a number", a[1]));
+            _remembered[a[0]] = field->AsDouble();
         } else if (c.name == "clear-of") {
             // Every button a player can see must lie clear of the element: none may hide under it.
             const auto visible = VisibleInterface(_session.Ui());

@@ -17,7 +17,9 @@
 //                                line a won level (level, type, attempts, seconds, gems, multiplier)
 //   play-until KEY VALUE         the skilled bot plays until the state's KEY is VALUE
 //   state                        prints the state as one JSON line
-//   expect KEY VALUE [SECONDS]   fails unless the state's KEY is VALUE (a list: contains it) within the time
+//   expect KEY VALUE [SECONDS]   fails unless the state's KEY is VALUE (a list: contains it) within the time;
+//                                a number may be written `>N` (more than N), `$NAME` (as remembered) or `>$NAME`
+//   remember NAME KEY            keeps the state's KEY, a number, under NAME for later `expect`s
 //   allow-error TEXT             logged errors containing TEXT no longer fail the run
 //   shot FILE                    draws this tick into a PNG
 //   measure, stats               starts timing ticks and drawing every 30th (timed to the finished picture);
@@ -39,6 +41,7 @@
 #include "engine/math/Random.h"
 #include "tools/playtest/PlaytestScript.h"
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,6 +83,7 @@ private:
     std::string _source;
     LogCapture _errors{LogLevel::Error};
     std::vector<std::string> _allowed;
+    std::map<std::string, double> _remembered;
     Random _random;
 
     bool _measuring = false;

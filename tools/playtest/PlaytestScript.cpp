@@ -23,7 +23,7 @@ constexpr CommandRule kRules[] = {
     {"type", 1, 1, true},     {"monkey", 1, 1, false},  {"clock", 1, 1, false},       {"service", 2, 2, false},
     {"state", 0, 0, false},   {"expect", 2, 3, false},  {"allow-error", 1, 1, true},  {"shot", 1, 1, false},
     {"measure", 0, 0, false}, {"stats", 0, 0, false},     {"play", 1, 2, false},        {"play-until", 2, 2, false},
-    {"clear-of", 1, 1, false},
+    {"clear-of", 1, 1, false}, {"remember", 2, 2, false},
 };
 
 std::string_view Trim(std::string_view text) {

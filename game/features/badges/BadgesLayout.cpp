@@ -102,7 +102,8 @@ BadgesPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* parent,
               "BadgesHint");
 
     BadgesPopupView::Parts parts;
-    const float top = (rows - 1) * 0.5f * (kSlot.y + kGapY) - 70;
+    // The grid sits a little above the panel's middle: the last row's labels need the room above the rim.
+    const float top = (rows - 1) * 0.5f * (kSlot.y + kGapY) - 45;
     for (int i = 0; i < badges; ++i) {
         const int row = i / kColumns;
         const int column = i % kColumns;

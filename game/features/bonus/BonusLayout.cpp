@@ -23,8 +23,12 @@ BonusPopupView& BuildBonusPopupView(qv::Scene& scene, qv::GameObject* popups, qv
     auto& ribbon = Picture(content, "Ribbon", sprites, "ribbon_green", {1000, 240}, {0, 620});
     Localized(Label(ribbon.Owner(), "Title", "BONUS LEVEL", 96, {700, 150}, {0, 14}), "BonusLevel");
     Picture(content, "Chest", sprites, "reward_chest", {520, 488}, {0, 160});
+    // The popup has no panel: a dark band keeps the hint readable over the start screen's own words, and the
+    // hint takes two lines there rather than shrinking to fit one.
+    Picture(content, "HintBack", sprites, "balance_back", {980, 190}, {0, -210});
     auto& hint = Label(content, "Hint", "Watch a video to play the bonus level and open its chest!", 54, {900, 170},
                        {0, -210}, Cream);
+    hint.SetWrap(true);
     hint.SetBestFit(true, 30);
     Localized(hint, "BonusHint");
 

@@ -77,7 +77,7 @@ MissionsItemView& BuildCard(qv::GameObject& parent, qv::ui::SpriteLibrary& sprit
     auto& timer = timerText.Owner().AddComponent<Zelmo::CountDownTimer>();
     timer.SetText(&timerText);
     parts.CooldownTimer = &timer;
-    auto& skip = Button<CtaButton>(locked.Owner(), "SkipVideo", sprites, "button_yellow", {250, 140}, {320, 0}, "UNLOCK", 46, 14);
+    auto& skip = Button<CtaButton>(locked.Owner(), "SkipVideo", sprites, "button_yellow", {320, 140}, {285, 0}, "UNLOCK", 42, 28);
     Localized(*ButtonLabel(skip.Owner()), "Unlock");
     auto& video = Picture(skip.Owner(), "VideoIcon", sprites, "icon_play_video", {80, 80}, {0, 6}, {0, 0.5f});
     skip.SetIcon({video.Owner().GetComponent<qv::ui::RectTransform>(), 14});

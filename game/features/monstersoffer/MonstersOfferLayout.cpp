@@ -43,6 +43,8 @@ MonstersOfferPopupView& BuildMonstersOfferPopupView(qv::Scene& scene, qv::GameOb
     }
     Picture(content, "Plus", sprites, "icon_plus", {120, 120}, {0, 150}).Owner().SetActive(monsters == 2);
 
+    // The popup has no panel: a dark band keeps the hint readable over the start screen's own words.
+    Picture(content, "HintBack", sprites, "balance_back", {980, 120}, {0, -170});
     auto& hint = Label(content, "Hint", "Watch one video to get them all!", 56, {900, 110}, {0, -170}, Cream);
     hint.SetBestFit(true, 30);
     Localized(hint, "MonstersOfferHint");

@@ -7,6 +7,7 @@
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/TournamentEvents.h"
+#include "game/foundation/preloader/Preloader.h"
 
 #include <cmath>
 #include <string>
@@ -89,12 +90,23 @@ void TournamentController::OnTournamentCompleted() {
 }
 
 void TournamentController::OnLevelLoaded() {
+    // The first level of a run loads under the start-up screen, where a popup could be neither seen nor
+    // closed: the leaderboard's first showing waits for the next load, the result for the screen to go.
+    const bool underStartScreen = Preloader::Instance() != nullptr;
     if (_model.IsTournamentActive() && !_model.IsTournamentPopupShown() && !App::IsDevVersion()) {
+        if (underStartScreen) return;
         _model.FirstTimePopupShow();
         _popups.ShowPopup(std::string(PopupType::Tournament));
     } else if (_model.IsTournamentCompleted()) {
-        _popups.ShowPopup(std::string(PopupType::TournamentResult));
+        if (underStartScreen)
+            Preloader::Completed().AddOnce({this, &TournamentController::ShowResult});
+        else
+            ShowResult();
     }
+}
+
+void TournamentController::ShowResult() {
+    if (_model.IsTournamentCompleted()) _popups.ShowPopup(std::string(PopupType::TournamentResult));
 }
 
 }  // namespace Game

@@ -8,7 +8,8 @@
 //     TournamentEvents::TournamentCompleted               -> bots at their targets; "TournamentResult" when idle
 //     LevelEvents::Loaded                                 -> "Tournament" once per save; the unclaimed result
 //
-// Only a level the player completed earns stars: a bonus level skipped from its popup also leaves through
+// The first level load of a run lies under the start-up screen: the leaderboard's first showing waits for
+// the next load there, and the result for the screen to go. Only a level the player completed earns stars: a bonus level skipped from its popup also leaves through
 // LevelEvents::Next, with nothing won. The player's row carries the player's name as it is now: it follows
 // the saved player state once loaded, and every change of name.
 //
@@ -32,6 +33,7 @@ private:
     void OnTournamentCompleted();
     void OnDayChanged();
     void OnLevelLoaded();
+    void ShowResult();
     void OnNextLevel();
     void OnPlayerNameKnown();
     void RewardBots();

@@ -49,8 +49,9 @@ WordsUiLetterView& LetterBox(qv::GameObject& parent, const std::string& name, qv
 WordsButtonView& BuildButton(qv::GameObject& headsUp, qv::ui::SpriteLibrary& sprites) {
     auto& safe = UiKit::Stretch(headsUp, "WordsButtonArea");
     safe.Owner().AddComponent<qv::ui::SafeArea>();
-    // The right column's fourth slot: under the monsters, the no-advertisements and the tournament buttons.
-    auto& root = Element(safe.Owner(), "WordsButton", {1, 1}, {190, 190}, {-120, -960});
+    // The right column's fourth slot: under the monsters, the no-advertisements and the tournament buttons,
+    // clear of the tournament's countdown.
+    auto& root = Element(safe.Owner(), "WordsButton", {1, 1}, {190, 190}, {-120, -975});
     auto& group = root.Owner().AddComponent<qv::ui::CanvasGroup>();
     ButtonBody body = MakeButtonBody(root.Owner(), "Words", sprites, "button_square_yellow", {170, 176}, {0, 0}, {}, 0);
     auto& button = body.Rect->Owner().AddComponent<SimpleButton>();
@@ -60,13 +61,13 @@ WordsButtonView& BuildButton(qv::GameObject& headsUp, qv::ui::SpriteLibrary& spr
     Label(badge.Owner(), "Mark", "!", 50, {74, 60}, {0, 3});
     badge.Owner().SetActive(false);
     // Under the button: the time left, or the call to claim.
-    auto& timerBack = Picture(root.Owner(), "TimerBack", sprites, "balance_back", {236, 64}, {0, -108});
+    auto& timerBack = Picture(root.Owner(), "TimerBack", sprites, "balance_back", {228, 62}, {0, -104});
     timerBack.SetColor({1, 1, 1, 0.95f});
-    auto& timerText = Label(timerBack.Owner(), "Time", "00m:00s", 38, {220, 56}, {0, 2});
+    auto& timerText = Label(timerBack.Owner(), "Time", "00m:00s", 38, {212, 54}, {0, 2});
     timerText.SetBestFit(true, 24);
     auto& timer = timerBack.Owner().AddComponent<Zelmo::CountDownTimer>();
     timer.SetText(&timerText);
-    auto& claim = Picture(root.Owner(), "ClaimBack", sprites, "button_green", {236, 70}, {0, -108});
+    auto& claim = Picture(root.Owner(), "ClaimBack", sprites, "button_green", {228, 68}, {0, -104});
     auto& claimText = Label(claim.Owner(), "Claim", "CLAIM", 40, {210, 56}, {0, 4});
     claimText.SetBestFit(true, 24);
     Localized(claimText, "Claim");
@@ -151,19 +152,20 @@ WordsPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* popups, qv::ui::Spr
     parts.PrizeGemsText = &gemsText;
     gems.Owner().SetActive(false);
 
-    // Under the prize: the call to collect, or the word done and the claim.
+    // Under the prize: the call to collect, or the claim once the word is done.
     const float bottom = kPanelY - kPanelHeight / 2;
     auto& collect = Label(content, "CollectLetters", "Find the letters on the track!", 50, {900, 80}, {0, bottom + 130}, Cream);
     collect.SetBestFit(true, 28);
     Localized(collect, "WordsCollectLetters");
     parts.CollectLettersLabel = &collect.Owner();
-    auto& completed = Label(content, "Completed", "Word complete!", 54, {900, 80}, {0, bottom + 150}, Gold);
+    // Where the countdown stood: a complete word has no time left to show.
+    auto& completed = Label(content, "Completed", "Word complete!", 62, {900, 84}, {0, top - 110}, Gold);
     completed.SetBestFit(true, 30);
     Localized(completed, "WordsCompleted");
     completed.Owner().SetActive(false);
     parts.CompletedText = &completed;
     // Green is a plain claim.
-    auto& claim = Button<SimpleButton>(content, "ClaimWord", sprites, "button_green", {520, 180}, {0, bottom - 30}, "CLAIM", 72);
+    auto& claim = Button<SimpleButton>(content, "ClaimWord", sprites, "button_green", {520, 180}, {0, bottom + 140}, "CLAIM", 72);
     Localized(*ButtonLabel(claim.Owner()), "Claim");
     claim.Owner().SetActive(false);
     parts.ClaimButton = &claim;
@@ -183,10 +185,11 @@ WordsPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* popups, qv::ui::Spr
 WordsPreviewRootView& BuildPreview(qv::GameObject& headsUp, qv::ui::SpriteLibrary& sprites) {
     auto& area = UiKit::Stretch(headsUp, "WordsPreview");
     area.Owner().AddComponent<qv::ui::SafeArea>();
-    // Just off the right edge at X 0; it slides in by its own width, between the buttons down the right side.
+    // Just off the right edge at X 0; it slides in by its own width over the words button's own row, so the
+    // tournament button above, whose stars fly at the same moment after a level, stays in view.
     const int boxes = WordsSettings::MaxWordLength;
     const float width = boxes * kStripBox + (boxes + 1) * kStripGap;
-    auto& strip = Element(area.Owner(), "Strip", {1, 1}, {width, kStripHeight}, {0, -715}, {0, 0.5f});
+    auto& strip = Element(area.Owner(), "Strip", {1, 1}, {width, kStripHeight}, {0, -1008}, {0, 0.5f});
     auto& back = Picture(strip.Owner(), "Back", sprites, "panel_inner", {width, kStripHeight}, {0, 0});
     back.SetPreserveAspect(false);
     back.Owner().GetComponent<qv::ui::RectTransform>()->Stretch();

@@ -4,6 +4,7 @@
 #include "game/foundation/events/WordsEvents.h"
 #include "game/foundation/utilities/DateTimeUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

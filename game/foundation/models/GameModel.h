@@ -66,6 +66,9 @@ public:
     qv::Vec3 CameraPosition{0};
     int LevelAttempt = 0;
     Game::LevelType LevelType = LevelType::Regular;
+    /// Set by the developer panel before a load: that load plays entry LevelNumber() of LevelType's own list
+    /// rather than the sequence's level; the loader clears it.
+    bool IsLevelJump = false;
     Game::LevelState LevelState = LevelState::Idle;
     /// The boss of a boss level, picked once per load by the level loader (each pick counts an appearance),
     /// so that the monster whose assets were loaded is the one fought. Unknown on other levels.

@@ -115,4 +115,10 @@ int AdvancedLevelsService::GetLevelIndex(int level, LevelType type) const {
 
 int AdvancedLevelsService::GetRegularLevelsCycle() const { return _loop.RegularLevelsCycle; }
 
+const LevelData* BaseLevelsService::FindLevelOfType(LevelType type, int index) const {
+    const std::vector<LevelData>* levels = _settings.Levels(type);
+    if (!levels || index < 0 || static_cast<size_t>(index) >= levels->size()) return nullptr;
+    return &(*levels)[static_cast<size_t>(index)];
+}
+
 }  // namespace Game

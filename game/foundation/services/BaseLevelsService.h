@@ -17,6 +17,7 @@ public:
     void Initialize() override;
     const LevelData& GetLevelData(int level) const override;
     bool IsFirstCycle(int level, LevelType type) const override;
+    const LevelData* FindLevelOfType(LevelType type, int index) const override;
 
 protected:
     const LevelsSettings& _settings;

@@ -21,6 +21,12 @@ public:
     /// How many levels of `type` come before this one.
     virtual int GetLevelIndex(int level, LevelType type) const = 0;
     virtual int GetRegularLevelsCycle() const = 0;
+    /// Entry `index` of the authored list of `type` (the developer panel's jumps), or null when there is none.
+    virtual const LevelData* FindLevelOfType(LevelType type, int index) const {
+        (void)type;
+        (void)index;
+        return nullptr;
+    }
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/foundation/settings/ChestRoomSettings.h"
 
+#include "game/foundation/settings/EconomyRules.h"
 #include <stdexcept>
 
 namespace Game {
@@ -62,6 +63,7 @@ void ChestRoomSettings::Check(qv::RecordReader& reader) const {
     } catch (const std::invalid_argument& e) {
         reader.Fail(e.what());
     }
+    RequireRoundingShownByFormatter(reader, "GemsRoundingRule", GemsRoundingRule, "GemsFormatter", GemsFormatter);
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 #include "game/foundation/settings/CitySettings.h"
 #include "game/foundation/settings/CollectablesSettings.h"
 #include "game/foundation/settings/CountersSettings.h"
+#include "game/foundation/settings/EconomyRules.h"
 #include "game/foundation/settings/EnvironmentSettings.h"
 #include "game/foundation/settings/EvoGatesSettings.h"
 #include "game/foundation/settings/FailPopupSettings.h"
@@ -161,6 +162,8 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<DailyGiftsSettings>();
     settings.Read<OneTimeOfferSettings>();
     settings.Read<VideoRecorderSettings>();
+
+    CheckEconomyAcrossFiles(settings);
 }
 
 }  // namespace Game

@@ -46,8 +46,12 @@ struct AdvancedLevelsLoopSettings {
         reader.Require(RegularLevelsCycle > 0, "RegularLevelsCycle", "must be at least 1");
         for (const auto* cycle : {&FirstCycle, &SecondCycle})
             for (LevelType type : *cycle)
-                reader.Require(type != LevelType::Unknown, cycle == &FirstCycle ? "FirstCycle" : "SecondCycle",
-                               "must not hold Unknown, which has no levels");
+            {
+                const char* field = cycle == &FirstCycle ? "FirstCycle" : "SecondCycle";
+                reader.Require(type != LevelType::Unknown, field, "must not hold Unknown, which has no levels");
+                // Creative levels are built in the editor and never looped: their list has no loop step.
+                reader.Require(type != LevelType::Creative, field, "must not hold Creative, which is never played in the loop");
+            }
     }
 };
 

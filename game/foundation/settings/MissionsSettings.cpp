@@ -1,5 +1,6 @@
 #include "game/foundation/settings/MissionsSettings.h"
 
+#include "game/foundation/settings/EconomyRules.h"
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -97,6 +98,7 @@ void MissionsSettings::Check(qv::RecordReader& reader) const {
     } catch (const std::invalid_argument& e) {
         reader.Fail(e.what());
     }
+    RequireRoundingShownByFormatter(reader, "RewardsRoundingRule", RewardsRoundingRule, "RewardsFormatter", RewardsFormatter);
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/foundation/settings/SkinShopSettings.h"
 
+#include "game/foundation/settings/EconomyRules.h"
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,7 @@ void SkinShopSettings::Check(qv::RecordReader& reader) const {
     } catch (const std::invalid_argument& e) {
         reader.Fail(e.what());
     }
+    RequireRoundingShownByFormatter(reader, "RoundRule", RoundRule, "PriceFormatter", PriceFormatter);
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "game/foundation/settings/TournamentSettings.h"
 
+#include "game/foundation/settings/EconomyRules.h"
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -98,6 +100,7 @@ void TournamentSettings::Check(qv::RecordReader& reader) const {
     } catch (const std::invalid_argument& e) {
         reader.Fail(e.what());
     }
+    RequireRoundingShownByFormatter(reader, "RoundRule", RoundRule, "PriceFormatter", PriceFormatter);
 }
 
 }  // namespace Game

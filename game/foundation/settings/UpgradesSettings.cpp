@@ -1,6 +1,7 @@
 #include "game/foundation/settings/UpgradesSettings.h"
 
 #include "engine/math/Math.h"
+#include "game/foundation/settings/EconomyRules.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -46,6 +47,7 @@ void UpgradesSettings::Check(qv::RecordReader& reader) const {
     } catch (const std::invalid_argument& e) {
         reader.Fail(e.what());
     }
+    RequireRoundingShownByFormatter(reader, "RoundRule", RoundRule, "PriceFormatter", PriceFormatter);
     // The cheapest upgrade must still cost something once rounded.
     const float firstMultiplier = static_cast<float>(qv::RoundToInt((MinBaseMultiplier + MultiplierStep) * 10.0f)) / 10.0f;
     const auto firstPrice = RoundingRule().Round(qv::SaturatingCast<int64_t>(firstMultiplier * PowerPriceBase));

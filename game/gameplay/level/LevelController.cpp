@@ -6,6 +6,8 @@
 #include "game/foundation/preloader/Preloader.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace Game {
 
@@ -72,10 +74,16 @@ void LevelController::ClearLevel() {
 
 void LevelController::BuildFromData() {
     const int n = _model.LevelNumber();
-    const LevelData& data = _levels.GetLevelData(n);
+    // A jump of the developer panel plays an entry of one type's list; one that names no level plays the
+    // sequence's level instead.
+    const bool jumping = std::exchange(_model.IsLevelJump, false);
+    const LevelData* jump = jumping ? _levels.FindLevelOfType(_model.LevelType, n) : nullptr;
+    if (jumping && !jump)
+        LogWarning("no " + std::string(qv::EnumName(_model.LevelType)) + " level " + std::to_string(n) + " to jump to");
+    const LevelData& data = jump ? *jump : _levels.GetLevelData(n);
     _levelView.SetSpline(data.Spline);
     _road.SetSpline(_levelView.Spline());
-    _model.LevelType = _levels.GetLevelType(n);
+    if (!jump) _model.LevelType = _levels.GetLevelType(n);
     _model.MaxSquadSize(data.MaxSquadSize);
     _model.BossMonster = MonsterType::Unknown;
 
@@ -85,7 +93,7 @@ void LevelController::BuildFromData() {
     for (const ChestGateLevelData& gate : data.ChestGates) _objects.CreateChestGate(gate);
     for (const ObstacleLevelData& obstacle : data.Obstacles) _objects.CreateObstacle(obstacle);
     for (const SpikesData& spikes : data.Spikes) _objects.CreateSpikes(spikes);
-    const bool first = _levels.IsFirstCycle(n, _model.LevelType);
+    const bool first = !jump && _levels.IsFirstCycle(n, _model.LevelType);
     for (const ObjectLevelData& object : data.Objects) {
         // Helper gems guide the first pass only.
         if (object.Type == LevelObjectType::Helper && !first) continue;

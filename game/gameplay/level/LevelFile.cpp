@@ -49,6 +49,8 @@ qv::Spline LevelFile::BuildSpline() const { return qv::Spline(TrackLine(Track));
 void LevelFile::CheckRules(qv::RecordReader& reader, const LevelRules& rules) const {
     reader.Require(Type != LevelType::Unknown, "Type", "must be a playable level type");
     reader.Require(MaxSquadSize >= 2 && MaxSquadSize <= 3, "MaxSquadSize", "must be 2 or 3");
+    reader.Require(!Name.empty(), "Name", "must name the level");
+    reader.Require(!Idea.empty() && Idea.find('\n') == std::string::npos, "Idea", "must say the level's idea in one line");
     for (auto [look, field] : {std::pair{&SkyLook, "SkyLook"}, {&RoadLook, "RoadLook"}}) {
         if (look->empty() || std::find(rules.Looks.begin(), rules.Looks.end(), *look) != rules.Looks.end()) continue;
         reader.Require(false, field,
@@ -111,20 +113,37 @@ void LevelFile::CheckRules(qv::RecordReader& reader, const LevelRules& rules) co
         reader.Require(chest.Distance + rules.ChestClearance <= lastFree, Field("ChestGates", i, "Distance"),
                        fmt::format("must lie at least {} m before the arena: chests pay only while the hero runs",
                                    rules.ChestClearance));
-        for (size_t j = 0; j < Obstacles.size(); ++j) {
-            const float gap = Obstacles[j].Distance - chest.Distance;
+        // A hit, or a stop in a middle arena, ends the chest's payout early.
+        auto clearBefore = [&](float distance, const std::string& what) {
+            const float gap = distance - chest.Distance;
             reader.Require(gap < 0 || gap >= rules.ChestClearance, Field("ChestGates", i, "Distance"),
-                           fmt::format("must lie at least {} m before Obstacles[{}]: chests pay only while the hero runs",
-                                       rules.ChestClearance, j));
-        }
+                           fmt::format("must lie at least {} m before {}: chests pay only while the hero runs",
+                                       rules.ChestClearance, what));
+        };
+        for (size_t j = 0; j < Obstacles.size(); ++j) clearBefore(Obstacles[j].Distance, fmt::format("Obstacles[{}]", j));
+        for (size_t j = 0; j < Spikes.size(); ++j) clearBefore(Spikes[j].Distance, fmt::format("Spikes[{}]", j));
+        for (size_t j = 0; j < Pickups.size(); ++j)
+            if (Pickups[j].Type == LevelObjectType::Arena)
+                for (int k = 0; k < Pickups[j].Count; ++k)
+                    clearBefore(Pickups[j].At(k).Distance, fmt::format("the middle arena of Pickups[{}]", j));
     }
 
-    // An obstacle just behind an evolution gate hits the hero while the squad evolves.
+    // An obstacle just behind an evolution gate hits the hero while the squad evolves; one just behind a middle
+    // arena hits it while it speeds up again after the fight.
     auto clearOfEvolution = [&](float distance, const std::string& field) {
         for (size_t j = 0; j < EvoGates.size(); ++j) {
             const float gap = distance - EvoGates[j].Distance;
             reader.Require(gap < 0 || gap >= rules.ImpactDistance, field,
                            fmt::format("must not stand within {} m after EvoGates[{}]", rules.ImpactDistance, j));
+        }
+        for (size_t j = 0; j < Pickups.size(); ++j) {
+            if (Pickups[j].Type != LevelObjectType::Arena) continue;
+            for (int k = 0; k < Pickups[j].Count; ++k) {
+                const float gap = distance - Pickups[j].At(k).Distance;
+                reader.Require(gap < 0 || gap >= rules.ImpactDistance, field,
+                               fmt::format("must not stand within {} m after the middle arena of Pickups[{}]",
+                                           rules.ImpactDistance, j));
+            }
         }
     };
     for (size_t i = 0; i < Obstacles.size(); ++i) {

@@ -122,7 +122,10 @@ struct LevelRules {
 struct LevelFile {
     LevelType Type = LevelType::Regular;
     int32_t ID = 0;
+    /// What the player and the level list call it.
     std::string Name;
+    /// The level's one-line design idea ("a chest behind a risky row"), for whoever authors or tunes the levels.
+    std::string Idea;
     bool IsTutorial = false;
     int32_t MaxSquadSize = 3;
     /// Names of environment looks; empty takes the look of the level's type and index.
@@ -137,7 +140,7 @@ struct LevelFile {
     std::vector<LevelPickupRow> Pickups;
     std::optional<LevelPlace> SkinPlaceholder;
     std::optional<LevelPlace> LetterPlaceholder;
-    QV_FIELDS(LevelFile, Type, ID, Name, IsTutorial, MaxSquadSize, SkyLook, RoadLook, Track, Gates, EvoGates, ChestGates,
+    QV_FIELDS(LevelFile, Type, ID, Name, Idea, IsTutorial, MaxSquadSize, SkyLook, RoadLook, Track, Gates, EvoGates, ChestGates,
               Obstacles, Spikes, Pickups, SkinPlaceholder, LetterPlaceholder);
 
     /// The track as the level view builds it.

@@ -127,6 +127,12 @@ void MonsterUnlockPopupController::OnCancelClicked() {
 void MonsterUnlockPopupController::OnPopupHidden() {
     DestroyModels();
     _view.SetPictures(nullptr, nullptr, nullptr);
+    // The pictures stand in only for a missing 3D preview; kept, every monster ever unlocked would stay in memory.
+    if (_monstersService.GetUnlockIndex(_monsterType) >= 0)
+        for (SpriteReference* picture : {&_monstersService.GetSmallLoadableSprite(_monsterType),
+                                         &_monstersService.GetLargeLoadableSprite(_monsterType),
+                                         &_monstersService.GetMediumLoadableSprite(_monsterType)})
+            picture->Release();
     _monstersService.SaveMonstersState();
     DispatchEvent(GameEvents::Flash);
 }

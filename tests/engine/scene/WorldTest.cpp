@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qv;
@@ -128,6 +129,38 @@ TEST_F(WorldTest, SearchByTypeIsDepthFirstInSiblingOrderAndMatchesSubclasses) {
     EXPECT_EQ(root.GetComponentInChildren<Base>(), b.GetComponent<Base>());
     EXPECT_EQ(root.GetComponentInChildren<Base>(true), &deep);
     EXPECT_EQ(root.Find("a/a1"), &a1);
+}
+
+// Searches remember by class whether a component is a T and where the T lies in it: the answers must stay
+// those of a cast for every object of the class, a second base at an offset and a base that is no component
+// included.
+TEST_F(WorldTest, SearchByTypeAnswersAsACastForEveryObjectOfAClass) {
+    struct Named {
+        virtual ~Named() = default;
+        std::string name = "named";
+    };
+    struct Base : Component {};
+    struct Both : Base, Named {
+        explicit Both(std::string n) { name = std::move(n); }
+    };
+    struct Other : Component {};
+    for (const char* label : {"first", "second", "third"}) {
+        auto& o = world.CreateObject(label);
+        o.AddComponent<Other>();
+        auto& both = o.AddComponent<Both>(label);
+        SCOPED_TRACE(label);
+        EXPECT_EQ(o.GetComponent<Base>(), static_cast<Base*>(&both));
+        ASSERT_EQ(o.GetComponent<Named>(), static_cast<Named*>(&both));
+        EXPECT_EQ(o.GetComponent<Named>()->name, label);
+        EXPECT_EQ(o.GetComponents<Named>().size(), 1u);
+        EXPECT_EQ(o.GetComponent<Both>(), &both);
+        EXPECT_EQ(std::as_const(o).GetComponent<const Named>(), static_cast<const Named*>(&both));
+    }
+    auto& plain = world.CreateObject("plain");
+    plain.AddComponent<Base>();
+    EXPECT_EQ(plain.GetComponent<Named>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Both>(), nullptr);
+    EXPECT_NE(plain.GetComponent<Base>(), nullptr);
 }
 
 TEST_F(WorldTest, PoseWritesAreReadableAtOnceThroughTheHierarchy) {

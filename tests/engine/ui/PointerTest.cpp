@@ -185,3 +185,29 @@ TEST_F(PointerTest, NestedCanvasDrawsAndIsHitByItsOwnOrder) {
     EXPECT_EQ(list.vertices[6].position, Vec2(300, 300));  // the counter on top
     EXPECT_EQ(ui.Canvases().size(), 2u);                    // top-level ones only
 }
+
+// Canvases of one order draw in the order of the hierarchy, whatever order they were switched on in.
+TEST_F(PointerTest, CanvasesOfOneOrderDrawInHierarchyOrder) {
+    Canvas& first = MakeCanvas("First", UiLayer::Popup(0));
+    Canvas& second = MakeCanvas("Second", UiLayer::Popup(0));
+    Canvas& below = MakeCanvas("Below", UiLayer::HeadsUp);
+    Box(first.Owner(), "a", {0, 0, 100, 100});
+    Box(second.Owner(), "b", {200, 0, 100, 100});
+    Box(below.Owner(), "c", {400, 0, 100, 100});
+    first.Owner().SetActive(false);
+    first.Owner().SetActive(true);
+    below.SetEnabled(false);
+    below.SetEnabled(true);
+
+    UiDrawList list;
+    ui.BuildDrawList(list, {1080, 1920});
+    ASSERT_EQ(list.vertices.size(), 12u);
+    EXPECT_EQ(list.vertices[0].position.x, 400);  // the lower order first
+    EXPECT_EQ(list.vertices[4].position.x, 0);
+    EXPECT_EQ(list.vertices[8].position.x, 200);
+
+    second.SetEnabled(false);
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_EQ(list.vertices.size(), 8u);
+    EXPECT_EQ(ui.Canvases().size(), 2u);
+}

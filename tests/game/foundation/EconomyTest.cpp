@@ -1,6 +1,11 @@
 #include "game/foundation/services/MultiplierService.h"
 #include "game/foundation/services/RewardsService.h"
 #include "game/foundation/services/UpgradesService.h"
+#include "game/foundation/settings/DailyGiftsSettings.h"
+#include "game/foundation/settings/EconomyRules.h"
+#include "game/foundation/settings/SettingsContainer.h"
+#include "game/foundation/settings/SkinShopSettings.h"
+#include "game/foundation/settings/WallsSettings.h"
 #include "game/foundation/utilities/FloatCompareExtensions.h"
 
 #include "StoreFixture.h"
@@ -134,6 +139,13 @@ TEST(UpgradesSettingsTest, TheShippedFileReadsAndBrokenRulesNameTheirField) {
         {R"({"RoundRule": [{"MinValue": 0, "Divider": 0}]})", "Divider is 0"},
         {R"({"PowerPriceBase": 0.1, "RoundRule": [{"MinValue": 0, "Divider": 5}]})", "first price below 1"},
         {R"({"MultiplierSteps": 0.2})", "MultiplierSteps: unknown key"},
+        // A price that reads "12.3K" must cost 12300: rounding no finer than the formatter shows.
+        {R"({"PriceFormatter": [{"MinValue": 10000, "Divider": 1000, "Format": "{0:0.#}K"}, {"MinValue": 0, "Divider": 1, "Format": "{0:0}"}],
+            "RoundRule": [{"MinValue": 1000, "Divider": 10}, {"MinValue": 0, "Divider": 1}]})",
+         "RoundRule[0].Divider: rounds amounts from 10000 to 10, finer than PriceFormatter shows them (steps of 100)"},
+        {R"({"PriceFormatter": [{"MinValue": 1000, "Divider": 1000, "Format": "{0:0}K"}, {"MinValue": 0, "Divider": 1, "Format": "{0:0}"}],
+            "RoundRule": [{"MinValue": 0, "Divider": 1}]})",
+         "RoundRule[0].Divider: rounds amounts from 1000 to 1"},
     };
     for (auto [text, message] : broken) {
         try {
@@ -144,6 +156,41 @@ TEST(UpgradesSettingsTest, TheShippedFileReadsAndBrokenRulesNameTheirField) {
             EXPECT_THAT(e.what(), HasSubstr(message)) << text;
         }
     }
+}
+
+TEST(EconomyRulesTest, ShownStepsFollowTheFormatsDecimals) {
+    const std::pair<FormatRuleData, double> cases[] = {
+        {{0, 1, "{0:0}"}, 1},          {{10000, 1000, "{0:0.#}K"}, 100}, {{1000000, 1000000, "{0:0.##}M"}, 10000},
+        {{0, 1, "{0:0.0}"}, 0.1},      {{0, 1000, "{0}K"}, 1000},        {{0, 1, "none"}, 0},
+    };
+    for (const auto& [rule, step] : cases) EXPECT_DOUBLE_EQ(ShownStep(rule), step) << rule.Format;
+}
+
+TEST(EconomyRulesTest, AcrossFilesTheWallsMatchTheMultipliersAndTheFirstHatAndGiftPay) {
+    auto check = [](auto edit) {
+        SettingsContainer settings("settings");
+        auto& upgrades = settings.Add<UpgradesSettings>();
+        upgrades.RoundRule = {{0, 1}};
+        settings.Add<WallsSettings>().TotalWalls = 10;
+        auto& shop = settings.Add<SkinShopSettings>();
+        shop.BasePriceMultiplier = 0.5f;
+        auto& gifts = settings.Add<DailyGiftsSettings>();
+        gifts.Rewards = {1, 2};
+        edit(settings);
+        try {
+            CheckEconomyAcrossFiles(settings);
+            return std::string();
+        } catch (const qv::RecordError& e) {
+            return std::string(e.what());
+        }
+    };
+    EXPECT_EQ(check([](SettingsContainer&) {}), "");
+    EXPECT_THAT(check([](SettingsContainer& s) { s.Get<WallsSettings>().TotalWalls = 9; }),
+                HasSubstr("UpgradesSettings.json: TotalMultipliers: must equal TotalWalls of WallsSettings.json (9)"));
+    EXPECT_THAT(check([](SettingsContainer& s) { s.Get<SkinShopSettings>().BasePriceMultiplier = 0.0001f; }),
+                HasSubstr("SkinShopSettings.json: BasePriceMultiplier: gives a first hat price below 1"));
+    EXPECT_THAT(check([](SettingsContainer& s) { s.Get<DailyGiftsSettings>().Rewards = {1, 0.001f}; }),
+                HasSubstr("DailyGiftsSettings.json: Rewards[1]: pays less than 1 gem"));
 }
 
 }  // namespace

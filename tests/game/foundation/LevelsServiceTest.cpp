@@ -94,6 +94,12 @@ TEST(LevelsSettingsTest, ShippedLoopsReadAndAuthoringKeepsIds) {
     EXPECT_EQ(advanced.FirstCycleLevelsCount(), 9);
     EXPECT_THROW(qv::FromJson<AdvancedLevelsLoopSettings>(qv::Json::Parse(R"({"SecondCycle": []})")), qv::RecordError);
     EXPECT_THROW(qv::FromJson<AdvancedLevelsLoopSettings>(qv::Json::Parse(R"({"SecondCycle": ["Regullar"]})")), qv::RecordError);
+    try {
+        qv::FromJson<AdvancedLevelsLoopSettings>(qv::Json::Parse(R"({"FirstCycle": ["Regular", "Creative"], "SecondCycle": ["Regular"]})"));
+        ADD_FAILURE() << "a Creative level was let into the loop";
+    } catch (const qv::RecordError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("FirstCycle: must not hold Creative"));
+    }
 
     LevelsSettings settings;
     settings.BonusLevels = Levels(2, 1);

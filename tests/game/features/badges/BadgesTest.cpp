@@ -229,5 +229,29 @@ TEST_F(BadgesTest, BadgesSwayByColumnAboutTheirFacingAngle) {
     EXPECT_NEAR(popup->SwayAngle(0, t), 180 + 4 * std::sin(2 * t), 1e-4);
 }
 
+TEST_F(BadgesTest, TheLastRowsLevelsStayClearOfThePanelsRim) {
+    // The game's six places: two rows, the lower row's captions nearest the rim.
+    qv::GameObject& root = scene->CreateObject("SixBadges");
+    auto& hud = UiKit::MakeCanvas(*scene, "SixBadgesHud", qv::ui::UiLayer::HeadsUp, &root);
+    BadgesViews six = BuildBadgesViews(*scene, root, hud.Owner(), &root, *sprites, 6);
+    auto& panel = static_cast<qv::ui::RectTransform&>(Named(six.Popup->Owner(), "Panel"));
+    const qv::UiRect rim = panel.ScreenRect();
+    const float unitsPerPixel = panel.SizeDelta().y / rim.height;
+    int captions = 0;
+    std::vector<qv::GameObject*> open{&six.Popup->Owner()};
+    while (!open.empty()) {
+        qv::GameObject* node = open.back();
+        open.pop_back();
+        for (size_t i = 0; i < node->ChildCount(); ++i) open.push_back(&node->Child(i));
+        if (node->Name() != "Level") continue;
+        const qv::UiRect label = node->GetComponent<qv::ui::RectTransform>()->ScreenRect();
+        const float below = std::min(rim.y + rim.height - (label.y + label.height), label.y - rim.y) * unitsPerPixel;
+        // The panel's rim is drawn about 20 units thick inside its edge; a caption nearer than 30 touches it.
+        EXPECT_GE(below, 30.0f) << "a caption " << below << " units from the panel's edge";
+        ++captions;
+    }
+    EXPECT_EQ(captions, 6);
+}
+
 }  // namespace
 }  // namespace Game::test::badges

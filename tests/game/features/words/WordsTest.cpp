@@ -393,6 +393,8 @@ TEST_F(WordsTest, TheLastLetterCompletesTheWordAndNoLetterStandsUntilTheNext) {
     EXPECT_EQ(words->CurrentLetterIndex, 5);
     EXPECT_TRUE(words->IsWordCompleted);
     EXPECT_TRUE(service->IsActive()) << "until the prize is claimed";
+    service->IncreaseLettersCounter();  // the debug keys count letters on a complete word too
+    EXPECT_EQ(words->CurrentLetterIndex, 5);
     EXPECT_FALSE(letters->ShouldShowLetter(later));
     environment.clock.Move(86400);
     Ticks(1);

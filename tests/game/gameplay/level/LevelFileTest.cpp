@@ -1,5 +1,6 @@
 #include "game/gameplay/level/LevelFile.h"
 
+#include "game/foundation/services/BaseLevelsService.h"
 #include "game/gameplay/effects/EnvironmentLooks.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,7 @@ LevelRules ShippedRules() {
 
 /// A small valid level; each case breaks one thing in it.
 const char* kValid = R"({
-  "Type": "Regular", "ID": 9, "MaxSquadSize": 2,
+  "Type": "Regular", "ID": 9, "Name": "Test Run", "Idea": "A saw after the chest.", "MaxSquadSize": 2,
   "Track": [{"Direction": "None", "Distance": 40}, {"Direction": "Right", "Distance": 10}, {"Direction": "None", "Distance": 30}],
   "Gates": [{"Color": "Blue", "MonsterIndex": "First", "Distance": 10}],
   "EvoGates": [{"Type": "Upgrade", "Distance": 30}],
@@ -70,6 +71,62 @@ TEST_F(LevelFileTest, TheShippedLevelsLoadAndLoopOverEveryLevel) {
         for (const qv::Vec3& p : level.Spline.Points) EXPECT_EQ(p.y, 0) << level.Name;
     }
     EXPECT_EQ(skies.size(), 5u);  // every look is used
+}
+
+/// What a level shows the player, by kind: a kind not met before is new to the player there.
+struct Kinds {
+    std::set<std::string> hazards, gates, looks;
+};
+
+Kinds KindsOf(const LevelData& level) {
+    Kinds kinds;
+    for (const ObstacleLevelData& o : level.Obstacles) kinds.hazards.insert(std::string(qv::EnumName(o.Type)));
+    for (const SpikesData& s : level.Spikes) kinds.hazards.insert("Spikes" + std::string(qv::EnumName(s.Size)));
+    for (const MonsterGateLevelData& g : level.Gates) kinds.gates.insert("Monster" + std::string(qv::EnumName(g.MonsterSize)));
+    for (const EvoGateLevelData& g : level.EvoGates)
+        kinds.gates.insert(std::string(qv::EnumName(g.Type)) + (g.IsMovable ? "Moving" : ""));
+    if (!level.ChestGates.empty()) kinds.gates.insert("Chest");
+    for (const ObjectLevelData& o : level.Objects)
+        if (o.Type == LevelObjectType::HealGate) kinds.gates.insert("Heal");
+    kinds.looks = {level.SkyLook, level.RoadLook};
+    return kinds;
+}
+
+TEST_F(LevelFileTest, TheCampaignIntroducesEachKindAloneOverItsFirstCycle) {
+    LevelsSettings settings = qv::ReadRecordFile<LevelsSettings>(fs::path(QV_SOURCE_DIR) / "content/settings/LevelsSettings.json");
+    LoadLevelFiles(kLevels, settings, ShippedRules());
+    EXPECT_GE(settings.RegularLevels.size(), 30u);
+    for (LevelType type : {LevelType::Boss, LevelType::Bonus, LevelType::Gym}) EXPECT_GE(settings.Levels(type)->size(), 6u);
+    ASSERT_FALSE(settings.IsAdvancedLevelsLoop) << "the campaign's order is read through the default loop";
+    const auto loop = qv::ReadRecordFile<DefaultLevelsLoopSettings>(fs::path(QV_SOURCE_DIR) / "content/settings/DefaultLevelsLoopSettings.json");
+    DefaultLevelsService service(settings, loop);
+    service.Initialize();
+
+    // In the order the player meets them: the first level sets the basics, and each later one brings at most
+    // one new hazard, one new gate and one new look, until every list has been played through once.
+    Kinds seen;
+    std::set<std::string> names;
+    int firstCycleLevels = 0;
+    for (int number = 0; number < 400; ++number) {
+        const LevelType type = service.GetLevelType(number);
+        if (!service.IsFirstCycle(number, type)) continue;
+        ++firstCycleLevels;
+        const LevelData& level = service.GetLevelData(number);
+        EXPECT_TRUE(names.insert(level.Name).second) << "two levels are called " << level.Name;
+        const Kinds kinds = KindsOf(level);
+        for (auto [met, shown, what] : {std::tuple{&seen.hazards, &kinds.hazards, "hazards"}, {&seen.gates, &kinds.gates, "gates"},
+                                        {&seen.looks, &kinds.looks, "looks"}}) {
+            std::vector<std::string> fresh;
+            for (const std::string& kind : *shown)
+                if (met->insert(kind).second) fresh.push_back(kind);
+            if (number > 0) EXPECT_LE(fresh.size(), 1u) << "level " << number << " (" << level.Name << ") brings new " << what;
+        }
+    }
+    EXPECT_EQ(static_cast<size_t>(firstCycleLevels), settings.RegularLevels.size() + settings.BossLevels.size() +
+                                                         settings.BonusLevels.size() + settings.GymLevels.size());
+    // By the end of the first cycle every kind the game builds has been met.
+    EXPECT_EQ(seen.hazards.size(), 7u + 3u);
+    EXPECT_EQ(seen.looks.size(), ShippedRules().Looks.size());
 }
 
 TEST_F(LevelFileTest, PlacesFollowTheTrackByDistanceAndOffset) {
@@ -117,6 +174,11 @@ TEST_F(LevelFileTest, BrokenLevelsNameTheFileTheFieldAndTheRule) {
         {R"("Type": "Regular")", R"("Type": "Boss")", "Pickups: must place at least four upgraders on a boss level"},
         {R"("Type": "Regular")", R"("Type": "Gym")", "Pickups: must place exactly two middle arenas on a gym level"},
         {R"("SkinPlaceholder": {"Distance": 25)", R"("SkinPlaceholder": {"Distance": 0)", "SkinPlaceholder.Distance: must lie off the origin"},
+        {R"("Pickups": [)", R"("Spikes": [{"Distance": 25, "Offset": 1}], "Pickups": [)", "ChestGates[0].Distance: must lie at least 10 m before Spikes[0]"},
+        {R"("Pickups": [)", R"("Pickups": [{"Type": "Arena", "Distance": 26}, )", "ChestGates[0].Distance: must lie at least 10 m before the middle arena of Pickups[0]"},
+        {R"("Pickups": [)", R"("Pickups": [{"Type": "Arena", "Distance": 40}, {"Type": "Arena", "Distance": 56}, )", "Obstacles[0].Distance: must not stand within 6 m after the middle arena of Pickups[1]"},
+        {R"("Name": "Test Run", )", "", "Name: must name the level"},
+        {R"("Idea": "A saw after the chest.")", R"("Idea": "A saw\nafter the chest.")", "Idea: must say the level's idea in one line"},
         {R"("ID": 9)", R"("ID": 9, "Colour": 1)", "Colour"},  // unknown keys are errors too
         {R"("ID": 9)", R"("ID": 9, "SkyLook": "Dawn", "RoadLook": "Noon")", R"(RoadLook: names the look "Noon", which is none of Dawn, Dusk)"},
     };

@@ -15,6 +15,7 @@
 
 #include "LevelFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Game::test::level {
@@ -36,7 +37,7 @@ protected:
                                                    evoGates, chestGates, healGates, obstacles, spheres, templates, *model);
         LevelRules rules;
         rules.Looks = LookNames(qv::ReadRecordFile<EnvironmentSettings>(fs::path(QV_SOURCE_DIR) / "content/settings/EnvironmentSettings.json"));
-        levels.level = ReadLevelFile(fs::path(QV_SOURCE_DIR) / "content/levels/Regular_02.json", rules).ToLevelData();
+        levels.level = ReadLevelFile(fs::path(QV_SOURCE_DIR) / "content/levels/Regular_11.json", rules).ToLevelData();
         boundLevel = &views.Level;
         boundObjects = factory.get();
         context = &MakeContext([](Zelmo::ContextBase& c) {
@@ -71,16 +72,22 @@ protected:
 
 TEST_F(LevelSceneTest, AShippedLevelStandsOnItsTrackAndReloadsFromThePools) {
     Load();
+    // The level with a chest of keys on its road: one view for every record.
+    const LevelData& level = levels.level;
+    auto objectsOf = [&](LevelObjectType type) {
+        return static_cast<size_t>(std::count_if(level.Objects.begin(), level.Objects.end(), [&](const ObjectLevelData& o) { return o.Type == type; }));
+    };
     EXPECT_EQ(monsterGates.size(), 3u);
-    EXPECT_EQ(evoGates.size(), 1u);
+    EXPECT_EQ(evoGates.size(), level.EvoGates.size());
     EXPECT_EQ(chestGates.size(), 1u);
-    EXPECT_EQ(obstacles.size(), 3u);
-    EXPECT_EQ(keys.size(), 3u);
-    EXPECT_EQ(healGates.size(), 1u);
+    EXPECT_EQ(obstacles.size(), level.Obstacles.size());
+    EXPECT_GE(keys.size(), 3u);
+    EXPECT_EQ(keys.size(), objectsOf(LevelObjectType::Key));
+    EXPECT_EQ(healGates.size(), objectsOf(LevelObjectType::HealGate));
     // Everything stands on the road: within its half width of the centre line, on the deck.
     for (const auto* gate : monsterGates) {
         EXPECT_NEAR(gate->Owner().Position().y, 0, 1e-4);
-        EXPECT_LT(road.GetOffset(gate->Owner().Position()), 0.01f);
+        EXPECT_LE(road.GetOffset(gate->Owner().Position()), RoadView::HalfWidth);
     }
     for (const auto* gem : gems) EXPECT_LE(road.GetOffset(gem->Owner().Position()), RoadView::HalfWidth);
     EXPECT_GT(views.Road.DeckRenderer().Mesh()->positions.size(), 0u);

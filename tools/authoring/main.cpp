@@ -1,0 +1,3 @@
+#include "tools/authoring/AuthoringScene.h"
+
+int main(int argc, char** argv) { return Game::Authoring::RunAuthoring(argc, argv); }

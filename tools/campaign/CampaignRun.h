@@ -1,0 +1,68 @@
+#pragma once
+// One bot's campaign: the playtest program plays it in a process of its own from a fresh save, and every level
+// it wins comes back as one record, with the process's resident memory as that level was left.
+//
+//     qv::CampaignJob job{.skill = "skilled", .levels = 100};
+//     std::vector<qv::Campaign> done = qv::RunCampaigns("build/release/playtest", 4711, {job}, 3);
+//     done[0].levels[10].rssMiB;          // memory as level 10 was left
+//     done[0].gaveUp;                     // set when the bot lost one level ten times, or got stuck
+//
+// The bots run side by side, `jobs` at a time; each is the same run as `play N SKILL` in a playtest script
+// with that seed, so a campaign replays exactly.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+/// A won level, as the bot reports it.
+struct CampaignLevel {
+    int level = 0;
+    std::string type{};
+    int attempts = 1;
+    int lostInBattle = 0;  // of the lost attempts, those lost in an arena
+    double seconds = 0;    // game time, start tap to the next level
+    int64_t gems = 0;      // the balance's change over the level, spending included
+    double multiplier = 0;
+    int64_t balance = 0;  // gems left as the next level comes
+    int powerLevel = 0;
+    int hatsOwned = 0;
+    double rssMiB = 0;  // the process's resident memory as the level was left
+};
+
+/// The level a bot gave up at: lost ten times, or no progress for two minutes.
+struct CampaignStop {
+    int level = -1;
+    int attempts = 0;
+    int lostInBattle = 0;
+    std::string message{};
+};
+
+struct CampaignJob {
+    std::string skill{};  // skilled, casual or idle
+    int levels = 0;     // wins asked for
+};
+
+struct Campaign {
+    std::string skill{};
+    std::vector<CampaignLevel> levels{};
+    std::optional<CampaignStop> gaveUp{};
+    double wallSeconds = 0;
+    /// What went wrong beyond the bot giving up (the program missing, an error in the game's log).
+    std::string failure{};
+};
+
+/// A line of the bot's output, or nothing when it is not a level's line.
+std::optional<CampaignLevel> ParseCampaignLevel(std::string_view line);
+/// The bot's giving up, read from the playtest's error output; nothing when it holds none.
+std::optional<CampaignStop> ParseCampaignStop(std::string_view errors);
+/// "VmRSS" of a process in MiB, 0 once it is gone.
+double ResidentMiBOf(int pid);
+
+/// Plays each job in a playtest process of its own, `jobs` at a time, and returns them in the order given.
+std::vector<Campaign> RunCampaigns(const std::string& playtest, uint64_t seed, const std::vector<CampaignJob>& work,
+                                   int jobs, const std::string& size = "540x960");
+
+}  // namespace qv

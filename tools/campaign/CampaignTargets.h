@@ -1,0 +1,33 @@
+#pragma once
+// What a campaign must show: the skilled bot wins every level it is asked to at the first attempt, the casual
+// bot wins most of its first levels at once and every one within its attempts, the idle bot wins only what
+// has neither an obstacle nor a battle (the bonus levels), and memory stays flat over the skilled run.
+//
+//     qv::CampaignVerdict verdict = qv::JudgeCampaigns(campaigns, {});
+//     for (auto& miss : verdict.misses) std::puts(miss.c_str());   // empty: every target met
+#include "tools/campaign/CampaignRun.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct CampaignTargets {
+    int skilledLevels = 100;
+    int casualLevels = 40;
+    /// Of the casual bot's first `casualLevels`, how many it wins at the first attempt.
+    int casualFirstTryMin = 26;
+    int casualFirstTryMax = 36;
+    /// The skilled run's resident memory may grow at most this much from `memoryFromLevel` to its last level.
+    double memoryGrowthMiB = 10;
+    int memoryFromLevel = 10;
+};
+
+struct CampaignVerdict {
+    std::vector<std::string> summary;  // a line a bot, and the memory
+    std::vector<std::string> misses;   // a line a target missed
+};
+
+CampaignVerdict JudgeCampaigns(const std::vector<Campaign>& campaigns, const CampaignTargets& targets);
+
+}  // namespace qv
