@@ -71,8 +71,9 @@ TournamentButtonView& BuildButton(qv::GameObject& headsUp, qv::ui::SpriteLibrary
     Picture(body.Rect->Owner(), "Icon", sprites, "icon_trophy", {112, 112}, {0, 26});
     auto& place = Label(body.Rect->Owner(), "Place", "#1", 46, {160, 56}, {0, -44});
     place.SetBestFit(true, 24);
-    // The time left on a dark plate under the button.
-    auto& plate = Picture(root.Owner(), "TimerPlate", sprites, "balance_back", {236, 62}, {0, -88});
+    // The time left on a dark plate tucked under the button's lower edge, as on the words button below, so the
+    // plate reads as part of this button and leaves a clear gap above the next one.
+    auto& plate = Picture(root.Owner(), "TimerPlate", sprites, "balance_back", {236, 62}, {0, -72});
     plate.SetPreserveAspect(false);
     auto& timerText = Label(plate.Owner(), "Timer", "00m:00s", 34, {220, 50}, {0, 1}, Gold);
     timerText.SetBestFit(true, 20);

@@ -26,7 +26,7 @@ struct TournamentViews {
 };
 
 /// Where the button's slot stands: its middle, from the top-right corner, in reference units.
-inline constexpr qv::Vec2 kTournamentButtonPosition{-120, -761};
+inline constexpr qv::Vec2 kTournamentButtonPosition{-120, -751};
 
 TournamentViews BuildTournamentViews(qv::Scene& scene, qv::GameObject& headsUp, qv::GameObject* popups,
                                      qv::ui::SpriteLibrary& sprites, const TournamentSettings& settings);

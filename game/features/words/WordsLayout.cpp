@@ -185,10 +185,11 @@ WordsPopupView& BuildPopup(qv::Scene& scene, qv::GameObject* popups, qv::ui::Spr
 WordsPreviewRootView& BuildPreview(qv::GameObject& headsUp, qv::ui::SpriteLibrary& sprites) {
     auto& area = UiKit::Stretch(headsUp, "WordsPreview");
     area.Owner().AddComponent<qv::ui::SafeArea>();
-    // Just off the right edge at X 0; it slides in by its own width, between the buttons down the right side.
+    // Just off the right edge at X 0; it slides in by its own width over the words button's own row, so the
+    // tournament button above, whose stars fly at the same moment after a level, stays in view.
     const int boxes = WordsSettings::MaxWordLength;
     const float width = boxes * kStripBox + (boxes + 1) * kStripGap;
-    auto& strip = Element(area.Owner(), "Strip", {1, 1}, {width, kStripHeight}, {0, -715}, {0, 0.5f});
+    auto& strip = Element(area.Owner(), "Strip", {1, 1}, {width, kStripHeight}, {0, -1008}, {0, 0.5f});
     auto& back = Picture(strip.Owner(), "Back", sprites, "panel_inner", {width, kStripHeight}, {0, 0});
     back.SetPreserveAspect(false);
     back.Owner().GetComponent<qv::ui::RectTransform>()->Stretch();
