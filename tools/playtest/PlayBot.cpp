@@ -307,6 +307,11 @@ void PlayBot::HandlePopup(const PlayState& state) {
     if (*state.popup == "Bonus" && _skill != BotSkill::Idle)
         for (const auto& button : state.buttons)
             if (Contains(button, "playvideo")) name = button;
+    // Once the missions' big prize is reached, no mission can be claimed until it is: the board shakes its
+    // button instead, and a player takes the prize first.
+    if (*state.popup == "Missions")
+        for (const auto& button : state.buttons)
+            if (Contains(button, "bestprize")) name = button;
     if (name) {
         if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), *name, _session.ScreenSize())) {
             _popupSeconds = 0;

@@ -3,14 +3,15 @@
 // Building a level takes copies from the pools before making new ones, and tearing it down returns them all,
 // so after the first levels a level is built without creating scene objects.
 //
-//     ObjectsFactory objects{levelView, lists..., templates, model, letters};
+//     ObjectsFactory objects{levelView, lists..., templates, model};
 //     objects.CreateMonsterGate(record, capacity);    // a pooled gate, initialised and posed
 //     GemView& gem = objects.Instantiate<GemView>();
 //     objects.Clear();                                 // every copy back in its pool; shared lists emptied
 //
 // The shared lists given at construction are the ones the gameplay controllers read: the factory appends each
 // object it places and empties them on Clear. Kinds whose views live elsewhere (middle arenas, word letters)
-// join with RegisterFactory, naming the level object they are placed for.
+// join with RegisterFactory where their views are known (the arenas in the root context, the letter under
+// the level's letter place by the word's letters controller), naming the level object they are placed for.
 // Lifetime: one for the scene, made by the root context; layers appear on first use under the level view.
 #include "framework/core/TypeName.h"
 #include "framework/core/ViewCollections.h"
