@@ -1,5 +1,7 @@
 #include "engine/preferences/PreferencesStore.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -138,18 +140,27 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view f
     return found == _values.end() ? std::string(fallback) : found->second;
 }
 
+void PreferencesStore::DropUnreadable(std::string_view key, std::string_view type) const {
+    auto found = _values.find(key);
+    Log::Warning("{}: key '{}' holds '{}', not {}: it reads as missing", _path.string(), key, found->second, type);
+    _values.erase(found);
+    _pending.insert_or_assign(std::string(key), std::nullopt);
+}
+
 int32_t PreferencesStore::GetInt(std::string_view key, int32_t fallback) const {
     auto found = _values.find(key);
     if (found == _values.end()) return fallback;
     if (auto value = ParseInteger<int32_t>(found->second)) return *value;
-    throw PreferencesError(fmt::format("{}: key '{}' holds '{}', not a 32-bit integer", _path.string(), key, found->second));
+    DropUnreadable(key, "a 32-bit integer");
+    return fallback;
 }
 
 int64_t PreferencesStore::GetLong(std::string_view key, int64_t fallback) const {
     auto found = _values.find(key);
     if (found == _values.end()) return fallback;
     if (auto value = ParseInteger<int64_t>(found->second)) return *value;
-    throw PreferencesError(fmt::format("{}: key '{}' holds '{}', not a 64-bit integer", _path.string(), key, found->second));
+    DropUnreadable(key, "a 64-bit integer");
+    return fallback;
 }
 
 float PreferencesStore::GetFloat(std::string_view key, float fallback) const {
@@ -158,9 +169,9 @@ float PreferencesStore::GetFloat(std::string_view key, float fallback) const {
     const std::string& text = found->second;
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw PreferencesError(fmt::format("{}: key '{}' holds '{}', not a number", _path.string(), key, text));
-    return value;
+    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
+    DropUnreadable(key, "a number");
+    return fallback;
 }
 
 void PreferencesStore::Stage(std::string_view key, std::optional<std::string> value) {

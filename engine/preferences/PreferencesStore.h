@@ -49,10 +49,13 @@ public:
     bool HasKey(std::string_view key) const;
     std::optional<std::string> GetString(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view fallback) const;
-    /// `fallback` when the key is missing; throws PreferencesError when its value is not a 32-bit integer.
+    /// `fallback` when the key is missing. A value that is not a 32-bit integer (damaged, or edited) reads as
+    /// missing too: it is logged with a warning and dropped from the store, so that the next save removes it
+    /// and a later start reads the key cleanly.
     int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    /// As GetInt, for 64-bit integers.
     int64_t GetLong(std::string_view key, int64_t fallback = 0) const;
-    /// `fallback` when the key is missing; throws PreferencesError when its value is not a finite number.
+    /// As GetInt, for finite numbers.
     float GetFloat(std::string_view key, float fallback = 0) const;
 
     void SetString(std::string_view key, std::string_view value);
@@ -85,6 +88,8 @@ private:
 
     [[noreturn]] void Fail(std::string_view action) const;
     void Stage(std::string_view key, std::optional<std::string> value);
+    /// Logs and drops a value that does not read as `type`.
+    void DropUnreadable(std::string_view key, std::string_view type) const;
     void Open();
     /// Journal mode, table and statements; false when the disk refuses them (they are tried again at the next
     /// save), throws PreferencesError for any other failure.
@@ -95,9 +100,10 @@ private:
 
     std::filesystem::path _path;
     std::unique_ptr<Database> _db;
-    std::map<std::string, std::string, std::less<>> _values;
+    // Mutable: a read drops a value that does not read as its type, as if it had never been saved.
+    mutable std::map<std::string, std::string, std::less<>> _values;
     // Changes since the last save: a value to write, or empty to delete. _clearAll empties the table first.
-    std::map<std::string, std::optional<std::string>, std::less<>> _pending;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> _pending;
     bool _clearAll = false;
     bool _setUp = false;
     bool _saveFailing = false;

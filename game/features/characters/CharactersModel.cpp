@@ -18,7 +18,10 @@ CharactersModel::CharactersModel(CharactersSettings& settings, StorageUtil& stor
 }
 
 void CharactersModel::LoadState() {
-    std::unique_ptr<CharactersModelData> stored = _storage.LoadData<CharactersModelData>(kKey);
+    LoadOutcome outcome = LoadOutcome::Absent;
+    std::unique_ptr<CharactersModelData> stored = _storage.LoadData<CharactersModelData>(kKey, &outcome);
+    // An unreadable text gives way to the fresh model at once, so the key reads cleanly from the next start.
+    if (outcome == LoadOutcome::Unreadable) SaveState();
     if (!stored) return;
     _activeSkinIndex = stored->ActiveSkinIndex;
     std::fill(_temporary.begin(), _temporary.end(), false);

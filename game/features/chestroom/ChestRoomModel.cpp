@@ -74,8 +74,11 @@ void ChestRoomModel::CopyFrom(const ChestRoomModel* other) {
 }
 
 void ChestRoomModel::LoadPlayerState() {
-    std::unique_ptr<ChestRoomModel> stored = _storage->LoadData<ChestRoomModel>(ChestRoomStateKey);
+    LoadOutcome outcome = LoadOutcome::Absent;
+    std::unique_ptr<ChestRoomModel> stored = _storage->LoadData<ChestRoomModel>(ChestRoomStateKey, &outcome);
     CopyFrom(stored.get());
+    // An unreadable text gives way to the fresh model at once, so the key reads cleanly from the next start.
+    if (outcome == LoadOutcome::Unreadable) SavePlayerState();
 }
 
 void ChestRoomModel::SavePlayerState() {

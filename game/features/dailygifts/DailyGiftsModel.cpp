@@ -40,7 +40,10 @@ DailyGiftsModel::DailyGiftsModel(DailyGiftsSettings& settings, StorageUtil& stor
     : _settings(settings), _storage(storage), _environment(environment), _lastVisitDate(DateTimeUtil::Now(environment.clock)) {}
 
 void DailyGiftsModel::LoadState() {
-    std::unique_ptr<DailyGiftsModelData> stored = _storage.LoadData<DailyGiftsModelData>(kKey);
+    LoadOutcome outcome = LoadOutcome::Absent;
+    std::unique_ptr<DailyGiftsModelData> stored = _storage.LoadData<DailyGiftsModelData>(kKey, &outcome);
+    // An unreadable text gives way to the fresh model at once, so the key reads cleanly from the next start.
+    if (outcome == LoadOutcome::Unreadable) SaveState();
     if (!stored) return;
     _lastVisitDateString = stored->LastVisitDateString;
     // A chain edited or left by a longer week is kept inside the days there are.

@@ -79,7 +79,10 @@ MissionsModel::MissionsModel(MissionsSettings& settings, StorageUtil& storage, q
 }
 
 void MissionsModel::LoadState() {
-    std::unique_ptr<MissionsModelData> stored = _storage.LoadData<MissionsModelData>(kKey);
+    LoadOutcome outcome = LoadOutcome::Absent;
+    std::unique_ptr<MissionsModelData> stored = _storage.LoadData<MissionsModelData>(kKey, &outcome);
+    // An unreadable text gives way to the fresh model at once, so the key reads cleanly from the next start.
+    if (outcome == LoadOutcome::Unreadable) SaveState();
     if (!stored) return;
     _nextMissionIndex = std::max(0, stored->NextMissionIndex);
     _bestPrizeProgress = std::clamp(stored->BestPrizeProgress, 0, std::max(0, _settings.BestPrizeChain));

@@ -206,7 +206,10 @@ void SkinShopModel::SetSkinState(SkinType type, SkinRarity rarity, int index, Sk
 }
 
 void SkinShopModel::LoadState() {
-    std::unique_ptr<SkinShopModelData> saved = _storage.LoadData<SkinShopModelData>(ShopStateKey);
+    LoadOutcome outcome = LoadOutcome::Absent;
+    std::unique_ptr<SkinShopModelData> saved = _storage.LoadData<SkinShopModelData>(ShopStateKey, &outcome);
+    // An unreadable text gives way to the fresh model at once, so the key reads cleanly from the next start.
+    if (outcome == LoadOutcome::Unreadable) SaveState();
     if (!saved) return;
     for (const SkinShopBundleRecord& bundle : saved->_bundles)
         for (const SkinDataRecord& record : bundle._skins) {

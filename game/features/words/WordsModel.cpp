@@ -43,7 +43,10 @@ std::unique_ptr<WordsModelData> WordsModelData::FromSaveJson(const qv::Json& jso
 }
 
 void WordsModel::Load() {
-    std::unique_ptr<WordsModelData> stored = _storage.LoadData<WordsModelData>(kKey);
+    LoadOutcome outcome = LoadOutcome::Absent;
+    std::unique_ptr<WordsModelData> stored = _storage.LoadData<WordsModelData>(kKey, &outcome);
+    // An unreadable text gives way to the fresh model at once, so the key reads cleanly from the next start.
+    if (outcome == LoadOutcome::Unreadable) Save();
     if (!stored) return;
     static_cast<WordsModelData&>(*this) = *stored;
     // An edited save cannot put the next letter before the word's start.

@@ -59,7 +59,8 @@ qv::Json MonsterProgressData::ToSaveJson() const {
     members.emplace_back("LastTeamLevel", LastTeamLevel);
     members.emplace_back("LastBossTeamLevel", LastBossTeamLevel);
     members.emplace_back("BossCounter", BossCounter);
-    members.emplace_back("UnlockProgress", SaveJson::Float(UnlockProgress));
+    // Steps that do not divide 1 (three of 0.34) pass it; full is 1, which is all a load accepts.
+    members.emplace_back("UnlockProgress", SaveJson::Float(std::min(UnlockProgress, 1.0f)));
     members.emplace_back("IsOffered", IsOffered);
     return qv::Json(std::move(members));
 }

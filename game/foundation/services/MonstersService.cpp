@@ -224,8 +224,7 @@ float MonstersService::GetProgressStep(MonsterType type) const {
 Zelmo::FloatRange MonstersService::UpdateMonsterProgress(MonsterType type) {
     MonsterProgressData& entry = Entry(type);
     const float before = entry.UnlockProgress;
-    // Full is 1: steps that do not divide it (three of 0.34) would save a value that no load accepts.
-    entry.UnlockProgress = std::min(before + GetProgressStep(type), 1.0f);
+    entry.UnlockProgress = before + GetProgressStep(type);
     _state.SaveState();
     return {before, entry.UnlockProgress};
 }

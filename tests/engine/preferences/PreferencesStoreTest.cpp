@@ -1,5 +1,6 @@
 #include "engine/preferences/PreferencesStore.h"
 
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 
 #include <fmt/format.h>
@@ -50,19 +51,28 @@ TEST_F(PreferencesStoreTest, SavedValuesOfEveryTypeReadBackAfterReopening) {
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db"));
 }
 
-TEST_F(PreferencesStoreTest, WrongTypesAreErrorsNamingTheKey) {
-    PreferencesStore store(folder);
-    store.SetString("gems", "lots");
-    store.SetLong("big", 5'000'000'000LL);
-    try {
-        store.GetInt("gems");
-        ADD_FAILURE() << "text is not an integer";
-    } catch (const PreferencesError& e) {
-        EXPECT_NE(std::string(e.what()).find("key 'gems' holds 'lots'"), std::string::npos) << e.what();
+TEST_F(PreferencesStoreTest, AValueOfTheWrongTypeReadsAsMissingIsNamedAndIsGoneAfterTheNextSave) {
+    {
+        PreferencesStore store(folder);
+        store.SetString("gems", "lots");
+        store.SetLong("big", 5'000'000'000LL);
+        store.SetString("ratio", "nan");
+        store.SetString("kept", "7");
+        store.Save();
     }
-    EXPECT_THROW(store.GetInt("big"), PreferencesError) << "does not fit in 32 bits";
-    EXPECT_THROW(store.GetFloat("gems"), PreferencesError);
+    PreferencesStore store(folder);
+    LogCapture warnings(LogLevel::Warning);
+    EXPECT_EQ(store.GetInt("gems", 3), 3);
+    ASSERT_EQ(warnings.Messages().size(), 1u);
+    EXPECT_NE(warnings.Messages()[0].find("key 'gems' holds 'lots'"), std::string::npos) << warnings.Messages()[0];
+    EXPECT_FALSE(store.HasKey("gems"));
+    EXPECT_EQ(store.GetInt("big", -1), -1) << "does not fit in 32 bits";
+    EXPECT_EQ(store.GetFloat("ratio", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetInt("kept"), 7);
     EXPECT_THROW(store.SetFloat("nan", std::nanf("")), PreferencesError);
+    store.Save();
+    PreferencesStore reopened(folder);
+    EXPECT_EQ(reopened.KeyCount(), 1u) << "only the readable value is left";
 }
 
 TEST_F(PreferencesStoreTest, DeletesReachTheDiskAtTheNextSave) {

@@ -142,10 +142,10 @@ TEST_F(MonstersServiceTest, UnlockStepsBossesCompanionsAndOffers) {
     const Zelmo::FloatRange progress = monsters.UpdateMonsterProgress(T::Mole);
     EXPECT_FLOAT_EQ(progress.Min, 0);
     EXPECT_FLOAT_EQ(progress.Max, 0.5f);
-    // Progress fills up to 1 and no further: a step past it would save a value that loads with a repair.
+    // Past full, the fill takes the value as it is, but the save holds 1: a load takes nothing above it.
     monsters.UpdateMonsterProgress(T::Mole);
-    EXPECT_FLOAT_EQ(monsters.UpdateMonsterProgress(T::Mole).Max, 1);
-    EXPECT_FLOAT_EQ(monsters.GetMonsterUnlockProgress(T::Mole), 1);
+    EXPECT_FLOAT_EQ(monsters.UpdateMonsterProgress(T::Mole).Max, 1.5f);
+    EXPECT_THAT(Stored("MonstersState"), ::testing::HasSubstr(R"("UnlockProgress":1.0,)"));
 
     EXPECT_EQ(monsters.GetBossMonster(), T::Mole);
     EXPECT_EQ(monsters.GetBossCounter(T::Mole), 1);
