@@ -22,6 +22,7 @@ public:
 
     void Draw(GameSession& session);
     const RenderStats& Stats() const { return _renderer.Stats(); }
+    RenderResidency Residency() const { return _renderer.Residency(); }
     Display& GetDisplay() { return _display; }
 
 private:

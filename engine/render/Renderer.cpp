@@ -40,6 +40,13 @@ namespace qv {
 namespace {
 
 constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this many pictures
+// GPU copies of meshes and images still alive but not drawn for kFramesKept pictures are kept up to these sizes,
+// so that what comes back soon (a pooled monster, a popup reopened) is not uploaded again. Larger budgets let
+// a long session grow by what each level meets; smaller ones upload more often when levels share models. The
+// interface's sprites, uploaded up front so that no popup waits for its images, take about 6 MiB: the images'
+// budget leaves them be.
+constexpr size_t kIdleMeshBytes = size_t(4) << 20;
+constexpr size_t kIdleTextureBytes = size_t(16) << 20;
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
@@ -98,6 +105,7 @@ struct GpuLevel {
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the index traffic
     float cellSize = 0;                  // metres in the mesh's space that vertices were merged over; 0: full detail
+    size_t bytes = 0;                    // of its vertex and index buffers
 
     void Release() {
         glDeleteVertexArrays(1, &vao);
@@ -121,6 +129,12 @@ struct GpuMesh {
         levels.clear();
     }
 
+    size_t Bytes() const {
+        size_t bytes = 0;
+        for (const GpuLevel& level : levels) bytes += level.bytes;
+        return bytes;
+    }
+
     /// The coarsest level whose merge cell spans at most kLodPixels at `pixelsPerMetre` (of the mesh's space).
     const GpuLevel* LevelFor(float pixelsPerMetre) const {
         const GpuLevel* best = &levels.front();
@@ -138,6 +152,8 @@ struct GpuTexture {
     GLenum format = 0;
     bool halved = false;
     uint64_t lastUsed = 0;
+
+    size_t Bytes() const { return size_t(size.x) * size_t(size.y) * (format == GL_RED ? 1 : 4); }
 };
 
 /// Half the texels a side (odd sides round up), each the average of up to 2 x 2 below it, colour weighted by
@@ -478,6 +494,8 @@ struct Renderer::Impl {
             glBufferData(GL_ARRAY_BUFFER, posed.size() * sizeof(GpuSkinnedVertex), posed.data(), GL_STATIC_DRAW);
         else
             glBufferData(GL_ARRAY_BUFFER, plain.size() * sizeof(GpuVertex), plain.data(), GL_STATIC_DRAW);
+        level.bytes = skinned ? posed.size() * sizeof(GpuSkinnedVertex) : plain.size() * sizeof(GpuVertex);
+        level.bytes += indices.size() * (n <= 65535 ? sizeof(uint16_t) : sizeof(uint32_t));
         glGenBuffers(1, &level.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, level.ibo);
         if (n <= 65535) {
@@ -585,21 +603,62 @@ struct Renderer::Impl {
             mesh.levels.push_back(UploadLevel(level.mesh, level.mesh.indices, source->IsSkinned(), level.cellSize));
     }
 
+    /// Frees the GPU copies of what is gone, and bounds what is kept of what is alive but no longer drawn.
+    /// Models stay loaded between levels (their caches and pools hold them), so dropping only the copies of
+    /// freed meshes let every level add the copies of what it met: on a software rasteriser that is the
+    /// process's own memory, a few MiB a level. Past the budget the least recently drawn go first; a copy
+    /// dropped this way is uploaded again, with its coarser copies remade, if it is ever drawn again.
     void DropUnused() {
+        std::vector<std::pair<uint64_t, const MeshData*>> idleMeshes;
+        size_t idleMeshBytes = 0;
         for (auto it = meshes.begin(); it != meshes.end();) {
-            if (it->second.source.expired() && frame - it->second.lastUsed > kFramesKept) {
-                it->second.Release();
+            GpuMesh& mesh = it->second;
+            if (frame - mesh.lastUsed <= kFramesKept) {
+                ++it;
+            } else if (mesh.source.expired()) {
+                mesh.Release();
                 it = meshes.erase(it);
             } else {
+                idleMeshes.emplace_back(mesh.lastUsed, it->first);
+                idleMeshBytes += mesh.Bytes();
                 ++it;
             }
         }
+        if (idleMeshBytes > kIdleMeshBytes) {
+            std::stable_sort(idleMeshes.begin(), idleMeshes.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [lastUsed, key] : idleMeshes) {
+                if (idleMeshBytes <= kIdleMeshBytes) break;
+                auto it = meshes.find(key);
+                idleMeshBytes -= it->second.Bytes();
+                it->second.Release();
+                meshes.erase(it);
+            }
+        }
+        std::vector<std::pair<uint64_t, const Image*>> idleTextures;
+        size_t idleTextureBytes = 0;
         for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.source.expired() && frame - it->second.lastUsed > kFramesKept) {
-                glDeleteTextures(1, &it->second.id);
+            GpuTexture& t = it->second;
+            if (frame - t.lastUsed <= kFramesKept) {
+                ++it;
+            } else if (t.source.expired()) {
+                glDeleteTextures(1, &t.id);
                 it = textures.erase(it);
             } else {
+                idleTextures.emplace_back(t.lastUsed, it->first);
+                idleTextureBytes += t.Bytes();
                 ++it;
+            }
+        }
+        if (idleTextureBytes > kIdleTextureBytes) {
+            std::stable_sort(idleTextures.begin(), idleTextures.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [lastUsed, key] : idleTextures) {
+                if (idleTextureBytes <= kIdleTextureBytes) break;
+                auto it = textures.find(key);
+                idleTextureBytes -= it->second.Bytes();
+                glDeleteTextures(1, &it->second.id);
+                textures.erase(it);
             }
         }
     }
@@ -738,6 +797,24 @@ void Renderer::Prepare(const std::vector<ImagePtr>& images) {
 void Renderer::FinishDetailLevels() {
     DetailLevels::Shared().WaitIdle();
     _impl->AdoptCoarserCopies();
+}
+
+RenderResidency Renderer::Residency() const {
+    const Impl& d = *_impl;
+    RenderResidency r;
+    for (const auto& [key, mesh] : d.meshes) {
+        ++r.meshes;
+        r.meshLevels += static_cast<int>(mesh.levels.size());
+        r.meshBytes += mesh.Bytes();
+    }
+    for (const auto& [key, tex] : d.textures) {
+        ++r.textures;
+        r.textureBytes += tex.Bytes();
+    }
+    r.programs = 7;  // outline, shadow (plain and skinned), sky, particles, interface
+    for (const auto& program : d.lit) r.programs += program ? 1 : 0;
+    for (const auto& program : d.litSkinned) r.programs += program ? 1 : 0;
+    return r;
 }
 
 namespace {

@@ -9,7 +9,9 @@
 //
 // Lifetime: create after the Display and destroy before it; the renderer's GPU objects live in its context.
 // Meshes and images are uploaded on first sight and again when an Image's version rises; their GPU copies are
-// dropped a few pictures after the last renderer that used them lets go. On a screen half the 1080 x 1920
+// dropped a few pictures after the last renderer that used them lets go. Copies of what is still alive but not
+// drawn (a pooled monster, a model a cache keeps) stay within a budget, least recently drawn going first, and
+// are uploaded again if drawn again: what a level meets does not pile up over a long session. On a screen half the 1080 x 1920
 // reference or smaller, images marked `referenceScale` keep half their texels a side; images of alpha alone keep
 // one channel.
 //
@@ -47,6 +49,16 @@ struct RenderStats {
     int particles = 0;
 };
 
+/// What a renderer keeps on the card between pictures.
+struct RenderResidency {
+    int meshes = 0;          // meshes with GPU copies
+    int meshLevels = 0;      // their levels of detail, each a vertex array and two buffers
+    int textures = 0;
+    int programs = 0;        // linked shader programs
+    size_t meshBytes = 0;    // vertex and index buffers
+    size_t textureBytes = 0; // texels
+};
+
 class Renderer {
 public:
     explicit Renderer(Display& display);
@@ -57,6 +69,8 @@ public:
     /// Draws one picture of `world` (and `ui` on top, if given) into the display's target.
     void Draw(const World& world, const UiDrawList* ui);
     const RenderStats& Stats() const { return _stats; }
+    /// Counts what is on the card now. On a software rasteriser all of it is the process's own memory.
+    RenderResidency Residency() const;
     /// Waits for the coarser copies of every mesh asked for so far and uploads those of the meshes drawn.
     /// Dense meshes get those copies on a worker thread and draw at full detail until they arrive.
     void FinishDetailLevels();

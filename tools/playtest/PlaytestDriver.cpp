@@ -227,6 +227,15 @@ Json PlaytestDriver::Stats() const {
     stats["trianglesMax"] = _trianglesMax;
     stats["objects"] = static_cast<int64_t>(_session.GetWorld().ObjectCount());
     stats["rssMiB"] = std::round(ResidentMiB() * 10) / 10;
+    if (_renderer) {
+        // What the renderer keeps on the card: a climb here over many levels is uploads never let go.
+        const RenderResidency r = _renderer->Residency();
+        stats["gpuMeshes"] = r.meshes;
+        stats["gpuTextures"] = r.textures;
+        stats["gpuPrograms"] = r.programs;
+        stats["gpuMeshMiB"] = std::round(double(r.meshBytes) / 1048576.0 * 10) / 10;
+        stats["gpuTextureMiB"] = std::round(double(r.textureBytes) / 1048576.0 * 10) / 10;
+    }
     return stats;
 }
 

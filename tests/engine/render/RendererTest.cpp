@@ -415,3 +415,41 @@ TEST_F(RenderFixture, SpritePixelsAreFreedOnceUploadedAndReadBackForAnotherRende
     EXPECT_EQ(drawn->Pixels().size(), size_t(128) * 128 * 4);
     std::filesystem::remove(file);
 }
+
+TEST_F(RenderFixture, WhatEachLevelUploadedDoesNotPileUpOnTheCardWhileItsOwnersKeepItAlive) {
+    // Like the game's model caches and pools: every level's meshes and images stay alive after the level, on
+    // objects switched off. Their GPU copies must not add up level after level.
+    material->color = {1, 0.4f, 0.2f, 1};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 at[4] = {{10, 10}, {40, 10}, {40, 40}, {10, 40}};
+    std::vector<MeshPtr> kept;
+    std::vector<ImagePtr> images;
+    std::vector<GameObject*> levels;
+    RenderResidency most;
+    size_t allMeshBytes = 0, allTextureBytes = 0;
+    for (int level = 0; level < 16; ++level) {
+        kept.push_back(std::make_shared<const MeshData>(MeshShapes::Sphere(1, Vec4(1), 192, 120)));
+        auto image = std::make_shared<Image>(1024, 1024);
+        std::fill(image->MutablePixels().begin(), image->MutablePixels().end(), uint8_t(200));
+        images.push_back(image);
+        levels.push_back(&Add(kept.back(), {0, 0, 0}).Owner());
+        UiDrawList ui;
+        ui.AddQuad(images.back(), at, uv, Vec4(1));
+        for (int picture = 0; picture < 5; ++picture) Draw(&ui);
+        const RenderResidency now = renderer.Residency();
+        if (level == 0) allMeshBytes = now.meshBytes, allTextureBytes = now.textureBytes;
+        most.meshBytes = std::max(most.meshBytes, now.meshBytes);
+        most.textureBytes = std::max(most.textureBytes, now.textureBytes);
+        levels.back()->SetActive(false);
+    }
+    // Keeping every level's copies would come to sixteen times the first level's.
+    EXPECT_LT(most.meshBytes, allMeshBytes * 8) << "mesh copies pile up";
+    EXPECT_LT(most.textureBytes, allTextureBytes * 8) << "textures pile up";
+    EXPECT_LT(renderer.Residency().meshes, 16);
+
+    // A mesh whose copy was let go draws as before when its object comes back.
+    levels.front()->SetActive(true);
+    Image image = Draw();
+    EXPECT_GT(At(image, 90, 160).r, 150);
+    EXPECT_GT(At(image, 90, 160).r, At(image, 90, 160).b + 40);
+}

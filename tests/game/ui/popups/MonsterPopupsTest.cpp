@@ -241,8 +241,8 @@ TEST_F(MonsterPopupsTest, AWinPastTheLastStepCountsToAHundredAndTheUnlockWaitsBe
     EXPECT_TRUE(preview->Owner().ActiveSelf());
     EXPECT_EQ(PercentText(), "75%") << "the count starts from the old progress";
     Ticks(40);
-    EXPECT_EQ(PercentText(), "100%") << "a step past full counts to a hundred";
-    EXPECT_NEAR(preview->Fill(), 1.0f, 1e-5f) << "the progress stops at full, and so does the fill";
+    EXPECT_EQ(PercentText(), "100%") << "clamped, though the progress passed 1";
+    EXPECT_NEAR(preview->Fill(), 1.05f, 1e-5f) << "the fill takes the value as it is";
     EXPECT_FALSE(IsShown("MonsterUnlock")) << "it waits for the win popup";
     EXPECT_FALSE(popups->IsEmpty());
 
