@@ -33,6 +33,7 @@ using namespace PopupKit;
 constexpr float kLabelX = -490;     // left edge of a row's label
 constexpr float kLabelWidth = 250;
 constexpr float kControlsX = -220;  // left edge of a row's controls
+constexpr float kControlsRight = 470;  // right edge of a row's controls, inside the panel's rim
 constexpr float kSwitchLabelWidth = 560;
 constexpr qv::Vec4 kSheet{0.09f, 0.05f, 0.2f, 1};
 
@@ -43,10 +44,16 @@ qv::ui::Text& RowLabel(qv::GameObject& parent, const std::string& name, const st
     return label;
 }
 
-/// A row of square buttons from the controls' edge, `size` apart by `gap`.
+/// A row of square buttons from the controls' edge, `size` apart by `gap`, shrunk together (to no less than
+/// 0.8 of their size) when that many would run past the panel's right edge; `make` gets each button's centre
+/// and the scale it is drawn at.
 template <class Make>
 void ButtonRow(int count, float y, float size, float gap, Make make) {
-    for (int i = 0; i < count; ++i) make(i, qv::Vec2{kControlsX + size / 2 + static_cast<float>(i) * (size + gap), y});
+    const float width = static_cast<float>(count) * (size + gap) - gap;
+    const float fit = count > 0 && width > kControlsRight - kControlsX ? (kControlsRight - kControlsX) / width : 1.0f;
+    const float scale = fit < 0.8f ? 0.8f : fit;
+    for (int i = 0; i < count; ++i)
+        make(i, qv::Vec2{kControlsX + (size / 2 + static_cast<float>(i) * (size + gap)) * scale, y}, scale);
 }
 
 }  // namespace
@@ -148,9 +155,9 @@ DebugPanelView& BuildDebugPanelView(qv::Scene& scene, qv::GameObject* parent, qv
     parts.BallsSlider = &balls;
 
     RowLabel(root, "SkyLabel", "Sky", -385);
-    ButtonRow(static_cast<int>(content.SkyColors.size()), -385, 120, 16, [&](int i, qv::Vec2 at) {
-        auto& button = Button<SimpleButton>(root, "Sky" + std::to_string(i + 1), sprites, "button_white", {120, 124}, at);
-        auto& swatch = Element(button.Owner(), "Swatch", {0.5f, 0.5f}, {84, 76}, {0, 6}).Owner().AddComponent<qv::ui::Image>();
+    ButtonRow(static_cast<int>(content.SkyColors.size()), -385, 120, 16, [&](int i, qv::Vec2 at, float scale) {
+        auto& button = Button<SimpleButton>(root, "Sky" + std::to_string(i + 1), sprites, "button_white", qv::Vec2{120, 124} * scale, at);
+        auto& swatch = Element(button.Owner(), "Swatch", {0.5f, 0.5f}, qv::Vec2{84, 76} * scale, qv::Vec2{0, 6} * scale).Owner().AddComponent<qv::ui::Image>();
         swatch.SetRaycastTarget(false);
         auto& sky = button.Owner().AddComponent<DebugColorButton>();
         sky.SetColors({1, 1, 1, 1}, Gold);
@@ -162,9 +169,9 @@ DebugPanelView& BuildDebugPanelView(qv::Scene& scene, qv::GameObject* parent, qv
     auto levelRow = [&](const std::string& label, const std::string& prefix, int count, float y, const std::string& sprite,
                         std::vector<SimpleButton*>& into) {
         RowLabel(root, prefix + "Label", label, y);
-        ButtonRow(count, y, 130, 14, [&](int i, qv::Vec2 at) {
-            auto& button = Button<SimpleButton>(root, prefix + std::to_string(i + 1), sprites, sprite, {130, 134}, at,
-                                                std::to_string(i + 1), 60);
+        ButtonRow(count, y, 130, 14, [&](int i, qv::Vec2 at, float scale) {
+            auto& button = Button<SimpleButton>(root, prefix + std::to_string(i + 1), sprites, sprite, qv::Vec2{130, 134} * scale, at,
+                                                std::to_string(i + 1), 60 * scale);
             into.push_back(&button);
         });
     };
@@ -172,14 +179,16 @@ DebugPanelView& BuildDebugPanelView(qv::Scene& scene, qv::GameObject* parent, qv
     levelRow("Creative", "Creative", content.CreativeLevels, -650, "button_square_yellow", parts.CreativeLevelButtons);
 
     RowLabel(root, "CharactersLabel", "Character", -785);
-    ButtonRow(static_cast<int>(content.Characters.size()), -785, 110, 10, [&](int i, qv::Vec2 at) {
-        auto& button = Button<SimpleButton>(root, "Character" + std::to_string(i + 1), sprites, "button_square_green", {110, 114}, at);
-        Picture(button.Owner(), "Portrait", sprites, content.Characters[static_cast<size_t>(i)], {92, 92}, {0, 6});
+    ButtonRow(static_cast<int>(content.Characters.size()), -785, 110, 10, [&](int i, qv::Vec2 at, float scale) {
+        auto& button =
+            Button<SimpleButton>(root, "Character" + std::to_string(i + 1), sprites, "button_square_green", qv::Vec2{110, 114} * scale, at);
+        Picture(button.Owner(), "Portrait", sprites, content.Characters[static_cast<size_t>(i)], qv::Vec2{92, 92} * scale,
+                qv::Vec2{0, 6} * scale);
         parts.CharactersButtons.push_back(&button);
     });
 
-    parts.ResetButton = &Button<TextButton>(root, "Reset", sprites, "button_red", {380, 140}, {-210, -880}, "RESET", 56);
-    parts.ConsoleButton = &Button<TextButton>(root, "Console", sprites, "button_blue", {380, 140}, {210, -880}, "CONSOLE", 56);
+    parts.ResetButton = &Button<TextButton>(root, "Reset", sprites, "button_red", {380, 120}, {-210, -905}, "RESET", 52);
+    parts.ConsoleButton = &Button<TextButton>(root, "Console", sprites, "button_blue", {380, 120}, {210, -905}, "CONSOLE", 52);
 
     auto& view = frame.Root->AddComponent<DebugPanelView>();
     view.SetParts(std::move(parts));

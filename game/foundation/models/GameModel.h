@@ -69,6 +69,8 @@ public:
     /// Set by the developer panel before a load: that load plays entry LevelNumber() of LevelType's own list
     /// rather than the sequence's level; the loader clears it.
     bool IsLevelJump = false;
+    /// Set by the loader: the level on stage is such a jump's entry, not the sequence's level LevelNumber().
+    bool IsJumpedLevel = false;
     Game::LevelState LevelState = LevelState::Idle;
     /// The boss of a boss level, picked once per load by the level loader (each pick counts an appearance),
     /// so that the monster whose assets were loaded is the one fought. Unknown on other levels.

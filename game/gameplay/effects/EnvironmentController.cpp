@@ -30,7 +30,7 @@ const EnvironmentPreset* EnvironmentController::ChoosePreset() const {
     case LevelType::Boss: return &_settings.BossPreset;
     case LevelType::Creative: return nullptr;
     case LevelType::Gym: {
-        const int index = _levels.GetLevelIndex(_model.LevelNumber(), LevelType::Gym);
+        const int index = _model.IsJumpedLevel ? _model.LevelNumber() : _levels.GetLevelIndex(_model.LevelNumber(), LevelType::Gym);
         if (index >= 0 && static_cast<size_t>(index) < _settings.GymPresets.size()) return &_settings.GymPresets[static_cast<size_t>(index)];
         return &_settings.BossPreset;
     }
@@ -40,7 +40,7 @@ const EnvironmentPreset* EnvironmentController::ChoosePreset() const {
         if (cycle <= 0 || total <= 0 || static_cast<size_t>(total) > _settings.Presets.size())
             throw std::logic_error("EnvironmentSettings: TotalRegularPresets " + std::to_string(total) + " with " +
                                    std::to_string(_settings.Presets.size()) + " presets and a cycle of " + std::to_string(cycle));
-        const int index = _levels.GetLevelIndex(_model.LevelNumber(), LevelType::Regular);
+        const int index = _model.IsJumpedLevel ? _model.LevelNumber() : _levels.GetLevelIndex(_model.LevelNumber(), LevelType::Regular);
         const int look = ((index < 0 ? 0 : index) / cycle) % total;
         return &_settings.Presets[static_cast<size_t>(look)];
     }
@@ -56,7 +56,10 @@ const EnvironmentPreset* EnvironmentController::NamedLook(const std::string& nam
 }
 
 void EnvironmentController::OnLoaded() {
-    const LevelData& level = _levels.GetLevelData(_model.LevelNumber());
+    // A level the developer panel jumped to (entry LevelNumber() of its type's own list) wears its own looks,
+    // not those of the sequence's level of that number.
+    const LevelData* jumped = _model.IsJumpedLevel ? _levels.FindLevelOfType(_model.LevelType, _model.LevelNumber()) : nullptr;
+    const LevelData& level = jumped ? *jumped : _levels.GetLevelData(_model.LevelNumber());
     const EnvironmentPreset* sky = NamedLook(level.SkyLook, "SkyLook");
     const EnvironmentPreset* road = NamedLook(level.RoadLook, "RoadLook");
     if (!sky || !road) {

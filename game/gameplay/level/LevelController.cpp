@@ -80,6 +80,7 @@ void LevelController::BuildFromData() {
     const LevelData* jump = jumping ? _levels.FindLevelOfType(_model.LevelType, n) : nullptr;
     if (jumping && !jump)
         LogWarning("no " + std::string(qv::EnumName(_model.LevelType)) + " level " + std::to_string(n) + " to jump to");
+    _model.IsJumpedLevel = jump != nullptr;
     const LevelData& data = jump ? *jump : _levels.GetLevelData(n);
     _levelView.SetSpline(data.Spline);
     _road.SetSpline(_levelView.Spline());
@@ -106,6 +107,7 @@ void LevelController::BuildFromData() {
 void LevelController::LoadLevelFromEditor() {
     _road.SetSpline(_levelView.Spline());
     _model.SetDebugLevel(_levelView.LevelID());
+    _model.IsJumpedLevel = false;
     _model.LevelType = _levelView.LevelType();
     _model.MaxSquadSize(_levelView.MaxSquadSize());
     _model.IsFabletsMode = _levelView.IsFabletsMode();

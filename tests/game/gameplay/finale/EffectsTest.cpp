@@ -170,7 +170,9 @@ struct FakeLevels : ILevelsService {
     LevelType GetLevelType(int) const override { return LevelType::Regular; }
     int GetLevelIndex(int level, LevelType) const override { return level; }
     int GetRegularLevelsCycle() const override { return 10; }
+    const LevelData* FindLevelOfType(LevelType, int) const override { return &jumped; }
     LevelData data;
+    LevelData jumped;
 };
 
 struct EnvironmentTest : FinaleFixture {
@@ -265,6 +267,21 @@ TEST_F(EnvironmentTest, ALevelWearsTheLooksItNamesSkyAndRoadApart) {
     levels.data.SkyLook = "Nowhere";
     EXPECT_THAT([&] { LookOf(4, LevelType::Regular); },
                 ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr(R"(SkyLook: no environment look is named "Nowhere")")));
+}
+
+TEST_F(EnvironmentTest, AJumpedLevelWearsItsOwnLooksNotTheSequencesLevelOfThatNumber) {
+    const EnvironmentPreset& sunset = settings.Presets[1];
+    const EnvironmentPreset& gym = settings.GymPresets[0];
+    levels.data.SkyLook = sunset.Name;  // the sequence's level 20
+    levels.jumped.RoadLook = gym.Name;  // entry 20 of the regular list
+    model->IsJumpedLevel = true;
+    LookOf(20, LevelType::Regular);
+    EXPECT_EQ(applied.back(), settings.Presets[2].Name + " + " + gym.Name);
+    EXPECT_EQ(Tint(&road->DeckRenderer()), ParseColor(gym.RoadMaterial.Color));
+
+    model->IsJumpedLevel = false;
+    LookOf(20, LevelType::Regular);
+    EXPECT_EQ(applied.back(), sunset.Name + " + " + settings.Presets[2].Name);
 }
 
 TEST(EnvironmentLooksTest, EveryPresetIsNamedOnce) {
