@@ -71,6 +71,24 @@ void RequireRoundingShownByFormatter(qv::RecordReader& reader, std::string_view 
     }
 }
 
+void RequirePriceRules(qv::RecordReader& reader, const std::vector<RoundingRuleData>& round,
+                       const std::vector<FormatRuleData>& format, const Zelmo::LongRoundingRule& rounding,
+                       const Zelmo::LongFormatter& formatter) {
+    for (size_t i = 1; i < round.size(); ++i)
+        reader.Require(round[i].MinValue < round[i - 1].MinValue, "RoundRule[" + std::to_string(i) + "].MinValue",
+                       "rules must run from the largest MinValue down");
+    for (size_t i = 1; i < format.size(); ++i)
+        reader.Require(format[i].MinValue < format[i - 1].MinValue, "PriceFormatter[" + std::to_string(i) + "].MinValue",
+                       "rules must run from the largest MinValue down");
+    try {
+        rounding.Validate("RoundRule");
+        formatter.Validate("PriceFormatter");
+    } catch (const std::invalid_argument& e) {
+        reader.Fail(e.what());
+    }
+    RequireRoundingShownByFormatter(reader, "RoundRule", round, "PriceFormatter", format);
+}
+
 void CheckEconomyAcrossFiles(const SettingsContainer& settings) {
     const auto& upgrades = settings.Get<UpgradesSettings>();
     qv::RecordReader upgradesFile(settings.FileOf(UpgradesSettings::kRecordName).string());

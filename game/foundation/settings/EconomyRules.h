@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the economy that span two fields or two settings files, checked as the settings are read.
 //
-//     RequireRoundingShownByFormatter(reader, "RoundRule", RoundRule, "PriceFormatter", PriceFormatter);
+//     RequirePriceRules(reader, RoundRule, PriceFormatter, RoundingRule(), Formatter());
 //     CheckEconomyAcrossFiles(settings);   // after every settings file is read
 //
 // Each failure is a qv::RecordError naming the file, the field and the rule.
@@ -24,6 +24,12 @@ double ShownStep(const FormatRuleData& rule);
 void RequireRoundingShownByFormatter(qv::RecordReader& reader, std::string_view roundField,
                                      const std::vector<RoundingRuleData>& round, std::string_view formatField,
                                      const std::vector<FormatRuleData>& format);
+
+/// A settings file's "RoundRule" and "PriceFormatter": each runs from the largest MinValue down, each builds,
+/// and the rounding is no finer than the formatter shows.
+void RequirePriceRules(qv::RecordReader& reader, const std::vector<RoundingRuleData>& round,
+                       const std::vector<FormatRuleData>& format, const Zelmo::LongRoundingRule& rounding,
+                       const Zelmo::LongFormatter& formatter);
 
 /// The rules that need two files: one multiplier a wall; the cheapest hat and the first daily gift cost or pay
 /// at least 1 gem once rounded.

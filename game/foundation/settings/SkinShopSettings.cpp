@@ -1,6 +1,7 @@
 #include "game/foundation/settings/SkinShopSettings.h"
 
 #include "game/foundation/settings/EconomyRules.h"
+
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -43,19 +44,7 @@ void SkinShopSettings::Check(qv::RecordReader& reader) const {
                    "hold more hats than the shop's " + std::to_string(MaxPages) + " pages of " + std::to_string(ItemsInPage));
     reader.Require(UnlockPopupFromLevel >= 0, "UnlockPopupFromLevel", "must not be negative");
     reader.Require(UnlockPopupEveryLevels >= 0, "UnlockPopupEveryLevels", "must not be negative");
-    for (size_t i = 1; i < RoundRule.size(); ++i)
-        reader.Require(RoundRule[i].MinValue < RoundRule[i - 1].MinValue, "RoundRule[" + std::to_string(i) + "].MinValue",
-                       "rules must run from the largest MinValue down");
-    for (size_t i = 1; i < PriceFormatter.size(); ++i)
-        reader.Require(PriceFormatter[i].MinValue < PriceFormatter[i - 1].MinValue,
-                       "PriceFormatter[" + std::to_string(i) + "].MinValue", "rules must run from the largest MinValue down");
-    try {
-        RoundingRule().Validate("RoundRule");
-        Formatter().Validate("PriceFormatter");
-    } catch (const std::invalid_argument& e) {
-        reader.Fail(e.what());
-    }
-    RequireRoundingShownByFormatter(reader, "RoundRule", RoundRule, "PriceFormatter", PriceFormatter);
+    RequirePriceRules(reader, RoundRule, PriceFormatter, RoundingRule(), Formatter());
 }
 
 }  // namespace Game

@@ -88,19 +88,7 @@ void TournamentSettings::Check(qv::RecordReader& reader) const {
     reader.Require(PlaceTweenDuration > 0, "PlaceTweenDuration", "must be above 0 seconds");
     reader.Require(ScrollDuration > 0, "ScrollDuration", "must be above 0 seconds");
     reader.Require(HideDelay >= 0, "HideDelay", "must not be negative");
-    for (size_t i = 1; i < RoundRule.size(); ++i)
-        reader.Require(RoundRule[i].MinValue < RoundRule[i - 1].MinValue, "RoundRule[" + std::to_string(i) + "].MinValue",
-                       "rules must run from the largest MinValue down");
-    for (size_t i = 1; i < PriceFormatter.size(); ++i)
-        reader.Require(PriceFormatter[i].MinValue < PriceFormatter[i - 1].MinValue,
-                       "PriceFormatter[" + std::to_string(i) + "].MinValue", "rules must run from the largest MinValue down");
-    try {
-        RoundingRule().Validate("RoundRule");
-        Formatter().Validate("PriceFormatter");
-    } catch (const std::invalid_argument& e) {
-        reader.Fail(e.what());
-    }
-    RequireRoundingShownByFormatter(reader, "RoundRule", RoundRule, "PriceFormatter", PriceFormatter);
+    RequirePriceRules(reader, RoundRule, PriceFormatter, RoundingRule(), Formatter());
 }
 
 }  // namespace Game

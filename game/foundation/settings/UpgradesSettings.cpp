@@ -35,19 +35,7 @@ void UpgradesSettings::Check(qv::RecordReader& reader) const {
     reader.Require(MinBaseMultiplier > 0 && IsMultipleOf(MinBaseMultiplier, MultiplierStep), "MinBaseMultiplier",
                    "must be a multiple of MultiplierStep above 0");
     reader.Require(PowerPriceBase > 0, "PowerPriceBase", "must be above 0");
-    for (size_t i = 1; i < RoundRule.size(); ++i)
-        reader.Require(RoundRule[i].MinValue < RoundRule[i - 1].MinValue, "RoundRule[" + std::to_string(i) + "].MinValue",
-                       "rules must run from the largest MinValue down");
-    for (size_t i = 1; i < PriceFormatter.size(); ++i)
-        reader.Require(PriceFormatter[i].MinValue < PriceFormatter[i - 1].MinValue,
-                       "PriceFormatter[" + std::to_string(i) + "].MinValue", "rules must run from the largest MinValue down");
-    try {
-        RoundingRule().Validate("RoundRule");
-        Formatter().Validate("PriceFormatter");
-    } catch (const std::invalid_argument& e) {
-        reader.Fail(e.what());
-    }
-    RequireRoundingShownByFormatter(reader, "RoundRule", RoundRule, "PriceFormatter", PriceFormatter);
+    RequirePriceRules(reader, RoundRule, PriceFormatter, RoundingRule(), Formatter());
     // The cheapest upgrade must still cost something once rounded.
     const float firstMultiplier = static_cast<float>(qv::RoundToInt((MinBaseMultiplier + MultiplierStep) * 10.0f)) / 10.0f;
     const auto firstPrice = RoundingRule().Round(qv::SaturatingCast<int64_t>(firstMultiplier * PowerPriceBase));
