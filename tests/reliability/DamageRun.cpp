@@ -251,6 +251,9 @@ int main(int argc, char** argv) {
             Json player = Json::Parse(original.at("PlayerState"));
             player[limit.member] = Json(limit.value);
             WriteValue(folder, "PlayerState", player.Dump());
+            // A balance that pays for an upgrade brings the upgrade's one-time tutorial, which holds the screen
+            // until the upgrade is bought: this player has been through it.
+            WriteValue(folder, "UpgradeTutorial", "1");
             // The settings popup's sound switch saves the player's state without spending or earning.
             Run run = Play(playtest, folder,
                            "wait 1.5\ntap SettingsButton/Button\nexpect popup Settings 3\nwait 1\ntap Sound\nwait 1\n");
