@@ -1,5 +1,6 @@
 #include "game/gameplay/level/LevelController.h"
 
+#include "engine/core/FreedMemory.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/MonsterEvents.h"
@@ -70,6 +71,7 @@ qv::Routine LevelController::LoadRoutine(LevelController* self) {
     // The monsters parked at Loaded are freed at the end of this tick; then what only earlier levels used goes.
     co_await qv::NextTick();
     self->ReleaseEarlierAssets();
+    qv::ReturnFreedMemory();
 }
 
 void LevelController::ReleaseEarlierAssets() {

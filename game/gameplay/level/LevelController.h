@@ -12,7 +12,8 @@
 // of a boss level is picked once per load and kept in GameModel::BossMonster for the duel.
 // It answers the first GameEvents::PlayerStateLoaded by loading the first level, and saves the monsters'
 // progress on LevelEvents::Next. A level authored in the scene (LevelView::IsEditorMode) is taken as it lies.
-// A tick after Loaded it releases the monsters' assets that earlier levels loaded and this one does not use.
+// A tick after Loaded it releases the monsters' assets that earlier levels loaded and this one does not use,
+// and gives the memory freed back to the system.
 // Lifetime: a singleton of the root context, Low priority; its load routine runs on the context.
 #include "framework/core/Controller.h"
 #include "game/foundation/assets/IAssetsLoader.h"
