@@ -44,9 +44,10 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // so that what comes back soon (a pooled monster, a popup reopened) is not uploaded again. Larger budgets let
 // a long session grow by what each level meets; smaller ones upload more often when levels share models. The
 // interface's sprites, uploaded up front so that no popup waits for its images, take about 6 MiB: the images'
-// budget leaves them be.
-constexpr size_t kIdleMeshBytes = size_t(4) << 20;
-constexpr size_t kIdleTextureBytes = size_t(16) << 20;
+// budget leaves them be. Twice these sizes kept nearly twice the images over thirty levels, 6 to 9 MiB more
+// resident on a software rasteriser, and drew no faster.
+constexpr size_t kIdleMeshBytes = size_t(2) << 20;
+constexpr size_t kIdleTextureBytes = size_t(8) << 20;
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
