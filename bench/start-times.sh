@@ -33,7 +33,7 @@ for ((i = 1; i <= runs; ++i)); do
     out="$("$game" --measure-start --save "$folder")"
     [[ -n "$save" ]] || rm -rf "$folder"
     printf '# start %d\n%s\n' "$i" "$out" >> "$log"
-    picture="$(awk '$1 == "start" && $3 == "first" { print $2 }' <<< "$out")"
+    picture="$(awk '$1 == "start" && $3 == "first" && $4 == "picture" { print $2 }' <<< "$out")"
     prompt="$(awk '$1 == "start" && $3 == "TAP" { print $2 }' <<< "$out")"
     [[ -n "$picture" && -n "$prompt" ]] || { echo "start-times: start $i did not reach TAP TO PLAY:" >&2; echo "$out" >&2; exit 1; }
     pictures+=("$picture")
