@@ -17,6 +17,16 @@ struct InstanceData {
 layout(std140) uniform Instances { InstanceData uInstances[INSTANCES_PER_DRAW]; };
 )"
 
+// Linear light to the screen's gamma, x^(1/2.2), from square roots: within one step of 255 of the power
+// everywhere on [0, 1], for a fifth of what log and exp for each channel cost a software rasteriser.
+#define SCREEN_GAMMA R"(
+vec3 ToScreen(vec3 c) {
+    vec3 x = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(x), s2 = sqrt(s1), s3 = sqrt(s2);
+    return -0.02574 * x + 0.862752 * s1 + 0.220104 * s2 - 0.057241 * s3;
+}
+)"
+
 const char* const kMeshCommon = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -82,7 +92,7 @@ void main() {
 const char* const kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
-)" INSTANCE_BLOCK R"(
+)" INSTANCE_BLOCK SCREEN_GAMMA R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -99,6 +109,7 @@ uniform vec3 uRimColor;
 uniform vec3 uFogColor;
 uniform vec4 uFog;            // start, end, density, haze height (world y below which haze thickens)
 uniform vec4 uMaterial;       // gloss, gloss power, rim, unlit
+uniform vec2 uGlossBand;      // where the highlight starts and is whole, in cos(normal, half vector)
 uniform vec2 uBand;           // threshold, softness
 uniform float uHasTexture;
 uniform sampler2D uTexture;
@@ -151,8 +162,7 @@ void main() {
 
     // A small, crisp highlight: a vinyl toy's gloss, only where the sun reaches.
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), uMaterial.y);
-    spec = smoothstep(0.5, 0.62, spec) * uMaterial.x * lit;
+    float spec = smoothstep(uGlossBand.x, uGlossBand.y, dot(n, h)) * uMaterial.x * lit;
     color += uLightColor * spec * 0.8 * sunAffect;
     // Rim: edges turned away from the camera catch the sky, so only those that face upwards, and more on the
     // lit side; a rim along the bottom reads as a seam against the ground.
@@ -189,7 +199,7 @@ void main() {
     fog = max(fog, haze * smoothstep(uFog.x * 0.5, uFog.x * 1.5, dist));
     color = mix(color, uFogColor, clamp(fog, 0.0, 1.0) * (uMaterial.w > 0.5 ? 0.5 : 1.0));
 
-    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), alpha);
+    outColor = vec4(ToScreen(color), alpha);
 }
 )";
 
@@ -223,6 +233,7 @@ void main() {
 
 const char* const kOutlineFragment = R"(
 precision highp float;
+)" SCREEN_GAMMA R"(
 in vec3 vWorld;
 flat in vec3 vOutline;
 out vec4 outColor;
@@ -233,7 +244,7 @@ void main() {
     float dist = length(uCameraPosition - vWorld);
     float fog = uFog.y > uFog.x ? smoothstep(uFog.x, uFog.y, dist) * uFog.z : 0.0;
     vec3 color = mix(vOutline, uFogColor, fog);
-    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);
+    outColor = vec4(ToScreen(color), 1.0);
 }
 )";
 
@@ -250,35 +261,42 @@ precision highp float;
 void main() {}
 )";
 
+// The view ray's ends, in homogeneous world space, come from the corners: they are linear across the screen,
+// so each pixel only divides and subtracts them.
 const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
 out vec2 vScreen;
+out vec4 vFar;
+out vec4 vNear;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vScreen = p;
+    vFar = uInverseViewProjection * vec4(p * 2.0 - 1.0, 1.0, 1.0);
+    vNear = uInverseViewProjection * vec4(p * 2.0 - 1.0, -1.0, 1.0);
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 precision highp float;
+)" SCREEN_GAMMA R"(
 in vec2 vScreen;
+in vec4 vFar;
+in vec4 vNear;
 out vec4 outColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
 uniform vec3 uHorizon;     // fog colour: the sky meets the haze there
-uniform mat4 uInverseViewProjection;
 void main() {
     // By view direction, so the horizon stays put when the camera tilts.
-    vec4 far = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float up = dir.y;
     // The gradient runs up the screen, as a portrait picture wants it; the haze sits on the true horizon.
     vec3 color = mix(uSkyBottom, uSkyTop, smoothstep(0.3, 1.0, vScreen.y) * smoothstep(-0.1, 0.15, up));
     color = mix(color, uHorizon, (1.0 - smoothstep(-0.3, 0.06, up)) * 0.9);
     // A soft glow where the sky meets the haze.
     color += vec3(0.06, 0.05, 0.03) * exp(-abs(up - 0.02) * 14.0);
-    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);
+    outColor = vec4(ToScreen(color), 1.0);
 }
 )";
 

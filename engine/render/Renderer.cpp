@@ -220,6 +220,12 @@ struct Group {
     bool receives = false;  // an instance takes the sun's shadows
 };
 
+/// The highlight rises from where cos(normal, half vector) to the gloss power reaches 0.5 to where it reaches
+/// 0.62: the shader compares the cosine with these, the same edge without a power for every pixel.
+Vec2 GlossBand(float glossPower) {
+    return {std::pow(0.5f, 1.0f / glossPower), std::pow(0.62f, 1.0f / glossPower)};
+}
+
 /// True when an instance looks as it would without its tone, fill and fade: the shader may leave them out.
 bool PlainInstance(const Instance& in) {
     return in.highlight.w <= 0 && in.tone.y <= 0 && in.tone.z == 1 && in.tone.w <= 0 && in.effects.x <= 0 &&
@@ -1081,7 +1087,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         const Material& m = *g.material;
         // Below full shading a surface keeps its two-band light only.
         const bool full = RenderQuality::FullShading();
-        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, std::max(1.0f, m.glossPower), full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
+        const float glossPower = std::max(1.0f, m.glossPower);
+        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, glossPower, full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
+        p.Set("uGlossBand", GlossBand(glossPower));
         p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
         p.Set("uBoundsY", g.mesh->boundsY);
         p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);
