@@ -330,6 +330,8 @@ struct Renderer::Impl {
         // The plain variants, which nearly every picture uses, up front.
         Lit(false, 0);
         Lit(false, kLitShadowed);
+        // The rest of what every level draws waits for Prepare, under the loading cover: built in a picture,
+        // each would hold that picture up by as much as it takes to draw one.
         outline = GlProgram("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
         outlineSkinned = GlProgram("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
@@ -798,6 +800,12 @@ Renderer::~Renderer() = default;
 void Renderer::Prepare(const std::vector<ImagePtr>& images) {
     _impl->screenLongSide = std::max(_display.Size().x, _display.Size().y);
     for (const ImagePtr& image : images) _impl->TextureFor(image);
+    // What every level draws besides the plain surfaces: textured props, the skinned squad in the sun's
+    // shadows, and, from the first hit of a battle on, flashed bodies, skinned or not.
+    _impl->Lit(false, kLitTextured);
+    _impl->Lit(true, kLitShadowed);
+    _impl->Lit(false, kLitEffects | kLitShadowed);
+    _impl->Lit(true, kLitEffects | kLitShadowed);
 }
 
 void Renderer::FinishDetailLevels() {
