@@ -91,7 +91,6 @@ void main() {
 // fade, SHADOWED reads the sun's shadow map. Without them the picture is the same for a group that needs none.
 const char* const kLitFragment = R"(
 precision highp float;
-precision highp sampler2DShadow;
 )" INSTANCE_BLOCK SCREEN_GAMMA R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -114,7 +113,7 @@ uniform vec2 uBand;           // threshold, softness
 uniform float uHasTexture;
 uniform sampler2D uTexture;
 uniform float uShadowOn;
-uniform sampler2DShadow uShadowMap;
+uniform highp sampler2D uShadowMap;  // the sun's depths, lit where a receiver's is no deeper
 uniform mat4 uShadowMatrix;   // world to shadow map [0, 1]^3
 uniform vec2 uShadowTexel;    // 1 / map size, and normal offset in metres
 
@@ -125,11 +124,27 @@ float ShadowAt(vec3 world, vec3 n, float receive) {
     vec4 s = uShadowMatrix * vec4(world + n * uShadowTexel.y, 1.0);
     vec3 c = s.xyz / s.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float t = uShadowTexel.x;
-    float sum = texture(uShadowMap, c + vec3(-0.5 * t, -0.5 * t, 0.0)) +
-                texture(uShadowMap, c + vec3(0.5 * t, -0.5 * t, 0.0)) +
-                texture(uShadowMap, c + vec3(-0.5 * t, 0.5 * t, 0.0)) +
-                texture(uShadowMap, c + vec3(0.5 * t, 0.5 * t, 0.0));
+    // Four filtered comparisons half a texel either side of the point, as the nine texels they read: across
+    // each axis the three weigh 1 - f, 1 and f (of 2), f being where the point lies within its texel. Read
+    // one by one, each texel is fetched once instead of up to four times.
+    ivec2 last = textureSize(uShadowMap, 0) - 1;
+    vec2 t = c.xy * vec2(last + 1);
+    vec2 whole = floor(t);
+    vec2 f = t - whole;
+    ivec2 at = min(ivec2(whole), last);
+    ivec2 lo = max(at - 1, ivec2(0)), hi = min(at + 1, last);
+    vec3 ref = vec3(max(c.z, 0.0));
+    vec3 across = vec3(1.0 - f.x, 1.0, f.x);
+    float sum =
+        (1.0 - f.y) * dot(across, step(ref, vec3(texelFetch(uShadowMap, ivec2(lo.x, lo.y), 0).r,
+                                                 texelFetch(uShadowMap, ivec2(at.x, lo.y), 0).r,
+                                                 texelFetch(uShadowMap, ivec2(hi.x, lo.y), 0).r))) +
+        dot(across, step(ref, vec3(texelFetch(uShadowMap, ivec2(lo.x, at.y), 0).r,
+                                   texelFetch(uShadowMap, ivec2(at.x, at.y), 0).r,
+                                   texelFetch(uShadowMap, ivec2(hi.x, at.y), 0).r))) +
+        f.y * dot(across, step(ref, vec3(texelFetch(uShadowMap, ivec2(lo.x, hi.y), 0).r,
+                                         texelFetch(uShadowMap, ivec2(at.x, hi.y), 0).r,
+                                         texelFetch(uShadowMap, ivec2(hi.x, hi.y), 0).r)));
     float shadow = sum * 0.25;
     // Fade out towards the map's border so the edge of the covered area never shows as a line.
     vec2 edge = min(c.xy, 1.0 - c.xy);
