@@ -66,12 +66,18 @@ vec3 WorldNormal(mat4 model, vec3 n) {
 }
 )";
 
+// The instance's values reach the pixels as flat outputs: read per pixel from the instance block, they made a
+// software rasteriser gather them for every pixel and copy the whole block for every draw. What a variant's
+// fragment shader leaves unread is dropped when the two are linked.
 const char* const kLitVertex = R"(
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vColor;        // the vertex's colour times the instance's
 out vec3 vUvHeight;
-flat out int vInstance;
+flat out vec2 vLight;   // _CustomSunAffect, receives shadows
+flat out vec3 vEffects; // _Damage, _Fill, _AlphaStart
+flat out vec4 vHighlight;
+flat out vec4 vTone;
 
 void main() {
     vec4 p; vec3 n;
@@ -80,9 +86,13 @@ void main() {
     vec4 world = model * p;
     vWorld = world.xyz;
     vNormal = WorldNormal(model, n);
-    vColor = aColor;
+    vColor = aColor * uInstances[gl_InstanceID].color;
     vUvHeight = vec3(aUv, (aPosition.y - uBoundsY.x) / max(uBoundsY.y - uBoundsY.x, 1e-5));
-    vInstance = gl_InstanceID;
+    vec4 effects = uInstances[gl_InstanceID].effects;
+    vLight = vec2(effects.w, uInstances[gl_InstanceID].flags.x);
+    vEffects = effects.xyz;
+    vHighlight = uInstances[gl_InstanceID].highlight;
+    vTone = uInstances[gl_InstanceID].tone;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -91,12 +101,15 @@ void main() {
 // fade, SHADOWED reads the sun's shadow map. Without them the picture is the same for a group that needs none.
 const char* const kLitFragment = R"(
 precision highp float;
-)" INSTANCE_BLOCK SCREEN_GAMMA R"(
+)" SCREEN_GAMMA R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vUvHeight;
-flat in int vInstance;
+flat in vec2 vLight;
+flat in vec3 vEffects;
+flat in vec4 vHighlight;
+flat in vec4 vTone;
 out vec4 outColor;
 
 uniform vec3 uCameraPosition;
@@ -153,9 +166,7 @@ float ShadowAt(vec3 world, vec3 n, float receive) {
 }
 
 void main() {
-    vec4 vInstColor = uInstances[vInstance].color;
-    vec4 vEffects = uInstances[vInstance].effects;
-    vec4 base = vColor * vInstColor;
+    vec4 base = vColor;
 #ifdef TEXTURED
     if (uHasTexture > 0.5) base *= texture(uTexture, vUvHeight.xy);
 #endif
@@ -164,11 +175,11 @@ void main() {
     vec3 v = normalize(uCameraPosition - vWorld);
     vec3 l = -uSunDirection;
 
-    float sunAffect = uMaterial.w > 0.5 ? 0.0 : clamp(vEffects.w, 0.0, 1.0);
+    float sunAffect = uMaterial.w > 0.5 ? 0.0 : clamp(vLight.x, 0.0, 1.0);
     float ndl = dot(n, l);
     float band = smoothstep(uBand.x - uBand.y, uBand.x + uBand.y, ndl * 0.5 + 0.5);
 #ifdef SHADOWED
-    float lit = min(band, ShadowAt(vWorld, n, uInstances[vInstance].flags.x));
+    float lit = min(band, ShadowAt(vWorld, n, vLight.y));
 #else
     float lit = band;
 #endif
@@ -188,8 +199,6 @@ void main() {
 
     float alpha = base.a;
 #ifdef EFFECTS
-    vec4 vHighlight = uInstances[vInstance].highlight;
-    vec4 vTone = uInstances[vInstance].tone;
     float vHeight = vUvHeight.z;
     // Filling and fading by height of the mesh.
     float fill = vEffects.y;
