@@ -901,10 +901,13 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         keepWorld = ui && ui->worldCover >= kKeptWorldCover && d.kept.world == &world &&
                     d.kept.viewProj == viewProj && d.kept.shadows == RenderQuality::ShadowsOn() &&
                     d.kept.fullShading == RenderQuality::FullShading() && _display.HoldsPicture(d.kept.serial);
-        // Flying confetti and sparks would stand still in the air: a world with live particles is drawn.
+        // Confetti, opaque cards, would hang in the air: a world with some flying is drawn. Sparks and glows,
+        // added to what lies behind, barely show through the backdrop.
         if (keepWorld)
             for (const ParticleEmitter* e : ParticleEmitter::Live())
-                if (&e->Owner().GetWorld() == &world && !e->Particles().empty()) keepWorld = false;
+                if (&e->Owner().GetWorld() == &world && e->settings.look == ParticleLook::Paper &&
+                    !e->Particles().empty())
+                    keepWorld = false;
 
         // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
         // shadows do not crawl as the camera moves.

@@ -268,7 +268,7 @@ TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {
 }
 
 // Behind a backdrop that hides most of it, a world seen from where it was last drawn keeps that picture (its
-// meshes stay on the card); it is drawn anew when the backdrop thins, the camera moves, particles fly or
+// meshes stay on the card); it is drawn anew when the backdrop thins, the camera moves, confetti flies or
 // another picture took the display's target.
 TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
     if (display.Smoothing() != EdgeSmoothing::EdgePass) GTEST_SKIP() << "only the edge pass keeps the world's picture";
@@ -299,6 +299,7 @@ TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
 
     ParticleSystem particles(world);
     ParticleSettings flying;
+    flying.look = ParticleLook::Paper;
     flying.lifetime = 10;
     GameObject& fx = scene.CreateObject("Fx");
     fx.AddComponent<ParticleEmitter>(flying).Burst(3);
