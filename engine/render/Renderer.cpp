@@ -44,9 +44,10 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // so that what comes back soon (a pooled monster, a popup reopened) is not uploaded again. Larger budgets let
 // a long session grow by what each level meets; smaller ones upload more often when levels share models. The
 // interface's sprites, uploaded up front so that no popup waits for its images, take about 6 MiB: the images'
-// budget leaves them be.
-constexpr size_t kIdleMeshBytes = size_t(4) << 20;
-constexpr size_t kIdleTextureBytes = size_t(16) << 20;
+// budget leaves them be. Twice these sizes kept nearly twice the images over thirty levels, 6 to 9 MiB more
+// resident on a software rasteriser, and drew no faster.
+constexpr size_t kIdleMeshBytes = size_t(2) << 20;
+constexpr size_t kIdleTextureBytes = size_t(8) << 20;
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
@@ -58,6 +59,10 @@ constexpr float kLodPixels = 4.0f;
 constexpr int kHalfScreenLongSide = 1008;
 // The conversion buffer keeps at most this many bytes between uploads; a larger one is freed after its upload.
 constexpr size_t kStagingKeptBytes = size_t(256) << 10;
+// Behind interface backdrops that hide at least this much of it (a popup's dimmer lets 28% through), a world
+// seen from where it was last drawn keeps that picture: what moves in it behind the dimmer is hard to see, and
+// drawing it is most of a picture's cost on a software rasteriser.
+constexpr float kKeptWorldCover = 0.7f;
 
 std::string MeshSource(const char* body, bool skinned) {
     return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
@@ -220,6 +225,12 @@ struct Group {
     bool receives = false;  // an instance takes the sun's shadows
 };
 
+/// The highlight rises from where cos(normal, half vector) to the gloss power reaches 0.5 to where it reaches
+/// 0.62: the shader compares the cosine with these, the same edge without a power for every pixel.
+Vec2 GlossBand(float glossPower) {
+    return {std::pow(0.5f, 1.0f / glossPower), std::pow(0.62f, 1.0f / glossPower)};
+}
+
 /// True when an instance looks as it would without its tone, fill and fade: the shader may leave them out.
 bool PlainInstance(const Instance& in) {
     return in.highlight.w <= 0 && in.tone.y <= 0 && in.tone.z == 1 && in.tone.w <= 0 && in.effects.x <= 0 &&
@@ -319,11 +330,20 @@ struct Renderer::Impl {
     std::vector<ParticleInstance> particleData, paperData;
     int64_t trianglesPerFlush = 0;  // 0: the driver decides
     int64_t unflushed = 0;
+    /// The world's last picture, which the display's scene target may still hold.
+    struct KeptWorld {
+        const World* world = nullptr;
+        uint64_t serial = 0;
+        Mat4 viewProj{1};
+        bool shadows = false, fullShading = false;
+    } kept;
 
     Impl() {
         // The plain variants, which nearly every picture uses, up front.
         Lit(false, 0);
         Lit(false, kLitShadowed);
+        // The rest of what every level draws waits for Prepare, under the loading cover: built in a picture,
+        // each would hold that picture up by as much as it takes to draw one.
         outline = GlProgram("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
         outlineSkinned = GlProgram("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
@@ -587,6 +607,13 @@ struct Renderer::Impl {
         return t.id;
     }
 
+    /// Marks an image's GPU copy as drawn this picture, as a kept world's picture still shows it.
+    void KeepTexture(const ImagePtr& image) {
+        if (!image) return;
+        auto it = textures.find(image.get());
+        if (it != textures.end()) it->second.lastUsed = frame;
+    }
+
     /// Uploads the coarser copies that are ready, for the meshes waiting for them.
     void AdoptCoarserCopies() {
         for (auto& [key, mesh] : meshes)
@@ -673,12 +700,13 @@ struct Renderer::Impl {
         // 16 bits resolve the light's few hundred metres of depth to millimetres, finer than the normal
         // offset that keeps acne away, at two thirds of the memory and fill of 24.
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Read texel by texel and compared in the shader, which filters the comparisons itself: a depth
+        // texture read so must not filter, or it reads as incomplete.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
         glGenFramebuffers(1, &shadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
@@ -792,6 +820,12 @@ Renderer::~Renderer() = default;
 void Renderer::Prepare(const std::vector<ImagePtr>& images) {
     _impl->screenLongSide = std::max(_display.Size().x, _display.Size().y);
     for (const ImagePtr& image : images) _impl->TextureFor(image);
+    // What every level draws besides the plain surfaces: textured props, the skinned squad in the sun's
+    // shadows, and, from the first hit of a battle on, flashed bodies, skinned or not.
+    _impl->Lit(false, kLitTextured);
+    _impl->Lit(true, kLitShadowed);
+    _impl->Lit(false, kLitEffects | kLitShadowed);
+    _impl->Lit(true, kLitEffects | kLitShadowed);
 }
 
 void Renderer::FinishDetailLevels() {
@@ -873,12 +907,23 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Vec3 cameraPos(0);
     bool shadowsOn = false;
     Mat4 lightViewProj(1);
+    bool keepWorld = false;
     if (camera) {
         view = camera->ViewMatrix();
         proj = camera->ProjectionMatrix(aspect);
         viewProj = proj * view;
         cameraPos = camera->Owner().Position();
         auto frustum = FrustumPlanes(viewProj);
+        keepWorld = ui && ui->worldCover >= kKeptWorldCover && d.kept.world == &world &&
+                    d.kept.viewProj == viewProj && d.kept.shadows == RenderQuality::ShadowsOn() &&
+                    d.kept.fullShading == RenderQuality::FullShading() && _display.HoldsPicture(d.kept.serial);
+        // Confetti, opaque cards, would hang in the air: a world with some flying is drawn. Sparks and glows,
+        // added to what lies behind, barely show through the backdrop.
+        if (keepWorld)
+            for (const ParticleEmitter* e : ParticleEmitter::Live())
+                if (&e->Owner().GetWorld() == &world && e->settings.look == ParticleLook::Paper &&
+                    !e->Particles().empty())
+                    keepWorld = false;
 
         // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
         // shadows do not crawl as the camera moves.
@@ -887,7 +932,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
         const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
         float texelsPerMetre = 0;
-        if (sun && sun->castShadows && RenderQuality::ShadowsOn()) {
+        if (!keepWorld && sun && sun->castShadows && RenderQuality::ShadowsOn()) {
             shadowsOn = true;
             d.EnsureShadowMap(ShadowMapSizeFor(sun->shadowMapSize, size));
             float n = std::max(camera->nearClip, 1e-3f);
@@ -945,6 +990,11 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                     if (r->Owner().ActiveInHierarchy()) interfaceItems[interfaceBatchOf.at(o)].push_back(item);
                     continue;
                 }
+            }
+            if (keepWorld) {
+                // Still shown in the kept picture: its copies are not idle.
+                d.KeepTexture(item.material->texture);
+                continue;
             }
             if (SphereVisible(frustum, center, radius)) {
                 // Sized by the mesh's nearest point, so a large mesh reaching the camera keeps its detail.
@@ -1025,7 +1075,13 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     }
 
     // --- picture ---
-    _display.BeginPicture();
+    if (keepWorld) {
+        _display.ReusePicture();
+    } else {
+        _display.BeginPicture();
+        d.kept = {camera ? &world : nullptr, _display.PictureSerial(), viewProj, RenderQuality::ShadowsOn(),
+                  RenderQuality::FullShading()};
+    }
     d.unflushed = 0;
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -1033,7 +1089,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Vec4 clear = camera && camera->clear == CameraClear::Color ? camera->clearColor : Vec4(env.skyBottom, 1);
     Vec3 clearGamma = glm::pow(glm::max(Vec3(clear), Vec3(0)), Vec3(1 / 2.2f));
     glClearColor(clearGamma.r, clearGamma.g, clearGamma.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!keepWorld) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     bool interfacePass = false;
     const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
@@ -1081,7 +1137,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         const Material& m = *g.material;
         // Below full shading a surface keeps its two-band light only.
         const bool full = RenderQuality::FullShading();
-        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, std::max(1.0f, m.glossPower), full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
+        const float glossPower = std::max(1.0f, m.glossPower);
+        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, glossPower, full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
+        p.Set("uGlossBand", GlossBand(glossPower));
         p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
         p.Set("uBoundsY", g.mesh->boundsY);
         p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);
@@ -1096,7 +1154,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
     };
 
-    if (camera) {
+    if (camera && !keepWorld) {
         for (const Group& g : d.mainGroups) {
             drawLit(g);
             d.FlushEvery(g);

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
@@ -94,7 +95,9 @@ TEST_F(FullSizeRender, LitSceneHasManyDistinctColours) {
 }
 
 TEST_F(RenderFixture, SharedMeshAndMaterialDrawInOneCallAndStatsCountTriangles) {
-    auto mesh = SphereMesh(0.2f);
+    // Too sparse for coarser copies, which would otherwise arrive from the worker while the test draws.
+    auto mesh = std::make_shared<const MeshData>(MeshShapes::Sphere(0.2f, Vec4(1), 12, 8));
+    ASSERT_FALSE(DetailLevels::Wants(*mesh));
     for (int i = 0; i < 10; ++i) Add(mesh, {-1.8f + 0.4f * i, 0, 0});
     Draw();
     const RenderStats& s = renderer.Stats();
@@ -267,6 +270,53 @@ TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {
     EXPECT_GT(camera->WorldToScreenPoint({0, 1, 0}, size).y, s.y);
 }
 
+// Behind a backdrop that hides most of it, a world seen from where it was last drawn keeps that picture (its
+// meshes stay on the card); it is drawn anew when the backdrop thins, the camera moves, confetti flies or
+// another picture took the display's target.
+TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
+    if (display.Smoothing() != EdgeSmoothing::EdgePass) GTEST_SKIP() << "only the edge pass keeps the world's picture";
+    material->unlit = true;
+    material->color = {1, 0, 0, 1};
+    GameObject& ball = Add(SphereMesh(1), {0, 0, 0}).Owner();
+    UiDrawList ui;
+    ui.worldCover = 0.8f;
+    auto red = [](const Image& image) { return At(image, 90, 160).r > 200 && At(image, 90, 160).g < 60; };
+    auto kept = [&] { return renderer.Stats().drawCalls == 0; };
+    EXPECT_TRUE(red(Draw(&ui)));  // nothing kept yet: drawn
+    EXPECT_FALSE(kept());
+    ball.SetPosition({5, 0, 0});
+    for (int picture = 0; picture < 4; ++picture) {
+        EXPECT_TRUE(red(Draw(&ui))) << picture;
+        EXPECT_TRUE(kept()) << picture;
+    }
+    EXPECT_EQ(renderer.Residency().meshes, 1);
+
+    ui.worldCover = 0.5f;
+    EXPECT_FALSE(red(Draw(&ui)));
+    ui.worldCover = 0.8f;
+    ball.SetPosition({0, 0, 0});
+    EXPECT_FALSE(red(Draw(&ui)));  // the ball away, as last drawn
+    camera->Owner().SetPosition({0.01f, 0, -6});
+    EXPECT_TRUE(red(Draw(&ui)));
+    EXPECT_FALSE(kept());
+
+    ParticleSystem particles(world);
+    ParticleSettings flying;
+    flying.look = ParticleLook::Paper;
+    flying.lifetime = 10;
+    GameObject& fx = scene.CreateObject("Fx");
+    fx.AddComponent<ParticleEmitter>(flying).Burst(3);
+    Draw(&ui);
+    EXPECT_FALSE(kept());
+    fx.SetActive(false);
+    Draw(&ui);
+    EXPECT_TRUE(kept());
+    Renderer other(display);
+    other.Draw(world, nullptr);
+    ball.SetPosition({5, 0, 0});
+    EXPECT_FALSE(red(Draw(&ui)));
+}
+
 TEST_F(RenderFixture, WithoutACameraOnlyTheInterfaceIsDrawn) {
     camera->Owner().Destroy();
     Image image = Draw();
@@ -307,6 +357,26 @@ TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
     pose.matrices.clear();
     Image unposed = Draw();
     EXPECT_FALSE(redAt(unposed, 90));
+}
+
+TEST_F(RenderFixture, PreparedRendererBuildsNoShaderWhenABattleFlashesASkinnedMonsterInShadow) {
+    renderer.Prepare({});
+    const int prepared = renderer.Residency().programs;
+    // A skinned monster taking a hit in the sun's shadows, and a struck prop beside it.
+    MeshData data = MeshShapes::Sphere(0.6f, Vec4(1));
+    data.joints.assign(data.positions.size(), glm::u16vec4(0));
+    data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
+    auto skeleton = std::make_shared<SkeletonData>();
+    skeleton->joints.resize(1);
+    GameObject& owner = scene.CreateObject("Monster");
+    owner.AddComponent<SkinPose>(skeleton);
+    auto& body = owner.CreateChild("Body").AddComponent<SkinnedMeshRenderer>(std::make_shared<const MeshData>(std::move(data)), material);
+    body.Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
+    Add(SphereMesh(0.4f), {1.5f, 0, 0}).Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
+    Add(SphereMesh(0.4f), {-1.5f, 0, 0});
+    Draw();
+    EXPECT_GT(renderer.Stats().shadowDrawCalls, 0);
+    EXPECT_EQ(renderer.Residency().programs, prepared);
 }
 
 TEST_F(RenderFixture, SkinnedMeshesAreCulledByWhereTheirPoseCarriesThem) {
