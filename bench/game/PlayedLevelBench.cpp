@@ -5,8 +5,8 @@
 // level: a drawn frame's and a tick's 50th and 99th percentiles in milliseconds, the most draw calls and
 // triangles of a picture, and the resident memory at the end.
 //
-// The popups that the heads-up buttons open over the track are measured the same way, each for ten seconds
-// from the tap that opens it.
+// The popups that open over the track are measured the same way, each for ten seconds from the tap that opens
+// it, or from when the game has opened it.
 //
 // Targets on a phone-sized picture: frame under 16.7 ms at the 99th percentile, tick under 2 ms, fewer than 300
 // draw calls, under 200 MiB resident.
@@ -40,22 +40,40 @@ std::string Script(int64_t levelsBefore) {
     return script + "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
 }
 
-// The popups a heads-up button opens over the track, once nine levels are won and every button shows.
+// The popups that open over the track once nine levels are won and every heads-up button shows: those a
+// button opens, measured from the tap, and those the game opens itself (the win and the revive offer, the day's
+// gifts on a new day, the chest room, the monsters offer), measured from when they stand open.
 struct PopupCase {
-    const char* button;
     const char* popup;
+    const char* button;  // the heads-up button that opens it, or null
+    const char* opening;  // otherwise: what brings it up
 };
 constexpr PopupCase kPopups[] = {
-    {"CharactersButton/Characters", "Characters"}, {"SettingsButton/Button", "Settings"},
-    {"MonstersButton/Button", "Monsters"},         {"SkinShopButton/SkinShop", "SkinShop"},
-    {"MissionsButton/Missions", "Missions"},       {"BadgesButton/Badges", "Badges"},
+    {"Characters", "CharactersButton/Characters", nullptr},
+    {"Settings", "SettingsButton/Button", nullptr},
+    {"Monsters", "MonstersButton/Button", nullptr},
+    {"SkinShop", "SkinShopButton/SkinShop", nullptr},
+    {"Missions", "MissionsButton/Missions", nullptr},
+    {"Badges", "BadgesButton/Badges", nullptr},
+    {"Tournament", "Tournament", nullptr},
+    {"Words", "Words", nullptr},
+    {"Win", nullptr, "play-until popup Win"},
+    // Not steered, the squad runs into the first obstacles and loses its battle.
+    {"Revive", nullptr, "wait 1\ntap 0.5 0.5\nexpect popup Revive 60"},
+    {"DailyGifts", nullptr, "clock +1d\nplay-until popup DailyGifts"},
+    {"ChestRoom", nullptr, "play-until popup ChestRoom"},
+    {"MonstersOffer", nullptr, "play-until popup MonstersOffer"},
 };
 constexpr int64_t kPopupLevelsBefore = 9;
 
-/// Ten seconds of the popup open over the track, from the tap that opens it: it springs in, then stands.
+/// Ten seconds of the popup open over the track: from the tap that opens it (it springs in, then stands), or
+/// from when the game has opened it.
 std::string PopupScript(const PopupCase& popup) {
-    return "play " + std::to_string(kPopupLevelsBefore) + "\nwait 1\nmeasure\nwait 0.5\nmeasure\ntap " +
-           popup.button + "\nexpect popup " + popup.popup + " 1\nwait 10\nstats\n";
+    const std::string start = "play " + std::to_string(kPopupLevelsBefore) + "\n";
+    if (popup.button)
+        return start + "wait 1\nmeasure\nwait 0.5\nmeasure\ntap " + popup.button + "\nexpect popup " + popup.popup +
+               " 1\nwait 10\nstats\n";
+    return start + popup.opening + "\nmeasure\nwait 0.5\nmeasure\nwait 10\nexpect popup " + popup.popup + "\nstats\n";
 }
 
 /// The last line the driver printed: `stats`.
@@ -144,6 +162,9 @@ BENCHMARK(BM_PlayedLevel)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-BENCHMARK(BM_PopupOverTrack)->ArgsProduct({{7}, {0, 1, 2, 3, 4, 5}})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PopupOverTrack)
+    ->ArgsProduct({{7}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -101,6 +101,7 @@ struct Display::Impl {
     GLuint edgeVao = 0;
     IVec2 targetSize{0};
     bool needsResolve = false;
+    uint64_t pictureSerial = 0;
 
     void DestroyTargets() {
         GLuint fbos[] = {drawFbo, resolveFbo};
@@ -149,6 +150,7 @@ struct Display::Impl {
     void EnsureTargets() {
         if (targetSize == size && resolveFbo) return;
         DestroyTargets();
+        ++pictureSerial;  // what the old targets held is gone
         // Behind the edge pass the interface is drawn into the resolved picture; its models test depth there.
         const bool edgePassTarget = smoothing == EdgeSmoothing::EdgePass;
         if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth))
@@ -289,8 +291,20 @@ void Display::Resized() {
 
 void Display::BeginPicture() {
     _impl->EnsureTargets();
+    ++_impl->pictureSerial;
     glBindFramebuffer(GL_FRAMEBUFFER, _impl->drawFbo);
     glViewport(0, 0, _impl->size.x, _impl->size.y);
+    _impl->needsResolve = true;
+}
+
+uint64_t Display::PictureSerial() const { return _impl->pictureSerial; }
+
+bool Display::HoldsPicture(uint64_t serial) const {
+    return serial == _impl->pictureSerial && _impl->sceneTexture && _impl->targetSize == _impl->size &&
+           _impl->smoothing == EdgeSmoothing::EdgePass;
+}
+
+void Display::ReusePicture() {
     _impl->needsResolve = true;
 }
 

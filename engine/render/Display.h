@@ -84,6 +84,15 @@ public:
     /// drawn into (depth is not kept for it). The renderer calls this; Present and ReadPixels do when it did not.
     void EndScene();
 
+    /// Counts BeginPicture calls (and new targets): names the world's picture that the scene target holds.
+    uint64_t PictureSerial() const;
+    /// True when the scene target still holds the world's picture begun as `serial`, untouched since: only
+    /// where the interface is drawn elsewhere (the edge pass), and only until the next BeginPicture or resize.
+    bool HoldsPicture(uint64_t serial) const;
+    /// Takes that held picture as this picture's world, in place of BeginPicture and drawing it anew;
+    /// EndScene then smooths it as usual. Call only when HoldsPicture said so.
+    void ReusePicture();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;

@@ -45,9 +45,10 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // so that what comes back soon (a pooled monster, a popup reopened) is not uploaded again. Larger budgets let
 // a long session grow by what each level meets; smaller ones upload more often when levels share models. The
 // interface's sprites, uploaded up front so that no popup waits for its images, take about 6 MiB: the images'
-// budget leaves them be.
-constexpr size_t kIdleMeshBytes = size_t(4) << 20;
-constexpr size_t kIdleTextureBytes = size_t(16) << 20;
+// budget leaves them be. Twice these sizes kept nearly twice the images over thirty levels, 6 to 9 MiB more
+// resident on a software rasteriser, and drew no faster.
+constexpr size_t kIdleMeshBytes = size_t(2) << 20;
+constexpr size_t kIdleTextureBytes = size_t(8) << 20;
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
@@ -59,6 +60,10 @@ constexpr float kLodPixels = 4.0f;
 constexpr int kHalfScreenLongSide = 1008;
 // The conversion buffer keeps at most this many bytes between uploads; a larger one is freed after its upload.
 constexpr size_t kStagingKeptBytes = size_t(256) << 10;
+// Behind interface backdrops that hide at least this much of it (a popup's dimmer lets 28% through), a world
+// seen from where it was last drawn keeps that picture: what moves in it behind the dimmer is hard to see, and
+// drawing it is most of a picture's cost on a software rasteriser.
+constexpr float kKeptWorldCover = 0.7f;
 
 std::string MeshSource(const char* body, bool skinned) {
     return fmt::format("#version 300 es\n#define INSTANCES_PER_DRAW {}\n{}", kInstancesPerDraw,
@@ -334,6 +339,13 @@ struct Renderer::Impl {
     std::vector<ParticleInstance> particleData, paperData;
     int64_t trianglesPerFlush = 0;  // 0: the driver decides
     int64_t unflushed = 0;
+    /// The world's last picture, which the display's scene target may still hold.
+    struct KeptWorld {
+        const World* world = nullptr;
+        uint64_t serial = 0;
+        Mat4 viewProj{1};
+        bool shadows = false, fullShading = false;
+    } kept;
 
     Impl() {
         // The plain variants, which nearly every picture uses, up front.
@@ -602,6 +614,13 @@ struct Renderer::Impl {
             if (staging.capacity() > kStagingKeptBytes) std::vector<uint8_t>().swap(staging);
         }
         return t.id;
+    }
+
+    /// Marks an image's GPU copy as drawn this picture, as a kept world's picture still shows it.
+    void KeepTexture(const ImagePtr& image) {
+        if (!image) return;
+        auto it = textures.find(image.get());
+        if (it != textures.end()) it->second.lastUsed = frame;
     }
 
     /// Uploads the coarser copies that are ready, for the meshes waiting for them.
@@ -892,12 +911,23 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Vec3 cameraPos(0);
     bool shadowsOn = false;
     Mat4 lightViewProj(1);
+    bool keepWorld = false;
     if (camera) {
         view = camera->ViewMatrix();
         proj = camera->ProjectionMatrix(aspect);
         viewProj = proj * view;
         cameraPos = camera->Owner().Position();
         auto frustum = FrustumPlanes(viewProj);
+        keepWorld = ui && ui->worldCover >= kKeptWorldCover && d.kept.world == &world &&
+                    d.kept.viewProj == viewProj && d.kept.shadows == RenderQuality::ShadowsOn() &&
+                    d.kept.fullShading == RenderQuality::FullShading() && _display.HoldsPicture(d.kept.serial);
+        // Confetti, opaque cards, would hang in the air: a world with some flying is drawn. Sparks and glows,
+        // added to what lies behind, barely show through the backdrop.
+        if (keepWorld)
+            for (const ParticleEmitter* e : ParticleEmitter::Live())
+                if (&e->Owner().GetWorld() == &world && e->settings.look == ParticleLook::Paper &&
+                    !e->Particles().empty())
+                    keepWorld = false;
 
         // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
         // shadows do not crawl as the camera moves.
@@ -906,7 +936,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
         const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
         float texelsPerMetre = 0;
-        if (sun && sun->castShadows && RenderQuality::ShadowsOn()) {
+        if (!keepWorld && sun && sun->castShadows && RenderQuality::ShadowsOn()) {
             shadowsOn = true;
             d.EnsureShadowMap(ShadowMapSizeFor(sun->shadowMapSize, size));
             float n = std::max(camera->nearClip, 1e-3f);
@@ -964,6 +994,11 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                     if (r->Owner().ActiveInHierarchy()) interfaceItems[interfaceBatchOf.at(o)].push_back(item);
                     continue;
                 }
+            }
+            if (keepWorld) {
+                // Still shown in the kept picture: its copies are not idle.
+                d.KeepTexture(item.material->texture);
+                continue;
             }
             if (SphereVisible(frustum, center, radius)) {
                 // Sized by the mesh's nearest point, so a large mesh reaching the camera keeps its detail.
@@ -1044,7 +1079,13 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     }
 
     // --- picture ---
-    _display.BeginPicture();
+    if (keepWorld) {
+        _display.ReusePicture();
+    } else {
+        _display.BeginPicture();
+        d.kept = {camera ? &world : nullptr, _display.PictureSerial(), viewProj, RenderQuality::ShadowsOn(),
+                  RenderQuality::FullShading()};
+    }
     d.unflushed = 0;
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -1052,7 +1093,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Vec4 clear = camera && camera->clear == CameraClear::Color ? camera->clearColor : Vec4(env.skyBottom, 1);
     Vec3 clearGamma = glm::pow(glm::max(Vec3(clear), Vec3(0)), Vec3(1 / 2.2f));
     glClearColor(clearGamma.r, clearGamma.g, clearGamma.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!keepWorld) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     bool interfacePass = false;
     const Vec3 sunDir = sun ? sun->Direction() : Vec3(0, -1, 0);
@@ -1139,7 +1180,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         }
     };
 
-    if (camera) {
+    if (camera && !keepWorld) {
         for (const Group& g : d.mainGroups) {
             drawLit(g);
             d.FlushEvery(g);

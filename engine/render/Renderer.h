@@ -28,7 +28,9 @@
 // is a few pixels on screen, or a few texels in the shadow map; skinned meshes are culled by the bounds their
 // pose gives them; opaque groups are drawn nearest first and the sky after them, so hidden pixels are rejected
 // by depth before they are shaded; on a software rasteriser the picture is handed over in parts of some
-// thousands of triangles, so its threads fill tiles while the next part's vertices are shaded.
+// thousands of triangles, so its threads fill tiles while the next part's vertices are shaded; behind interface
+// backdrops that hide most of it (UiDrawList::worldCover), a world seen from where it was last drawn is not
+// drawn again: the display's scene target still holds its picture (Display::HoldsPicture).
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/UiDrawList.h"

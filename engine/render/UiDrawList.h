@@ -47,6 +47,7 @@ public:
         indices.clear();
         batches.clear();
         models.clear();
+        worldCover = 0;
     }
     /// Adds a quad (corners bottom-left, bottom-right, top-right, top-left) to the batch for `image`,
     /// starting a new batch when the image, clip or grey settings differ from the last one.
@@ -57,6 +58,9 @@ public:
     std::vector<uint32_t> indices;
     std::vector<UiBatch> batches;
     std::vector<UiModelDraw> models;
+    /// How much of the world's picture the interface's full-screen backdrops hide, 0 to 1: one minus the
+    /// product of what each lets through. Behind 0.7 or more the renderer may keep a still world's picture.
+    float worldCover = 0;
 };
 
 }  // namespace qv

@@ -31,6 +31,11 @@ public:
     /// Whether touches stop here (and reach the handlers on this object and above).
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    /// A backdrop is a plain colour laid over the whole screen to dim what lies behind (a popup's dimmer): the
+    /// draw list adds up how much of the picture it hides (UiDrawList::worldCover), so that the renderer may
+    /// keep a still world's picture behind it rather than draw it anew.
+    bool IsBackdrop() const { return _backdrop; }
+    void SetBackdrop(bool backdrop) { _backdrop = backdrop; }
     /// Appends what to draw this picture. `pixelsPerUnit` is the screen pixels per unit of this element;
     /// `restPixelsPerUnit` the canvas's, without the scales of the objects the element sits in (a popup
     /// springing in), for text that keeps its bitmaps while it is animated.
@@ -41,6 +46,7 @@ public:
 private:
     Vec4 _color{1};
     bool _raycastTarget = true;
+    bool _backdrop = false;
 };
 
 }  // namespace qv::ui

@@ -141,6 +141,18 @@ void WalkTree(Canvas& canvas, float scale, Visit visit) {
     WalkNode({o, *rt, rt->Parts(), rt->LocalRect(), rt->LocalToCanvas()}, WalkAbove(canvas, scale), scale, visit);
 }
 
+/// Whether a quad, drawn under the walk's clip, fills a screen of `size` pixels: upright, and holding it whole.
+bool CoversScreen(const Vec2 corners[4], const Walk& w, IVec2 size) {
+    const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                         corners[2].y == corners[3].y && corners[3].x == corners[0].x;
+    if (!upright) return false;
+    const Vec2 lo = glm::min(corners[0], corners[2]), hi = glm::max(corners[0], corners[2]);
+    const Vec2 screen(size);
+    if (lo.x > 0 || lo.y > 0 || hi.x < screen.x || hi.y < screen.y) return false;
+    return !w.clipped || (w.clip.x <= 0 && w.clip.y <= 0 && w.clip.x + w.clip.width >= screen.x &&
+                          w.clip.y + w.clip.height >= screen.y);
+}
+
 template <class T>
 Component* FindUp(GameObject* o) {
     for (; o; o = o->Parent())
@@ -323,6 +335,7 @@ void UiSystem::BuildDrawList(UiDrawList& out, IVec2 screenSize) {
     SetScreenSize(screenSize);
     out.Clear();
     std::vector<UiMesh> meshes;
+    std::vector<bool> backdrops;  // by mesh: from a backdrop graphic
     for (Canvas* canvas : DrawRoots(_world)) {
         float scale = canvas->ScaleFactor();
         WalkTree(*canvas, scale, [&](const Node& n, const Walk& w) {
@@ -336,14 +349,18 @@ void UiSystem::BuildDrawList(UiDrawList& out, IVec2 screenSize) {
                 if (RectIntersect(s, w.clip).width <= 0 || RectIntersect(s, w.clip).height <= 0) return;
             }
             meshes.clear();
+            backdrops.clear();
             for (auto* g : n.parts.graphics)
-                if (g->Enabled()) g->Populate(meshes, scale * n.toCanvas.scale.y, scale);
+                if (g->Enabled()) {
+                    g->Populate(meshes, scale * n.toCanvas.scale.y, scale);
+                    backdrops.resize(meshes.size(), g->IsBackdrop());
+                }
             if (meshes.empty()) return;
             UiXform x = n.toCanvas;
             x.scale *= scale;
             x.offset *= scale;
-            for (auto& mesh : meshes)
-                for (auto& q : mesh.quads) {
+            for (size_t m = 0; m < meshes.size(); ++m)
+                for (const UiMesh& mesh = meshes[m]; auto& q : mesh.quads) {
                     Vec4 color = q.color;
                     color.a *= w.alpha;
                     if (color.a <= 0) continue;
@@ -351,6 +368,8 @@ void UiSystem::BuildDrawList(UiDrawList& out, IVec2 screenSize) {
                     for (int k = 0; k < 4; ++k) corners[k] = x.Apply(q.corners[k]);
                     out.AddQuad(mesh.image, corners, q.uvs, color, w.clipped ? &w.clip : nullptr, mesh.grayscale,
                                 mesh.brightness);
+                    if (backdrops[m] && !mesh.image && CoversScreen(corners, w, _screen))
+                        out.worldCover = 1 - (1 - out.worldCover) * (1 - std::min(color.a, 1.0f));
                 }
         });
     }

@@ -96,6 +96,7 @@ PopupFrame BuildPopupFrame(qv::Scene& scene, qv::GameObject* parent, const std::
     auto& blocker = PopupKit::Stretched(root, "Blocker").Owner().AddComponent<qv::ui::Image>();
     blocker.SetColor(PopupKit::Backdrop);
     blocker.SetRaycastTarget(true);
+    blocker.SetBackdrop(true);
     frame.Blocker = &blocker;
 
     auto& safe = PopupKit::Stretched(root, "SafeArea");

@@ -270,6 +270,53 @@ TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {
     EXPECT_GT(camera->WorldToScreenPoint({0, 1, 0}, size).y, s.y);
 }
 
+// Behind a backdrop that hides most of it, a world seen from where it was last drawn keeps that picture (its
+// meshes stay on the card); it is drawn anew when the backdrop thins, the camera moves, confetti flies or
+// another picture took the display's target.
+TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
+    if (display.Smoothing() != EdgeSmoothing::EdgePass) GTEST_SKIP() << "only the edge pass keeps the world's picture";
+    material->unlit = true;
+    material->color = {1, 0, 0, 1};
+    GameObject& ball = Add(SphereMesh(1), {0, 0, 0}).Owner();
+    UiDrawList ui;
+    ui.worldCover = 0.8f;
+    auto red = [](const Image& image) { return At(image, 90, 160).r > 200 && At(image, 90, 160).g < 60; };
+    auto kept = [&] { return renderer.Stats().drawCalls == 0; };
+    EXPECT_TRUE(red(Draw(&ui)));  // nothing kept yet: drawn
+    EXPECT_FALSE(kept());
+    ball.SetPosition({5, 0, 0});
+    for (int picture = 0; picture < 4; ++picture) {
+        EXPECT_TRUE(red(Draw(&ui))) << picture;
+        EXPECT_TRUE(kept()) << picture;
+    }
+    EXPECT_EQ(renderer.Residency().meshes, 1);
+
+    ui.worldCover = 0.5f;
+    EXPECT_FALSE(red(Draw(&ui)));
+    ui.worldCover = 0.8f;
+    ball.SetPosition({0, 0, 0});
+    EXPECT_FALSE(red(Draw(&ui)));  // the ball away, as last drawn
+    camera->Owner().SetPosition({0.01f, 0, -6});
+    EXPECT_TRUE(red(Draw(&ui)));
+    EXPECT_FALSE(kept());
+
+    ParticleSystem particles(world);
+    ParticleSettings flying;
+    flying.look = ParticleLook::Paper;
+    flying.lifetime = 10;
+    GameObject& fx = scene.CreateObject("Fx");
+    fx.AddComponent<ParticleEmitter>(flying).Burst(3);
+    Draw(&ui);
+    EXPECT_FALSE(kept());
+    fx.SetActive(false);
+    Draw(&ui);
+    EXPECT_TRUE(kept());
+    Renderer other(display);
+    other.Draw(world, nullptr);
+    ball.SetPosition({5, 0, 0});
+    EXPECT_FALSE(red(Draw(&ui)));
+}
+
 TEST_F(RenderFixture, WithoutACameraOnlyTheInterfaceIsDrawn) {
     camera->Owner().Destroy();
     Image image = Draw();

@@ -186,6 +186,31 @@ TEST_F(PointerTest, NestedCanvasDrawsAndIsHitByItsOwnOrder) {
     EXPECT_EQ(ui.Canvases().size(), 2u);                    // top-level ones only
 }
 
+// Backdrops over the whole screen add up what they hide of the world behind; a plain image, or a backdrop
+// that leaves part of the screen bare, hides nothing.
+TEST_F(PointerTest, FullScreenBackdropsAddUpWhatTheyHideOfTheWorld) {
+    Canvas& popup = MakeCanvas("Popup", UiLayer::Popup(0));
+    auto& dim = *Box(popup.Owner(), "dim", {0, 0, 1080, 1920}).GetComponent<ui::Image>();
+    dim.SetColor({0, 0, 0, 0.5f});
+    UiDrawList list;
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_EQ(list.worldCover, 0);
+    dim.SetBackdrop(true);
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_FLOAT_EQ(list.worldCover, 0.5f);
+
+    Canvas& over = MakeCanvas("Over", UiLayer::Popup(1));
+    over.Owner().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    GameObject& second = Box(over.Owner(), "dim", {0, 0, 1080, 1920});
+    second.GetComponent<ui::Image>()->SetBackdrop(true);
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_FLOAT_EQ(list.worldCover, 0.75f);  // lets through half of a half
+
+    second.GetComponent<RectTransform>()->SetAnchoredPosition({0, 10});
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_FLOAT_EQ(list.worldCover, 0.5f);
+}
+
 // Canvases of one order draw in the order of the hierarchy, whatever order they were switched on in.
 TEST_F(PointerTest, CanvasesOfOneOrderDrawInHierarchyOrder) {
     Canvas& first = MakeCanvas("First", UiLayer::Popup(0));
