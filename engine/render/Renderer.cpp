@@ -33,6 +33,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -80,6 +81,11 @@ constexpr int kLitTextured = 1;  // the material has a texture
 constexpr int kLitEffects = 2;   // some instance is tinted, flashed, greyed, filled or faded
 constexpr int kLitShadowed = 4;  // shadows are drawn and some instance receives them
 constexpr int kLitVariants = 8;
+
+/// The variants every level draws besides the plain ones, skinned or not: textured props, the squad in the
+/// sun's shadows, and, from a battle's first hit, flashed bodies.
+constexpr std::pair<bool, int> kLevelLitVariants[] = {
+    {false, kLitTextured}, {true, kLitShadowed}, {false, kLitEffects | kLitShadowed}, {true, kLitEffects | kLitShadowed}};
 
 std::string LitDefines(int variant) {
     std::string defines;
@@ -299,6 +305,9 @@ void PosedBounds(const SkinPose& pose, Vec3 restCenter, float restRadius, Vec3& 
 struct Renderer::Impl {
     // Built the first time a picture needs them: each linked program holds megabytes in a software rasteriser.
     std::array<std::unique_ptr<GlProgram>, kLitVariants> lit, litSkinned;
+    // Whether each has drawn into the world's picture: a software rasteriser makes its code for a shader and
+    // target at the first draw, which held up the picture of a level's first battle.
+    std::array<bool, kLitVariants> litDrawn{}, litSkinnedDrawn{};
     GlProgram outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
     std::unordered_map<const MeshData*, GpuMesh> meshes;
     std::unordered_map<const Image*, GpuTexture> textures;
@@ -820,12 +829,7 @@ Renderer::~Renderer() = default;
 void Renderer::Prepare(const std::vector<ImagePtr>& images) {
     _impl->screenLongSide = std::max(_display.Size().x, _display.Size().y);
     for (const ImagePtr& image : images) _impl->TextureFor(image);
-    // What every level draws besides the plain surfaces: textured props, the skinned squad in the sun's
-    // shadows, and, from the first hit of a battle on, flashed bodies, skinned or not.
-    _impl->Lit(false, kLitTextured);
-    _impl->Lit(true, kLitShadowed);
-    _impl->Lit(false, kLitEffects | kLitShadowed);
-    _impl->Lit(true, kLitEffects | kLitShadowed);
+    for (const auto& [skinned, variant] : kLevelLitVariants) _impl->Lit(skinned, variant);
 }
 
 void Renderer::FinishDetailLevels() {
@@ -1152,6 +1156,28 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         _stats.drawCalls += d.DrawGroup(g);
         _stats.instances += static_cast<int>(g.count);
         _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
+        if (!interfacePass) (g.pose ? d.litSkinnedDrawn : d.litDrawn)[static_cast<size_t>(variant)] = true;
+    };
+    // The level's shadowed variants that have not drawn yet draw one triangle of a mesh of their kind, placed
+    // outside the view, so that the rasteriser makes their code in this picture (the first of a level, under
+    // its start cover) and not in the one where they first show.
+    auto warmLit = [&] {
+        for (const auto& [skinned, variant] : kLevelLitVariants) {
+            if (!(variant & kLitShadowed) || (skinned ? d.litSkinnedDrawn : d.litDrawn)[static_cast<size_t>(variant)])
+                continue;
+            auto kind = std::find_if(d.mainGroups.begin(), d.mainGroups.end(),
+                                     [&](const Group& g) { return (g.pose != nullptr) == skinned && g.level->indexCount >= 3; });
+            if (kind == d.mainGroups.end()) continue;
+            GlProgram& p = d.Lit(skinned, variant);
+            setupLit(p);
+            current = &p;
+            Mat4 outside(0);
+            outside[3] = Vec4(2, 2, 2, 1);  // every vertex beyond the right edge
+            p.Set("uViewProjection", outside);
+            glBindVertexArray(kind->level->vao);
+            glDrawElementsInstanced(GL_TRIANGLES, 3, kind->level->indexType, nullptr, 1);
+            (skinned ? d.litSkinnedDrawn : d.litDrawn)[static_cast<size_t>(variant)] = true;
+        }
     };
 
     if (camera && !keepWorld) {
@@ -1159,6 +1185,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             drawLit(g);
             d.FlushEvery(g);
         }
+        if (shadowsOn) warmLit();
 
         // Outlines: back faces of the hull, pushed outwards in screen space.
         glCullFace(GL_FRONT);

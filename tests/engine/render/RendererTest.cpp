@@ -362,8 +362,10 @@ TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
 TEST_F(RenderFixture, PreparedRendererBuildsNoShaderWhenABattleFlashesASkinnedMonsterInShadow) {
     renderer.Prepare({});
     const int prepared = renderer.Residency().programs;
-    // A skinned monster taking a hit in the sun's shadows, and a struck prop beside it.
-    MeshData data = MeshShapes::Sphere(0.6f, Vec4(1));
+    // A skinned monster taking a hit in the sun's shadows, and a struck prop beside it. Boxes, seen from
+    // both sides: their first triangles, which the first picture draws out of view, have an area.
+    material->doubleSided = true;
+    MeshData data = MeshShapes::Box(Vec3(0.6f), Vec4(1));
     data.joints.assign(data.positions.size(), glm::u16vec4(0));
     data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
     auto skeleton = std::make_shared<SkeletonData>();
@@ -372,11 +374,18 @@ TEST_F(RenderFixture, PreparedRendererBuildsNoShaderWhenABattleFlashesASkinnedMo
     owner.AddComponent<SkinPose>(skeleton);
     auto& body = owner.CreateChild("Body").AddComponent<SkinnedMeshRenderer>(std::make_shared<const MeshData>(std::move(data)), material);
     body.Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
-    Add(SphereMesh(0.4f), {1.5f, 0, 0}).Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
-    Add(SphereMesh(0.4f), {-1.5f, 0, 0});
-    Draw();
-    EXPECT_GT(renderer.Stats().shadowDrawCalls, 0);
+    auto box = std::make_shared<const MeshData>(MeshShapes::Box(Vec3(0.4f), Vec4(1)));
+    Add(box, {1.5f, 0, 0}).Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
+    Add(box, {-1.5f, 0, 0});
+    const Image first = Draw();
+    const RenderStats firstStats = renderer.Stats();
+    EXPECT_GT(firstStats.shadowDrawCalls, 0);
     EXPECT_EQ(renderer.Residency().programs, prepared);
+    // The first picture also draws the shadowed variants nothing used yet, outside the view: it shows and
+    // counts the same as the next.
+    const Image second = Draw();
+    EXPECT_EQ(renderer.Stats().drawCalls, firstStats.drawCalls);
+    EXPECT_TRUE(first.Pixels() == second.Pixels());
 }
 
 TEST_F(RenderFixture, SkinnedMeshesAreCulledByWhereTheirPoseCarriesThem) {
