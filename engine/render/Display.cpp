@@ -102,8 +102,47 @@ struct Display::Impl {
     IVec2 targetSize{0};
     bool needsResolve = false;
     uint64_t pictureSerial = 0;
+    // A held picture taken again (ReusePicture) is smoothed once and copied here; later pictures that take it
+    // copy it back, a plain copy where the edge pass reads five texels a pixel. Made only while a picture is
+    // held, and freed with the next one begun.
+    bool reusing = false;
+    GLuint keptFbo = 0, keptColor = 0;
+    bool keptValid = false;
+
+    void FreeKept() {
+        glDeleteFramebuffers(1, &keptFbo);
+        glDeleteRenderbuffers(1, &keptColor);
+        keptFbo = keptColor = 0;
+        keptValid = false;
+    }
+
+    /// Copies the smoothed picture in `resolveFbo` aside, for the pictures that take it again.
+    void SaveKept() {
+        if (!keptFbo) {
+            glGenFramebuffers(1, &keptFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, keptFbo);
+            glGenRenderbuffers(1, &keptColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, keptColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColor);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                FreeKept();
+                return;  // the edge pass runs again each picture instead
+            }
+        }
+        Copy(resolveFbo, keptFbo);
+        keptValid = true;
+    }
+
+    void Copy(GLuint from, GLuint to) const {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 
     void DestroyTargets() {
+        FreeKept();
         GLuint fbos[] = {drawFbo, resolveFbo};
         GLuint rbs[] = {drawColor, drawDepth, resolveColor, resolveDepth};
         glDeleteFramebuffers(drawFbo == resolveFbo ? 1 : 2, fbos);
@@ -193,7 +232,12 @@ struct Display::Impl {
         needsResolve = false;
         if (drawFbo == resolveFbo) return;
         if (sceneTexture) {
+            if (reusing && keptValid) {
+                Copy(keptFbo, resolveFbo);
+                return;
+            }
             RunEdgePass();
+            if (reusing) SaveKept();
             return;
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
@@ -292,6 +336,8 @@ void Display::Resized() {
 void Display::BeginPicture() {
     _impl->EnsureTargets();
     ++_impl->pictureSerial;
+    _impl->reusing = false;
+    if (_impl->keptFbo) _impl->FreeKept();
     glBindFramebuffer(GL_FRAMEBUFFER, _impl->drawFbo);
     glViewport(0, 0, _impl->size.x, _impl->size.y);
     _impl->needsResolve = true;
@@ -306,6 +352,7 @@ bool Display::HoldsPicture(uint64_t serial) const {
 
 void Display::ReusePicture() {
     _impl->needsResolve = true;
+    _impl->reusing = true;
 }
 
 void Display::EndScene() {
