@@ -1305,19 +1305,26 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, ui->indices.size() * sizeof(uint32_t), ui->indices.data(),
                      GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
+        // One pass over the indices tells whether any points past the vertices; only then is each batch checked.
+        const bool someOutside = std::any_of(ui->indices.begin(), ui->indices.end(),
+                                             [&](uint32_t i) { return i >= vertexCount; });
+        // What the last batch set, so that a batch sets only what differs: the interface is many small draws.
+        std::optional<Vec2> grey;
         for (size_t batchIndex = 0; batchIndex < ui->batches.size(); ++batchIndex) {
             const UiBatch& b = ui->batches[batchIndex];
-            if (drawInterfaceModels(static_cast<uint32_t>(batchIndex))) useInterface();
+            if (drawInterfaceModels(static_cast<uint32_t>(batchIndex))) {
+                useInterface();
+                grey.reset();
+            }
             if (b.indexCount == 0) continue;
             if (size_t(b.firstIndex) + b.indexCount > ui->indices.size()) {
                 Log::Error("interface batch at index {} runs past the {} indices; not drawn", b.firstIndex,
                            ui->indices.size());
                 continue;
             }
-            bool inRange = true;
-            for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i)
-                if (ui->indices[i] >= vertexCount) inRange = false;
-            if (!inRange) {
+            if (someOutside && std::any_of(ui->indices.begin() + b.firstIndex,
+                                           ui->indices.begin() + b.firstIndex + b.indexCount,
+                                           [&](uint32_t i) { return i >= vertexCount; })) {
                 Log::Error("interface batch at index {} points past the {} vertices; not drawn", b.firstIndex,
                            vertexCount);
                 continue;
@@ -1331,7 +1338,10 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, d.TextureFor(b.image));
-            d.ui.Set("uGrey", Vec2(b.grayscale, b.brightness));
+            if (grey != Vec2(b.grayscale, b.brightness)) {
+                grey = Vec2(b.grayscale, b.brightness);
+                d.ui.Set("uGrey", *grey);
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
             ++_stats.drawCalls;

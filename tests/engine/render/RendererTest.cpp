@@ -1,5 +1,6 @@
 #include "engine/animation/SkinPose.h"
 #include "engine/assets/ImageLoader.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -209,6 +210,28 @@ TEST_F(RenderFixture, InterfaceIsDrawnInScreenPixelsFromTheBottomLeftAndClipped)
     EXPECT_NEAR(inside.r, 0.5f * 255 + 0.5f * outside.r, 3);
     EXPECT_NEAR(inside.g, 0.5f * outside.g, 3);
     EXPECT_EQ(renderer.Stats().drawCalls, 1 + 2);  // sky and two interface batches
+}
+
+// A batch whose indices run past the vertices would read outside the buffer: it alone is left out, loudly.
+TEST_F(RenderFixture, AnInterfaceBatchPointingPastTheVerticesIsLeftOutAlone) {
+    UiDrawList ui;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 left[4] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    const Vec2 middle[4] = {{60, 0}, {100, 0}, {100, 40}, {60, 40}};
+    const Vec2 right[4] = {{120, 0}, {160, 0}, {160, 40}, {120, 40}};
+    const auto dot = std::make_shared<Image>(1, 1);
+    ui.AddQuad(nullptr, left, uv, {0, 1, 0, 1});
+    ui.AddQuad(dot, middle, uv, {0, 1, 0, 1});
+    ui.AddQuad(nullptr, right, uv, {0, 1, 0, 1});
+    ASSERT_EQ(ui.batches.size(), 3u);
+    ui.indices[ui.batches[1].firstIndex + 2] = 99;
+    LogCapture errors(LogLevel::Error);
+    Image image = Draw(&ui);
+    ASSERT_EQ(errors.Messages().size(), 1u);
+    EXPECT_NE(errors.Messages()[0].find("points past the 12 vertices"), std::string::npos) << errors.Messages()[0];
+    EXPECT_GT(At(image, 20, 319 - 20).g, 250);
+    EXPECT_LT(At(image, 80, 319 - 20).g, 250);
+    EXPECT_GT(At(image, 140, 319 - 20).g, 250);
 }
 
 TEST_F(RenderFixture, InterfaceImagesAreSampledTopRowFirstAndGreyedByBatch) {
