@@ -108,6 +108,19 @@ struct Display::Impl {
     bool reusing = false;
     GLuint keptFbo = 0, keptColor = 0;
     bool keptValid = false;
+    // The reduced picture's target, made when one is first drawn and freed with the next whole one.
+    bool reduced = false;
+    GLuint reducedFbo = 0, reducedColor = 0, reducedDepth = 0;
+
+    IVec2 ReducedSize() const { return glm::max((size + 1) / 2, IVec2(1)); }
+
+    void FreeReduced() {
+        glDeleteFramebuffers(1, &reducedFbo);
+        GLuint rbs[] = {reducedColor, reducedDepth};
+        glDeleteRenderbuffers(2, rbs);
+        reducedFbo = reducedColor = reducedDepth = 0;
+        reduced = false;
+    }
 
     void FreeKept() {
         glDeleteFramebuffers(1, &keptFbo);
@@ -143,6 +156,7 @@ struct Display::Impl {
 
     void DestroyTargets() {
         FreeKept();
+        FreeReduced();
         GLuint fbos[] = {drawFbo, resolveFbo};
         GLuint rbs[] = {drawColor, drawDepth, resolveColor, resolveDepth};
         glDeleteFramebuffers(drawFbo == resolveFbo ? 1 : 2, fbos);
@@ -236,7 +250,15 @@ struct Display::Impl {
                 Copy(keptFbo, resolveFbo);
                 return;
             }
-            RunEdgePass();
+            if (reduced) {
+                glDisable(GL_SCISSOR_TEST);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedFbo);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+                const IVec2 from = ReducedSize();
+                glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            } else {
+                RunEdgePass();
+            }
             if (reusing) SaveKept();
             return;
         }
@@ -304,6 +326,14 @@ Display::Display(DisplayOptions options) : _impl(std::make_unique<Impl>()) {
     }
     Resized();
     _impl->EnsureTargets();
+    if (_impl->sceneTexture) {
+        // A software rasteriser builds its stretching copy on first use, for a tenth of a second: here, under
+        // the start-up cover, rather than when a popup first opens over a moving world.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _impl->resolveFbo);
+        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 2, 2, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glFinish();
+    }
 }
 
 Display::~Display() {
@@ -333,15 +363,28 @@ void Display::Resized() {
     _impl->size = glm::clamp(IVec2(w, h), IVec2(1), IVec2(8192));
 }
 
-void Display::BeginPicture() {
-    _impl->EnsureTargets();
-    ++_impl->pictureSerial;
-    _impl->reusing = false;
-    if (_impl->keptFbo) _impl->FreeKept();
-    glBindFramebuffer(GL_FRAMEBUFFER, _impl->drawFbo);
-    glViewport(0, 0, _impl->size.x, _impl->size.y);
-    _impl->needsResolve = true;
+void Display::BeginPicture(bool reduced) {
+    Impl& d = *_impl;
+    d.EnsureTargets();
+    ++d.pictureSerial;
+    d.reusing = false;
+    if (d.keptFbo) d.FreeKept();
+    d.reduced = reduced && d.sceneTexture;
+    if (d.reduced && !d.reducedFbo) {
+        const IVec2 half = d.ReducedSize();
+        if (!Impl::MakeTarget(0, half, d.reducedFbo, d.reducedColor, d.reducedDepth)) {
+            d.FreeReduced();  // drawn whole instead
+        }
+    } else if (!d.reduced && d.reducedFbo) {
+        d.FreeReduced();
+    }
+    const IVec2 target = d.reduced ? d.ReducedSize() : d.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.reduced ? d.reducedFbo : d.drawFbo);
+    glViewport(0, 0, target.x, target.y);
+    d.needsResolve = true;
 }
+
+IVec2 Display::PictureSize() const { return _impl->reduced ? _impl->ReducedSize() : _impl->size; }
 
 uint64_t Display::PictureSerial() const { return _impl->pictureSerial; }
 

@@ -891,7 +891,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Vec3 cameraPos(0);
     bool shadowsOn = false;
     Mat4 lightViewProj(1);
-    bool keepWorld = false;
+    bool keepWorld = false, reduceWorld = false;
+    IVec2 picture = size;  // the world's target
     if (camera) {
         view = camera->ViewMatrix();
         proj = camera->ProjectionMatrix(aspect);
@@ -908,13 +909,17 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 if (&e->Owner().GetWorld() == &world && e->settings.look == ParticleLook::Paper &&
                     !e->Particles().empty())
                     keepWorld = false;
+        // A world that moves behind such a backdrop is drawn at half the size a side, stretched smoothly.
+        reduceWorld = !keepWorld && ui && ui->worldCover >= kKeptWorldCover &&
+                      _display.Smoothing() == EdgeSmoothing::EdgePass;
+        if (reduceWorld) picture = glm::max((size + 1) / 2, IVec2(1));
 
         // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
         // shadows do not crawl as the camera moves.
         std::array<Plane, 6> lightFrustum{};
         // Pixels a metre spans at one metre from the eye, and shadow texels a metre spans: for levels of detail.
         const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
-        const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
+        const float pixelsAtOneMetre = float(picture.y) / (2 * tanHalfFov);
         float texelsPerMetre = 0;
         if (!keepWorld && sun && sun->castShadows && RenderQuality::ShadowsOn()) {
             shadowsOn = true;
@@ -1062,7 +1067,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     if (keepWorld) {
         _display.ReusePicture();
     } else {
-        _display.BeginPicture();
+        _display.BeginPicture(reduceWorld);
+        picture = _display.PictureSize();
         d.kept = {camera ? &world : nullptr, _display.PictureSerial(), viewProj, RenderQuality::ShadowsOn(),
                   RenderQuality::FullShading()};
     }
@@ -1151,8 +1157,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             if (current != &p) {
                 p.Use();
                 p.Set("uViewProjection", viewProj);
-                p.Set("uViewport", Vec2(size));
-                p.Set("uPixelScale", float(size.x) / 1080.0f);
+                p.Set("uViewport", Vec2(picture));
+                p.Set("uPixelScale", float(picture.x) / 1080.0f);
                 p.Set("uCameraPosition", cameraPos);
                 p.Set("uFogColor", env.fogColor);
                 p.Set("uFog", fog);

@@ -291,8 +291,8 @@ TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {
 }
 
 // Behind a backdrop that hides most of it, a world seen from where it was last drawn keeps that picture (its
-// meshes stay on the card); it is drawn anew when the backdrop thins, the camera moves, confetti flies or
-// another picture took the display's target.
+// meshes stay on the card); it is drawn anew, at half the size a side, when the camera moves, confetti flies
+// or another picture took the display's target, and whole once the backdrop thins.
 TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
     if (display.Smoothing() != EdgeSmoothing::EdgePass) GTEST_SKIP() << "only the edge pass keeps the world's picture";
     material->unlit = true;
@@ -302,8 +302,16 @@ TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
     ui.worldCover = 0.8f;
     auto red = [](const Image& image) { return At(image, 90, 160).r > 200 && At(image, 90, 160).g < 60; };
     auto kept = [&] { return renderer.Stats().drawCalls == 0; };
-    EXPECT_TRUE(red(Draw(&ui)));  // nothing kept yet: drawn
+    ui.worldCover = 0;
+    const Image whole = Draw(&ui);
+    ui.worldCover = 0.8f;
+    camera->Owner().SetPosition({0, 0, -6.001f});
+    // Nothing kept from this view yet: drawn at half the size a side, and stretched over the whole picture.
+    const Image reduced = Draw(&ui);
     EXPECT_FALSE(kept());
+    EXPECT_TRUE(red(reduced));
+    for (IVec2 at : {IVec2(2, 2), IVec2(177, 2), IVec2(2, 317), IVec2(177, 317), IVec2(90, 100)})
+        EXPECT_LT(glm::length(At(reduced, at.x, at.y) - At(whole, at.x, at.y)), 12.0f) << at.x << "," << at.y;
     ball.SetPosition({5, 0, 0});
     for (int picture = 0; picture < 4; ++picture) {
         EXPECT_TRUE(red(Draw(&ui))) << picture;
