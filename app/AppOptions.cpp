@@ -58,7 +58,7 @@ AppOptions ParseAppOptions(int argc, const char* const* argv, Program program) {
                           : "Quillavex, a runner with monsters.",
                  playtest ? "playtest" : "quillavex");
     std::string save, size, language, mode, seed, clock, script;
-    bool editor = false;
+    bool editor = false, measureStart = false;
     cli.add_option("--save", save, "Save folder (holds preferences.db)");
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT");
     cli.add_option("--language", language, "EN, JP or KO");
@@ -66,6 +66,9 @@ AppOptions ParseAppOptions(int argc, const char* const* argv, Program program) {
     cli.add_flag("--editor", editor, "Open the authoring tools");
     cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--clock", clock, "Wall clock at start, e.g. 2027-01-31T18:00 (UTC)");
+    if (!playtest)
+        cli.add_flag("--measure-start", measureStart,
+                     "Print the seconds from the process's start to each step of the start; quit at TAP TO PLAY");
     // Checked after parsing, so that an unknown option is named before a missing script.
     if (playtest) cli.add_option("script", script, "Script file, or - for standard input");
 
@@ -87,6 +90,7 @@ AppOptions ParseAppOptions(int argc, const char* const* argv, Program program) {
     if (cli.count("--language")) options.language = ParseNamed<Language>("--language", language);
     if (cli.count("--mode")) options.mode = ParseNamed<BuildMode>("--mode", mode);
     options.editor = editor;
+    options.measureStart = measureStart;
     if (cli.count("--seed")) options.seed = ParseSeed(seed);
     if (cli.count("--clock")) {
         options.clock = WallClock::ParseIso(clock);

@@ -3,7 +3,7 @@
 //
 //     quillavex [--save DIR] [--size WxH] [--language EN|JP|KO]
 //               [--mode production|preproduction|development|development-no-ads] [--editor]
-//               [--seed N] [--clock 2027-01-31T18:00]
+//               [--seed N] [--clock 2027-01-31T18:00] [--measure-start]
 //     playtest  [the same options] SCRIPT          (SCRIPT "-" reads standard input)
 //
 //     auto options = qv::ParseAppOptions(argc, argv, qv::Program::Game);   // throws OptionsError
@@ -45,6 +45,8 @@ struct AppOptions {
     uint64_t seed = 0;
     /// Seconds since 1970 UTC that the wall clock starts at; empty: the machine's time.
     std::optional<double> clock;
+    /// Game only: print when the start reaches each step, and quit once "TAP TO PLAY" shows.
+    bool measureStart = false;
     /// Playtest only: the script's path, or "-".
     std::string script;
 };

@@ -3,6 +3,8 @@
 #include "app/GameHost.h"
 #include "app/GameRenderer.h"
 #include "app/GameSession.h"
+#include "app/InterfaceProbe.h"
+#include "app/StartTimes.h"
 #include "app/TickPacer.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
@@ -40,19 +42,34 @@ GameEnvironment MakeEnvironment(const AppOptions& options, std::filesystem::path
 }
 
 int Application::Run() {
+    StartTimes times(_options.measureStart, stdout);
+    times.Mark("main");
     GameEnvironment env = MakeEnvironment(_options, _options.saveFolder.value_or(DefaultSaveFolder()), false);
     ProcessState::ResetAll(env.seed);
     Display display({.size = {_options.width, _options.height}});
+    times.Mark("window");
     GameRenderer renderer(display);
+    times.Mark("renderer");
     GameSession session(env, display.Size(), nullptr);
+    times.Mark("session");
     GameHost host(session);
+    times.Mark("settings");
     host.Start();
+    times.Mark("preloader");
     try {
         session.GetAudio().SetMusicVolume(0.6f);  // the track peaks high; effects must stay above it
         session.GetAudio().PlayMusic("sounds/music_main.wav", 1.5f);
     } catch (const std::exception& e) {
         Log::Error("[Application] no music: {}", e.what());
     }
+    times.Mark("music");
+    bool drawn = false;
+    // The start ends when the start tap's prompt shows: the first level stands ready.
+    auto promptShown = [&] {
+        for (const auto& target : VisibleInterface(session.Ui()))
+            if (PathEndsWith(target.path, "StartTap/Prompt")) return true;
+        return false;
+    };
     TickPacer pacer;
     auto resize = [&] {
         display.Resized();
@@ -88,9 +105,19 @@ int Application::Run() {
         int ticks = pacer.Advance(elapsed);
         for (int i = 0; i < ticks; ++i) session.Tick();
         host.ThrowIfStartFailed();
+        if (ticks > 0 && !drawn) times.Mark("first tick");
         if (ticks > 0) {
             renderer.Draw(session);
             display.Present();
+            if (times.Enabled()) {
+                display.Finish();  // GL only queues the picture: count it once it is drawn
+                if (!drawn) times.Mark("first picture");
+                drawn = true;
+                if (promptShown()) {
+                    times.Mark("TAP TO PLAY");
+                    break;
+                }
+            }
         } else {
             SDL_Delay(static_cast<uint32_t>(pacer.SecondsUntilNextTick() * 1000));
         }

@@ -96,9 +96,11 @@ void GameSession::HandleEvent(const void* sdlEvent) {
     _input.HandleSdlEvent(sdlEvent);
 }
 
-PlayState GameSession::State() const {
+PlayState GameSession::State() const { return StateOf(VisibleInterface(*_ui)); }
+
+PlayState GameSession::StateOf(const std::vector<InterfaceTarget>& visible) const {
     PlayState state;
-    for (const auto& target : VisibleInterface(*_ui)) {
+    for (const auto& target : visible) {
         if (target.button) {
             auto slash = target.path.rfind('/');
             state.buttons.push_back(slash == std::string::npos ? target.path : target.path.substr(slash + 1));

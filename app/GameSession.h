@@ -26,8 +26,11 @@
 #include "engine/ui/UiSystem.h"
 
 #include <memory>
+#include <vector>
 
 namespace qv {
+
+struct InterfaceTarget;
 
 class GameSession {
 public:
@@ -64,6 +67,8 @@ public:
     /// The game's part of the playtest `state`; null leaves the demo's (buttons and texts only).
     void SetStateProvider(const PlayStateProvider* provider) { _stateProvider = provider; }
     PlayState State() const;
+    /// The same, from what VisibleInterface found of the interface as it stands.
+    PlayState StateOf(const std::vector<InterfaceTarget>& visible) const;
     /// What the bot may see of the run; empty without a provider.
     PlaySense Sense() const { return _stateProvider ? _stateProvider->Sense() : PlaySense{}; }
 

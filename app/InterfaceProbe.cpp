@@ -88,7 +88,11 @@ const GameObject* FindObject(const GameObject& object, std::string_view name) {
 }  // namespace
 
 std::optional<Vec2> FindTapPoint(const World& world, const ui::UiSystem& ui, std::string_view name, IVec2 screen) {
-    auto targets = VisibleInterface(ui);
+    return FindTapPoint(world, VisibleInterface(ui), name, screen);
+}
+
+std::optional<Vec2> FindTapPoint(const World& world, const std::vector<InterfaceTarget>& targets, std::string_view name,
+                                 IVec2 screen) {
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
         if (PathEndsWith(it->path, name)) return ui::RectCenter(it->screen);
 

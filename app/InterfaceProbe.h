@@ -39,5 +39,8 @@ bool PathEndsWith(std::string_view path, std::string_view name);
 /// The middle of a visible interface element whose path ends with `name` (the topmost when several match),
 /// else of an active scene object whose path ends with it, in front of the main camera and on screen.
 std::optional<Vec2> FindTapPoint(const World& world, const ui::UiSystem& ui, std::string_view name, IVec2 screen);
+/// The same, among the interface's `visible` targets already found.
+std::optional<Vec2> FindTapPoint(const World& world, const std::vector<InterfaceTarget>& visible, std::string_view name,
+                                 IVec2 screen);
 
 }  // namespace qv

@@ -146,6 +146,7 @@ GameObject& BuildMainScene(Scene& scene, MainSceneParts& parts) {
     BuildDeveloperTools(scene, root, parts);
     Game::BuildWordsViews(scene, canvas.Owner(), popups, sprites);
     Game::BuildTournamentViews(scene, canvas.Owner(), popups, sprites, settings.Get<Game::TournamentSettings>());
+    Game::BuildLeftColumn(canvas.Owner(), {"CharactersButton", "SkinShopButton", "BadgesButton", "MissionsButton"});
     Game::BuildFocusedTutorialView(scene, &canvas.Owner(), sprites);
     Game::BuildLoaderView(scene, &canvas.Owner(), sprites);
     Game::BuildSaveNoticeView(scene, &canvas.Owner(), sprites);

@@ -99,6 +99,7 @@ struct PlaySense {
     bool wantsTaps = false;     // a tap-to-charge phase (the power bar) is on
     bool duel = false;          // the tap duel of a boss level is on: taps push the beam toward the boss
     double multiplier = 0;      // the wall multiplier reached in this run, 0 before the finale
+    // Filled only while the hero is steerable: nothing can be done about them otherwise.
     std::vector<Thing> ahead;   // in order of distance
     std::vector<Danger> dangers;  // in order of distance
     std::vector<Body> bodies;     // the hero first, then its squad

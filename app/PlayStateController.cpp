@@ -192,16 +192,22 @@ GrowthBarView* PlayStateController::GrowthBar() const {
 }
 
 const MonstersAvatarsRootController* PlayStateController::FindAvatars() const {
-    std::function<const MonstersAvatarsRootController*(const Zelmo::Controller&)> find =
-        [&](const Zelmo::Controller& controller) -> const MonstersAvatarsRootController* {
-        if (auto* root = dynamic_cast<const MonstersAvatarsRootController*>(&controller)) return root;
-        for (const auto& child : controller.Children())
-            if (const MonstersAvatarsRootController* found = find(*child)) return found;
-        return nullptr;
-    };
-    // Made with the first gym level, and switched off on the other types: only an active one shows avatars.
     Zelmo::ContextBase* context = Context();
-    const MonstersAvatarsRootController* root = context ? find(context->RootController()) : nullptr;
+    if (!context) return nullptr;
+    if (_avatarsSearched != Zelmo::Controller::TreeVersion()) {
+        std::function<Zelmo::Controller::ControllerPtr(const Zelmo::Controller&)> find = [&](const Zelmo::Controller& controller) {
+            for (const auto& child : controller.Children()) {
+                if (dynamic_cast<const MonstersAvatarsRootController*>(child.get())) return child;
+                if (Zelmo::Controller::ControllerPtr found = find(*child)) return found;
+            }
+            return Zelmo::Controller::ControllerPtr();
+        };
+        _avatars = find(context->RootController());
+        _avatarsSearched = Zelmo::Controller::TreeVersion();
+    }
+    // Made with the first gym level, and switched off on the other types: only an active one shows avatars.
+    Zelmo::Controller::ControllerPtr found = _avatars.lock();
+    const auto* root = static_cast<const MonstersAvatarsRootController*>(found.get());
     return root && root->IsActive() ? root : nullptr;
 }
 
@@ -260,6 +266,48 @@ qv::PlaySense::Box WorldBox(const qv::BoxCollider& collider, const qv::GameObjec
     return swept;
 }
 
+/// What the sense looks for on the level, each kind in the order a search by type finds it.
+struct Sighted {
+    std::vector<MonsterGateView*> monsterGates;
+    std::vector<EvoGateView*> evoGates;
+    std::vector<ChestGateView*> chestGates;
+    std::vector<HealGateView*> healGates;
+    std::vector<BallView*> balls;
+    std::vector<GemView*> gems;
+    std::vector<EnergyView*> energies;
+    std::vector<KeyView*> keys;
+    std::vector<UpgraderView*> upgraders;
+    std::vector<DowngraderView*> downgraders;
+    std::vector<WordsLetterView*> letters;
+    std::vector<DamageBaseView*> dangers;
+};
+
+template <class T>
+void Take(qv::Component* component, std::vector<T*>& out) {
+    if (T* found = qv::ComponentCast<T>(component)) out.push_back(found);
+}
+
+/// Depth first in sibling order, skipping what is switched off, as GetComponentsInChildren does.
+void Gather(const qv::GameObject& object, Sighted& seen) {
+    if (!object.ActiveSelf()) return;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        qv::Component* c = &object.ComponentAt(i);
+        Take(c, seen.monsterGates);
+        Take(c, seen.evoGates);
+        Take(c, seen.chestGates);
+        Take(c, seen.healGates);
+        Take(c, seen.balls);
+        Take(c, seen.gems);
+        Take(c, seen.energies);
+        Take(c, seen.keys);
+        Take(c, seen.upgraders);
+        Take(c, seen.downgraders);
+        Take(c, seen.letters);
+        Take(c, seen.dangers);
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), seen);
+}
+
 }  // namespace
 
 qv::PlaySense PlayStateController::Sense() const {
@@ -276,7 +324,9 @@ qv::PlaySense PlayStateController::Sense() const {
         sense.duel = sense.wantsTaps = true;
     sense.multiplier = _multiplier;
     LevelView* level = _level.Get();
-    if (!level || _road.Length() <= 0) return sense;
+    // What lies ahead matters only to a hero the player steers; the bot reads it every tick, and finding it
+    // is most of the sense's cost.
+    if (!sense.steerable || !level || _road.Length() <= 0) return sense;
 
     // What a player sees on the road ahead, by where it stands on the track.
     auto add = [&](const qv::Component& view, Kind kind, float halfWidth, int value) {
@@ -286,28 +336,29 @@ qv::PlaySense PlayStateController::Sense() const {
         if (ahead < -1 || ahead > 40) return;
         sense.ahead.push_back({kind, placed.lateral, halfWidth, ahead, value});
     };
-    const qv::GameObject& root = level->Owner();
+    // One walk of the level finds every kind: the sense is read every tick, and a search a kind took most of it.
+    Sighted seen;
+    Gather(level->Owner(), seen);
     // Gates matter most: the hero throws only while running in the lane before one, so a player lines up early.
-    for (auto* gate : root.GetComponentsInChildren<MonsterGateView>()) add(*gate, Kind::Good, 0.9f, 30);
-    for (auto* gate : root.GetComponentsInChildren<EvoGateView>())
-        add(*gate, gate->Type() == EvoGateType::Downgrade ? Kind::Bad : Kind::Good, 0.9f, 20);
-    for (auto* gate : root.GetComponentsInChildren<ChestGateView>()) add(*gate, Kind::Good, 0.9f, 15);
-    for (auto* gate : root.GetComponentsInChildren<HealGateView>()) add(*gate, Kind::Good, 1.1f, 1);
-    for (auto* ball : root.GetComponentsInChildren<BallView>()) add(*ball, Kind::Good, 0.3f, 2);
-    for (auto* gem : root.GetComponentsInChildren<GemView>()) add(*gem, Kind::Good, 0.3f, 1);
-    for (auto* energy : root.GetComponentsInChildren<EnergyView>()) add(*energy, Kind::Good, 0.3f, 2);
-    for (auto* key : root.GetComponentsInChildren<KeyView>()) add(*key, Kind::Good, 0.3f, 2);
+    for (auto* gate : seen.monsterGates) add(*gate, Kind::Good, 0.9f, 30);
+    for (auto* gate : seen.evoGates) add(*gate, gate->Type() == EvoGateType::Downgrade ? Kind::Bad : Kind::Good, 0.9f, 20);
+    for (auto* gate : seen.chestGates) add(*gate, Kind::Good, 0.9f, 15);
+    for (auto* gate : seen.healGates) add(*gate, Kind::Good, 1.1f, 1);
+    for (auto* ball : seen.balls) add(*ball, Kind::Good, 0.3f, 2);
+    for (auto* gem : seen.gems) add(*gem, Kind::Good, 0.3f, 1);
+    for (auto* energy : seen.energies) add(*energy, Kind::Good, 0.3f, 2);
+    for (auto* key : seen.keys) add(*key, Kind::Good, 0.3f, 2);
     // An upgrader grows the boss level's companion a step and a downgrader shrinks it.
-    for (auto* upgrader : root.GetComponentsInChildren<UpgraderView>()) add(*upgrader, Kind::Good, 0.4f, 12);
-    for (auto* downgrader : root.GetComponentsInChildren<DowngraderView>()) add(*downgrader, Kind::Bad, 0.4f, 1);
+    for (auto* upgrader : seen.upgraders) add(*upgrader, Kind::Good, 0.4f, 12);
+    for (auto* downgrader : seen.downgraders) add(*downgrader, Kind::Bad, 0.4f, 1);
     // A hat standing on the track is worth trying on.
     if (SkinTeasingView* hat = TeasedHat()) add(*hat, Kind::Good, 0.8f, 10);
     // The word's letter: a player steers for it, as it spells the daily word.
-    for (auto* letter : root.GetComponentsInChildren<WordsLetterView>())
+    for (auto* letter : seen.letters)
         if (letter->IsCollectable()) add(*letter, Kind::Good, 0.8f, 25);
     std::stable_sort(sense.ahead.begin(), sense.ahead.end(),
                      [](const auto& a, const auto& b) { return a.ahead < b.ahead; });
-    SenseDangers(sense, root);
+    SenseDangers(sense, seen.dangers);
     SenseSquad(sense);
     return sense;
 }
@@ -327,8 +378,8 @@ const PlayStateController::Placed& PlayStateController::PlaceOf(const qv::Compon
     return placed;
 }
 
-void PlayStateController::SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const {
-    for (auto* danger : root.GetComponentsInChildren<DamageBaseView>()) {
+void PlayStateController::SenseDangers(qv::PlaySense& sense, const std::vector<DamageBaseView*>& dangers) const {
+    for (auto* danger : dangers) {
         const qv::GameObject& owner = danger->Owner();
         const float distance = PlaceOf(*danger).distance;
         const float ahead = distance - _model.HeroDistance;

@@ -18,12 +18,14 @@
 #include "game/ui/hud/PowerBarView.h"
 
 #include <string>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace Game {
 
 class MonstersAvatarsRootController;
+class DamageBaseView;
 
 class PlayStateController : public Zelmo::Controller, public qv::PlayStateProvider {
 public:
@@ -47,7 +49,7 @@ private:
         float lateral = 0;
     };
     const Placed& PlaceOf(const qv::Component& view) const;
-    void SenseDangers(qv::PlaySense& sense, const qv::GameObject& root) const;
+    void SenseDangers(qv::PlaySense& sense, const std::vector<DamageBaseView*>& dangers) const;
     void SenseSquad(qv::PlaySense& sense) const;
     /// The developer tools' switches and overlays, in the builds that have them.
     void FillDeveloper(qv::PlayState& state) const;
@@ -85,6 +87,10 @@ private:
     mutable qv::Handle<GrowthBarView> _growthBar;
     mutable qv::Handle<SkinTeasingView> _teasedHat;
     mutable std::unordered_map<const qv::Component*, Placed> _placed;  // pooled views: cleared at every load
+    // The avatars' root as last found, and the controller tree's version then: the state is read every tick,
+    // and a walk of the whole tree each time cost more than the rest of it.
+    mutable std::weak_ptr<Zelmo::Controller> _avatars;
+    mutable uint64_t _avatarsSearched = UINT64_MAX;
 };
 
 }  // namespace Game

@@ -464,10 +464,43 @@ ModelPtr ModelLoader::LoadFile(const std::filesystem::path& path) {
 }
 
 ModelPtr ModelCache::Load(const std::string& path) {
-    if (auto it = _models.find(path); it != _models.end()) return it->second;
+    if (auto it = _models.find(path); it != _models.end()) {
+        if (auto released = _released.find(path); released != _released.end()) _released.erase(released);
+        return it->second;
+    }
     ModelPtr model = ModelLoader::LoadFile(path);
     _models.emplace(path, model);
     return model;
+}
+
+void ModelCache::Release(const std::string& path) {
+    if (_models.count(path)) _released.insert(path);
+    Sweep();
+}
+
+void ModelCache::Sweep() {
+    for (auto it = _released.begin(); it != _released.end();) {
+        auto model = _models.find(*it);
+        if (model != _models.end() && InUse(model->second)) {
+            ++it;
+            continue;
+        }
+        if (model != _models.end()) _models.erase(model);
+        it = _released.erase(it);
+    }
+}
+
+bool ModelCache::InUse(const ModelPtr& model) {
+    // The cache holds one count of the model, and the model one of each of its parts.
+    if (!model) return false;
+    if (model.use_count() > 1) return true;
+    for (const ModelMesh& mesh : model->meshes)
+        for (const ModelPrimitive& p : mesh.primitives)
+            if (p.mesh.use_count() > 1) return true;
+    if (model->skeleton.use_count() > 1) return true;
+    for (const ClipPtr& clip : model->clips)
+        if (clip.use_count() > 1) return true;
+    return false;
 }
 
 Future<ModelPtr> ModelCache::LoadAsync(std::string path, RoutineScheduler* scheduler) {

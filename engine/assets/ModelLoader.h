@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,10 @@ public:
 };
 
 /// Shares loaded models by path: loading one path twice gives the same model.
+///
+/// A model is kept until its loader releases it. A released model that instances still draw stays shared (a
+/// load of it then keeps it again) and is forgotten at the first release or sweep after its last instance is
+/// gone, so a model the game no longer shows costs nothing and one still on screen is never loaded twice.
 class ModelCache {
 public:
     /// Loads now, or returns the model already loaded from `path`. Throws ModelError.
@@ -44,12 +49,25 @@ public:
     /// The load runs on `scheduler`'s routines; the world's when none is given.
     Future<ModelPtr> LoadAsync(std::string path, RoutineScheduler* scheduler = nullptr);
     bool Contains(const std::string& path) const { return _models.count(path) != 0; }
+    /// The caller no longer needs the model: it is forgotten now if no instance uses it, else at the first
+    /// Release or Sweep after its instances are gone. A path never loaded is ignored.
+    void Release(const std::string& path);
+    /// Forgets the released models that no instance uses any more.
+    void Sweep();
     /// Forgets every model; instances and renderers that hold one keep it alive.
-    void Clear() { _models.clear(); }
+    void Clear() {
+        _models.clear();
+        _released.clear();
+    }
     size_t Size() const { return _models.size(); }
+
+    /// True while anything outside the cache holds the model or one of its parts (an instance's renderers,
+    /// its animator, a clip handed out on its own).
+    static bool InUse(const ModelPtr& model);
 
 private:
     std::map<std::string, ModelPtr, std::less<>> _models;
+    std::set<std::string, std::less<>> _released;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtx/quaternion.hpp>
 
@@ -438,6 +439,28 @@ struct PhysicsSystem::Impl {
         float depth = 0;
         Vec3 point{0}, normal{0, 1, 0};  // normal from b towards a
     };
+    // Whether a trigger pair's shapes overlap or touch. A trigger is told no contact point, so for two convex
+    // shapes GJK's yes or no is enough: the full contact test also works out how deep each pair lies inside the
+    // other, which for the triggers a hero runs through took most of a step's trigger checks.
+    bool Overlaps(btCollisionObject* a, btCollisionObject* b) {
+        const btCollisionShape* sa = a->getCollisionShape();
+        const btCollisionShape* sb = b->getCollisionShape();
+        if (sa->isConvex() && sb->isConvex()) {
+            const auto* ca = static_cast<const btConvexShape*>(sa);
+            const auto* cb = static_cast<const btConvexShape*>(sb);
+            const btTransform& ta = a->getWorldTransform();
+            const btTransform& tb = b->getWorldTransform();
+            btGjkEpaSolver2::sResults result;
+            // The cores, without their margins: the shapes touch when the cores come within both margins.
+            if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), result))
+                return result.distance <= ca->getMargin() + cb->getMargin();
+            if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+        }
+        TouchCallback touch(a);
+        world.contactPairTest(a, b, touch);
+        return touch.touch.touching;
+    }
+
     struct TouchCallback : btCollisionWorld::ContactResultCallback {
         const btCollisionObject* a;
         Touch touch;
@@ -504,7 +527,7 @@ template <class F>
 void ForEachListener(GameObject& object, F&& call) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        auto* listener = dynamic_cast<ContactListener*>(&component);
+        auto* listener = ComponentCast<ContactListener>(&component);
         if (!listener || !component.IsActiveAndEnabled()) continue;
         try {
             call(*listener);
@@ -584,11 +607,7 @@ void PhysicsSystem::FixedStep(float seconds) {
             if (auto old = m.pairs.find(key); old != m.pairs.end()) now[key] = {trigger};
             continue;
         }
-        Impl::TouchCallback touch(oa);
-        m.world.contactPairTest(oa, ob, touch);
-        if (!touch.touch.touching) continue;
-        now[key] = {trigger};
-        touches[key] = touch.touch;
+        if (m.Overlaps(oa, ob)) now[key] = {trigger};
     }
 
     std::vector<ContactEvent> events;

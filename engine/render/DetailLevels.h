@@ -29,7 +29,7 @@ namespace qv {
 
 class DetailLevels {
 public:
-    static constexpr size_t kMinTriangles = 1024;  // meshes with fewer keep their one level
+    static constexpr size_t kMinTriangles = 256;  // meshes with fewer keep their one level
     static constexpr float kKeepRatio = 0.7f;
     /// Copies made but not yet taken are kept up to this size; beyond it the oldest are dropped, to be made
     /// again if their mesh is drawn after all.

@@ -17,6 +17,16 @@ struct InstanceData {
 layout(std140) uniform Instances { InstanceData uInstances[INSTANCES_PER_DRAW]; };
 )"
 
+// Linear light to the screen's gamma, x^(1/2.2), from square roots: within one step of 255 of the power
+// everywhere on [0, 1], for a fifth of what log and exp for each channel cost a software rasteriser.
+#define SCREEN_GAMMA R"(
+vec3 ToScreen(vec3 c) {
+    vec3 x = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(x), s2 = sqrt(s1), s3 = sqrt(s2);
+    return -0.02574 * x + 0.862752 * s1 + 0.220104 * s2 - 0.057241 * s3;
+}
+)"
+
 const char* const kMeshCommon = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -56,12 +66,18 @@ vec3 WorldNormal(mat4 model, vec3 n) {
 }
 )";
 
+// The instance's values reach the pixels as flat outputs: read per pixel from the instance block, they made a
+// software rasteriser gather them for every pixel and copy the whole block for every draw. What a variant's
+// fragment shader leaves unread is dropped when the two are linked.
 const char* const kLitVertex = R"(
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vColor;        // the vertex's colour times the instance's
 out vec3 vUvHeight;
-flat out int vInstance;
+flat out vec2 vLight;   // _CustomSunAffect, receives shadows
+flat out vec3 vEffects; // _Damage, _Fill, _AlphaStart
+flat out vec4 vHighlight;
+flat out vec4 vTone;
 
 void main() {
     vec4 p; vec3 n;
@@ -70,9 +86,13 @@ void main() {
     vec4 world = model * p;
     vWorld = world.xyz;
     vNormal = WorldNormal(model, n);
-    vColor = aColor;
+    vColor = aColor * uInstances[gl_InstanceID].color;
     vUvHeight = vec3(aUv, (aPosition.y - uBoundsY.x) / max(uBoundsY.y - uBoundsY.x, 1e-5));
-    vInstance = gl_InstanceID;
+    vec4 effects = uInstances[gl_InstanceID].effects;
+    vLight = vec2(effects.w, uInstances[gl_InstanceID].flags.x);
+    vEffects = effects.xyz;
+    vHighlight = uInstances[gl_InstanceID].highlight;
+    vTone = uInstances[gl_InstanceID].tone;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -81,13 +101,15 @@ void main() {
 // fade, SHADOWED reads the sun's shadow map. Without them the picture is the same for a group that needs none.
 const char* const kLitFragment = R"(
 precision highp float;
-precision highp sampler2DShadow;
-)" INSTANCE_BLOCK R"(
+)" SCREEN_GAMMA R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vUvHeight;
-flat in int vInstance;
+flat in vec2 vLight;
+flat in vec3 vEffects;
+flat in vec4 vHighlight;
+flat in vec4 vTone;
 out vec4 outColor;
 
 uniform vec3 uCameraPosition;
@@ -99,11 +121,12 @@ uniform vec3 uRimColor;
 uniform vec3 uFogColor;
 uniform vec4 uFog;            // start, end, density, haze height (world y below which haze thickens)
 uniform vec4 uMaterial;       // gloss, gloss power, rim, unlit
+uniform vec2 uGlossBand;      // where the highlight starts and is whole, in cos(normal, half vector)
 uniform vec2 uBand;           // threshold, softness
 uniform float uHasTexture;
 uniform sampler2D uTexture;
 uniform float uShadowOn;
-uniform sampler2DShadow uShadowMap;
+uniform highp sampler2D uShadowMap;  // the sun's depths, lit where a receiver's is no deeper
 uniform mat4 uShadowMatrix;   // world to shadow map [0, 1]^3
 uniform vec2 uShadowTexel;    // 1 / map size, and normal offset in metres
 
@@ -114,11 +137,27 @@ float ShadowAt(vec3 world, vec3 n, float receive) {
     vec4 s = uShadowMatrix * vec4(world + n * uShadowTexel.y, 1.0);
     vec3 c = s.xyz / s.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float t = uShadowTexel.x;
-    float sum = texture(uShadowMap, c + vec3(-0.5 * t, -0.5 * t, 0.0)) +
-                texture(uShadowMap, c + vec3(0.5 * t, -0.5 * t, 0.0)) +
-                texture(uShadowMap, c + vec3(-0.5 * t, 0.5 * t, 0.0)) +
-                texture(uShadowMap, c + vec3(0.5 * t, 0.5 * t, 0.0));
+    // Four filtered comparisons half a texel either side of the point, as the nine texels they read: across
+    // each axis the three weigh 1 - f, 1 and f (of 2), f being where the point lies within its texel. Read
+    // one by one, each texel is fetched once instead of up to four times.
+    ivec2 last = textureSize(uShadowMap, 0) - 1;
+    vec2 t = c.xy * vec2(last + 1);
+    vec2 whole = floor(t);
+    vec2 f = t - whole;
+    ivec2 at = min(ivec2(whole), last);
+    ivec2 lo = max(at - 1, ivec2(0)), hi = min(at + 1, last);
+    vec3 ref = vec3(max(c.z, 0.0));
+    vec3 across = vec3(1.0 - f.x, 1.0, f.x);
+    float sum =
+        (1.0 - f.y) * dot(across, step(ref, vec3(texelFetch(uShadowMap, ivec2(lo.x, lo.y), 0).r,
+                                                 texelFetch(uShadowMap, ivec2(at.x, lo.y), 0).r,
+                                                 texelFetch(uShadowMap, ivec2(hi.x, lo.y), 0).r))) +
+        dot(across, step(ref, vec3(texelFetch(uShadowMap, ivec2(lo.x, at.y), 0).r,
+                                   texelFetch(uShadowMap, ivec2(at.x, at.y), 0).r,
+                                   texelFetch(uShadowMap, ivec2(hi.x, at.y), 0).r))) +
+        f.y * dot(across, step(ref, vec3(texelFetch(uShadowMap, ivec2(lo.x, hi.y), 0).r,
+                                         texelFetch(uShadowMap, ivec2(at.x, hi.y), 0).r,
+                                         texelFetch(uShadowMap, ivec2(hi.x, hi.y), 0).r)));
     float shadow = sum * 0.25;
     // Fade out towards the map's border so the edge of the covered area never shows as a line.
     vec2 edge = min(c.xy, 1.0 - c.xy);
@@ -127,9 +166,7 @@ float ShadowAt(vec3 world, vec3 n, float receive) {
 }
 
 void main() {
-    vec4 vInstColor = uInstances[vInstance].color;
-    vec4 vEffects = uInstances[vInstance].effects;
-    vec4 base = vColor * vInstColor;
+    vec4 base = vColor;
 #ifdef TEXTURED
     if (uHasTexture > 0.5) base *= texture(uTexture, vUvHeight.xy);
 #endif
@@ -138,11 +175,11 @@ void main() {
     vec3 v = normalize(uCameraPosition - vWorld);
     vec3 l = -uSunDirection;
 
-    float sunAffect = uMaterial.w > 0.5 ? 0.0 : clamp(vEffects.w, 0.0, 1.0);
+    float sunAffect = uMaterial.w > 0.5 ? 0.0 : clamp(vLight.x, 0.0, 1.0);
     float ndl = dot(n, l);
     float band = smoothstep(uBand.x - uBand.y, uBand.x + uBand.y, ndl * 0.5 + 0.5);
 #ifdef SHADOWED
-    float lit = min(band, ShadowAt(vWorld, n, uInstances[vInstance].flags.x));
+    float lit = min(band, ShadowAt(vWorld, n, vLight.y));
 #else
     float lit = band;
 #endif
@@ -151,8 +188,7 @@ void main() {
 
     // A small, crisp highlight: a vinyl toy's gloss, only where the sun reaches.
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), uMaterial.y);
-    spec = smoothstep(0.5, 0.62, spec) * uMaterial.x * lit;
+    float spec = smoothstep(uGlossBand.x, uGlossBand.y, dot(n, h)) * uMaterial.x * lit;
     color += uLightColor * spec * 0.8 * sunAffect;
     // Rim: edges turned away from the camera catch the sky, so only those that face upwards, and more on the
     // lit side; a rim along the bottom reads as a seam against the ground.
@@ -163,8 +199,6 @@ void main() {
 
     float alpha = base.a;
 #ifdef EFFECTS
-    vec4 vHighlight = uInstances[vInstance].highlight;
-    vec4 vTone = uInstances[vInstance].tone;
     float vHeight = vUvHeight.z;
     // Filling and fading by height of the mesh.
     float fill = vEffects.y;
@@ -189,7 +223,7 @@ void main() {
     fog = max(fog, haze * smoothstep(uFog.x * 0.5, uFog.x * 1.5, dist));
     color = mix(color, uFogColor, clamp(fog, 0.0, 1.0) * (uMaterial.w > 0.5 ? 0.5 : 1.0));
 
-    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), alpha);
+    outColor = vec4(ToScreen(color), alpha);
 }
 )";
 
@@ -223,6 +257,7 @@ void main() {
 
 const char* const kOutlineFragment = R"(
 precision highp float;
+)" SCREEN_GAMMA R"(
 in vec3 vWorld;
 flat in vec3 vOutline;
 out vec4 outColor;
@@ -233,7 +268,7 @@ void main() {
     float dist = length(uCameraPosition - vWorld);
     float fog = uFog.y > uFog.x ? smoothstep(uFog.x, uFog.y, dist) * uFog.z : 0.0;
     vec3 color = mix(vOutline, uFogColor, fog);
-    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);
+    outColor = vec4(ToScreen(color), 1.0);
 }
 )";
 
@@ -250,35 +285,42 @@ precision highp float;
 void main() {}
 )";
 
+// The view ray's ends, in homogeneous world space, come from the corners: they are linear across the screen,
+// so each pixel only divides and subtracts them.
 const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
 out vec2 vScreen;
+out vec4 vFar;
+out vec4 vNear;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vScreen = p;
+    vFar = uInverseViewProjection * vec4(p * 2.0 - 1.0, 1.0, 1.0);
+    vNear = uInverseViewProjection * vec4(p * 2.0 - 1.0, -1.0, 1.0);
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 precision highp float;
+)" SCREEN_GAMMA R"(
 in vec2 vScreen;
+in vec4 vFar;
+in vec4 vNear;
 out vec4 outColor;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
 uniform vec3 uHorizon;     // fog colour: the sky meets the haze there
-uniform mat4 uInverseViewProjection;
 void main() {
     // By view direction, so the horizon stays put when the camera tilts.
-    vec4 far = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vScreen * 2.0 - 1.0, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float up = dir.y;
     // The gradient runs up the screen, as a portrait picture wants it; the haze sits on the true horizon.
     vec3 color = mix(uSkyBottom, uSkyTop, smoothstep(0.3, 1.0, vScreen.y) * smoothstep(-0.1, 0.15, up));
     color = mix(color, uHorizon, (1.0 - smoothstep(-0.3, 0.06, up)) * 0.9);
     // A soft glow where the sky meets the haze.
     color += vec3(0.06, 0.05, 0.03) * exp(-abs(up - 0.02) * 14.0);
-    outColor = vec4(pow(max(color, 0.0), vec3(1.0 / 2.2)), 1.0);
+    outColor = vec4(ToScreen(color), 1.0);
 }
 )";
 

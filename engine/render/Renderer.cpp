@@ -44,9 +44,10 @@ constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this man
 // so that what comes back soon (a pooled monster, a popup reopened) is not uploaded again. Larger budgets let
 // a long session grow by what each level meets; smaller ones upload more often when levels share models. The
 // interface's sprites, uploaded up front so that no popup waits for its images, take about 6 MiB: the images'
-// budget leaves them be.
-constexpr size_t kIdleMeshBytes = size_t(4) << 20;
-constexpr size_t kIdleTextureBytes = size_t(16) << 20;
+// budget leaves them be. Twice these sizes kept nearly twice the images over thirty levels, 6 to 9 MiB more
+// resident on a software rasteriser, and drew no faster.
+constexpr size_t kIdleMeshBytes = size_t(2) << 20;
+constexpr size_t kIdleTextureBytes = size_t(8) << 20;
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
@@ -224,6 +225,12 @@ struct Group {
     bool receives = false;  // an instance takes the sun's shadows
 };
 
+/// The highlight rises from where cos(normal, half vector) to the gloss power reaches 0.5 to where it reaches
+/// 0.62: the shader compares the cosine with these, the same edge without a power for every pixel.
+Vec2 GlossBand(float glossPower) {
+    return {std::pow(0.5f, 1.0f / glossPower), std::pow(0.62f, 1.0f / glossPower)};
+}
+
 /// True when an instance looks as it would without its tone, fill and fade: the shader may leave them out.
 bool PlainInstance(const Instance& in) {
     return in.highlight.w <= 0 && in.tone.y <= 0 && in.tone.z == 1 && in.tone.w <= 0 && in.effects.x <= 0 &&
@@ -335,6 +342,8 @@ struct Renderer::Impl {
         // The plain variants, which nearly every picture uses, up front.
         Lit(false, 0);
         Lit(false, kLitShadowed);
+        // The rest of what every level draws waits for Prepare, under the loading cover: built in a picture,
+        // each would hold that picture up by as much as it takes to draw one.
         outline = GlProgram("outline", MeshSource(shaders::kOutlineVertex, false), PlainSource(shaders::kOutlineFragment));
         outlineSkinned = GlProgram("skinned outline", MeshSource(shaders::kOutlineVertex, true),
                                  PlainSource(shaders::kOutlineFragment));
@@ -691,12 +700,13 @@ struct Renderer::Impl {
         // 16 bits resolve the light's few hundred metres of depth to millimetres, finer than the normal
         // offset that keeps acne away, at two thirds of the memory and fill of 24.
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // Read texel by texel and compared in the shader, which filters the comparisons itself: a depth
+        // texture read so must not filter, or it reads as incomplete.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
         glGenFramebuffers(1, &shadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
@@ -810,6 +820,12 @@ Renderer::~Renderer() = default;
 void Renderer::Prepare(const std::vector<ImagePtr>& images) {
     _impl->screenLongSide = std::max(_display.Size().x, _display.Size().y);
     for (const ImagePtr& image : images) _impl->TextureFor(image);
+    // What every level draws besides the plain surfaces: textured props, the skinned squad in the sun's
+    // shadows, and, from the first hit of a battle on, flashed bodies, skinned or not.
+    _impl->Lit(false, kLitTextured);
+    _impl->Lit(true, kLitShadowed);
+    _impl->Lit(false, kLitEffects | kLitShadowed);
+    _impl->Lit(true, kLitEffects | kLitShadowed);
 }
 
 void Renderer::FinishDetailLevels() {
@@ -1127,7 +1143,9 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         const Material& m = *g.material;
         // Below full shading a surface keeps its two-band light only.
         const bool full = RenderQuality::FullShading();
-        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, std::max(1.0f, m.glossPower), full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
+        const float glossPower = std::max(1.0f, m.glossPower);
+        p.Set("uMaterial", Vec4(full ? m.gloss : 0.0f, glossPower, full ? m.rim : 0.0f, m.unlit ? 1.0f : 0.0f));
+        p.Set("uGlossBand", GlossBand(glossPower));
         p.Set("uBand", Vec2(m.bandThreshold, std::max(m.bandSoftness, 1e-3f)));
         p.Set("uBoundsY", g.mesh->boundsY);
         p.Set("uHasTexture", m.texture ? 1.0f : 0.0f);

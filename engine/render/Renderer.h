@@ -77,7 +77,8 @@ public:
     /// Waits for the coarser copies of every mesh asked for so far and uploads those of the meshes drawn.
     /// Dense meshes get those copies on a worker thread and draw at full detail until they arrive.
     void FinishDetailLevels();
-    /// Uploads `images` now, rather than in the first picture that shows them.
+    /// Uploads `images` now, rather than in the first picture that shows them, and builds the shaders that
+    /// every level's pictures need, rather than in the first picture of a level, or of a battle, that uses them.
     void Prepare(const std::vector<ImagePtr>& images);
     /// Pictures every renderer of the process has drawn since it started: what a frame counter counts.
     static uint64_t PicturesDrawn();

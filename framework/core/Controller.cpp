@@ -96,7 +96,14 @@ void Controller::AddController(Controller& controller, int index) {
     if (auto* u = dynamic_cast<IFixedUpdatable*>(&controller)) Append(_fixedUpdatable, u);
 }
 
+namespace {
+uint64_t g_treeVersion = 0;
+}  // namespace
+
+uint64_t Controller::TreeVersion() { return g_treeVersion; }
+
 void Controller::SortChildren(std::vector<ControllerPtr> children) {
+    ++g_treeVersion;
     std::stable_sort(children.begin(), children.end(), [](const ControllerPtr& a, const ControllerPtr& b) {
         return static_cast<int>(a->_eventsPriority) < static_cast<int>(b->_eventsPriority);
     });
@@ -123,6 +130,7 @@ void Controller::RemoveFromParentController(bool dispose) {
 void Controller::RemoveAllControllers(bool dispose) {
     auto children = _children;
     _children = Empty<ControllerPtr>();
+    ++g_treeVersion;
     _updatable = Empty<IUpdatable*>();
     _lateUpdatable = Empty<ILateUpdatable*>();
     _fixedUpdatable = Empty<IFixedUpdatable*>();
@@ -192,6 +200,7 @@ void Controller::Dispose() {
     RemoveAllEvents();
     auto children = _children;
     _children = Empty<ControllerPtr>();
+    ++g_treeVersion;
     _updatable = Empty<IUpdatable*>();
     _lateUpdatable = Empty<ILateUpdatable*>();
     _fixedUpdatable = Empty<IFixedUpdatable*>();

@@ -34,6 +34,7 @@
 #include "framework/signals/Lifetime.h"
 #include "framework/signals/Signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -139,6 +140,9 @@ public:
     void SetContext(ContextBase& context);
     ContextBase* Context() const { return _context; }
     const std::vector<ControllerPtr>& Children() const { return *_children; }
+    /// Changes whenever a controller anywhere gains or loses children: a search of a tree made at one
+    /// version holds while the version stands.
+    static uint64_t TreeVersion();
     Controller* Parent() const { return _parent; }
     bool IsInitialized() const { return _isInitialized; }
     bool IsDisposed() const { return _isDisposed; }

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/devtools/CreativeTextSettings.h"
 #include "game/devtools/CreativeTextView.h"
 #include "game/devtools/DebugColorButton.h"
@@ -54,6 +55,27 @@ void ButtonRow(int count, float y, float size, float gap, Make make) {
     const float scale = fit < 0.8f ? 0.8f : fit;
     for (int i = 0; i < count; ++i)
         make(i, qv::Vec2{kControlsX + (size / 2 + static_cast<float>(i) * (size + gap)) * scale, y}, scale);
+}
+
+/// A row of full-sized square buttons in a strip that scrolls sideways, for more than the panel's width holds;
+/// `make` gets the strip's content, each button's centre in it, and scale 1.
+template <class Make>
+void ScrollingButtonRow(qv::GameObject& parent, const std::string& name, int count, float y, float size, float gap, Make make) {
+    const float room = kControlsRight - kControlsX;
+    const float width = static_cast<float>(count) * (size + gap) - gap;
+    auto& viewport = Element(parent, name, {0.5f, 0.5f}, {room, size + 24}, {kControlsX + room / 2, y});
+    auto& hit = viewport.Owner().AddComponent<qv::ui::Image>();
+    hit.SetColor({1, 1, 1, 0});  // the gaps between buttons take drags too
+    auto& scroll = viewport.Owner().AddComponent<qv::ui::ScrollRect>();
+    auto& strip = Element(viewport.Owner(), "Buttons", {0, 0.5f}, {width, size + 24}, {0, 0}, {0, 0.5f});
+    scroll.SetContent(&strip);
+    scroll.SetDirections(true, false);
+    scroll.SetMovement(qv::ui::ScrollRect::Movement::Elastic);
+    scroll.SetElasticity(0.12f);
+    scroll.SetInertia(true);
+    scroll.SetDecelerationRate(0.135f);
+    for (int i = 0; i < count; ++i)
+        make(strip.Owner(), i, qv::Vec2{-width / 2 + size / 2 + static_cast<float>(i) * (size + gap), 0}, 1.0f);
 }
 
 }  // namespace
@@ -169,11 +191,17 @@ DebugPanelView& BuildDebugPanelView(qv::Scene& scene, qv::GameObject* parent, qv
     auto levelRow = [&](const std::string& label, const std::string& prefix, int count, float y, const std::string& sprite,
                         std::vector<SimpleButton*>& into) {
         RowLabel(root, prefix + "Label", label, y);
-        ButtonRow(count, y, 130, 14, [&](int i, qv::Vec2 at, float scale) {
-            auto& button = Button<SimpleButton>(root, prefix + std::to_string(i + 1), sprites, sprite, qv::Vec2{130, 134} * scale, at,
+        auto make = [&](qv::GameObject& row, int i, qv::Vec2 at, float scale) {
+            auto& button = Button<SimpleButton>(row, prefix + std::to_string(i + 1), sprites, sprite, qv::Vec2{130, 134} * scale, at,
                                                 std::to_string(i + 1), 60 * scale);
             into.push_back(&button);
-        });
+        };
+        // Shrunk to the smallest size a finger still hits, or else scrolled: a row never runs past the panel.
+        constexpr float kSize = 130, kGap = 14;
+        if (static_cast<float>(count) * (kSize + kGap) * 0.8f > kControlsRight - kControlsX + kGap * 0.8f)
+            ScrollingButtonRow(root, prefix + "Strip", count, y, kSize, kGap, make);
+        else
+            ButtonRow(count, y, kSize, kGap, [&](int i, qv::Vec2 at, float scale) { make(root, i, at, scale); });
     };
     levelRow("Regular", "Regular", content.RegularLevels, -515, "button_square_blue", parts.RegularLevelButtons);
     levelRow("Creative", "Creative", content.CreativeLevels, -650, "button_square_yellow", parts.CreativeLevelButtons);

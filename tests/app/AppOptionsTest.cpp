@@ -26,7 +26,7 @@ std::string ErrorOf(std::vector<const char*> args, Program program = Program::Ga
 
 TEST(AppOptions, ReadsEveryOption) {
     auto options = Parse({"--save", "/tmp/s", "--size", "720x1280", "--language", "KO", "--mode", "development-no-ads",
-                          "--editor", "--seed", "18446744073709551615", "--clock", "2027-01-31T18:00"});
+                          "--editor", "--seed", "18446744073709551615", "--clock", "2027-01-31T18:00", "--measure-start"});
     EXPECT_EQ(options.saveFolder, std::filesystem::path("/tmp/s"));
     EXPECT_EQ(options.width, 720);
     EXPECT_EQ(options.height, 1280);
@@ -35,10 +35,12 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(options.editor);
     EXPECT_EQ(options.seed, UINT64_MAX);
     EXPECT_EQ(options.clock, WallClock::ParseIso("2027-01-31T18:00"));
+    EXPECT_TRUE(options.measureStart);
 
     auto defaults = Parse({});
     EXPECT_FALSE(defaults.saveFolder);
     EXPECT_FALSE(defaults.clock);
+    EXPECT_FALSE(defaults.measureStart);
     EXPECT_EQ(defaults.mode, BuildMode::Production);
     EXPECT_EQ(Parse({"-"}, Program::Playtest).script, "-");
 }
@@ -67,6 +69,7 @@ TEST(AppOptions, BadInputIsOneLineNamingTheOptionAndValue) {
     EXPECT_NE(ErrorOf({}, Program::Playtest).find("a script is required"), std::string::npos);
     EXPECT_NE(ErrorOf({"--fast"}, Program::Playtest).find("--fast"), std::string::npos) << "named before the script";
     EXPECT_NE(ErrorOf({"a.play"}), "no error") << "the game takes no script";
+    EXPECT_NE(ErrorOf({"--measure-start", "a.play"}, Program::Playtest), "no error") << "a playtest has no start to measure";
 }
 
 }  // namespace

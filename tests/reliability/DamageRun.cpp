@@ -11,8 +11,9 @@
 // - of a damaged member, only that member is lost: the key's other members end as after the undamaged start;
 // - the next start reads every key without a complaint: the damage was repaired and written back.
 // Then the player's gems, power level, level number, eggs and badges are set near 2^31 and 2^63 and the game
-// saves the player's state again (the settings' sound switch): each reads back exactly as set. The monsters'
-// counters are set to 2^31 - 1 and a level is played: none wraps.
+// saves the player's state again (the settings' sound switch): each reads back exactly as set. With the eggs at
+// 2^31 - 1 a level is won at the first attempt. The monsters' counters are set to 2^31 - 1 and a level is
+// played: none wraps.
 // Exits 0 when every case held, 1 naming the case otherwise.
 #include "engine/serialization/Json.h"
 
@@ -225,12 +226,6 @@ int main(int argc, char** argv) {
                     throw Fault("the next start still complains: " + again.err.substr(0, again.err.find('\n')));
                 ++cases;
                 } catch (const Fault& fault) {
-                    // Known and not yet mended: a tournament state number that names no state makes the whole
-                    // record unreadable, so the tournament starts afresh instead of losing only its state.
-                    if (key == "TournamentModel" && kind == "with a member out of range") {
-                        std::printf("known: %s: %s\n", label.c_str(), fault.what());
-                        continue;
-                    }
                     failures.push_back(fmt::format("{}: {}", label, fault.what()));
                 }
             }
@@ -263,6 +258,20 @@ int main(int argc, char** argv) {
             Json saved = Json::Parse(ReadValues(folder).at("PlayerState"));
             if (saved.Find(limit.member)->AsInt() != limit.value)
                 throw Fault(fmt::format("the next save holds {}", saved.Find(limit.member)->Dump()));
+            ++cases;
+        }
+        // Eggs at the top of 32 bits: the road's pick-ups stop there, and a level is still won at the first attempt.
+        {
+            label = "a level played with the eggs at 2^31 - 1";
+            const fs::path folder = work / "case";
+            CopySave(work / "made", folder);
+            Json player = Json::Parse(original.at("PlayerState"));
+            player["BallLevel"] = Json(int64_t{INT32_MAX});
+            WriteValue(folder, "PlayerState", player.Dump());
+            Run played = Play(playtest, folder, "play 1\n");
+            if (played.code != 0 || !played.err.empty()) throw Fault("the level was not won: " + played.err);
+            const Json line = Json::Parse(played.out.substr(0, played.out.find('\n')));
+            if (line.Find("attempts")->AsInt() != 1) throw Fault("the level took " + line.Find("attempts")->Dump() + " attempts");
             ++cases;
         }
         // Every counter of every monster at the top of 32 bits: a level counts on without wrapping.

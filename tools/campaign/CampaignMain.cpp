@@ -26,6 +26,7 @@ constexpr const char* kUsage = R"(usage: campaign [options]
   --casual N       levels the casual bot is asked to win (40)
   --idle N         levels the idle bot is asked to win (40)
   --jobs N         bots played side by side (3)
+  --drawn          draw every 30th tick, as the playtest's measure does (memory then counts the renderer's copies)
   --out FILE       the plot, a PNG (campaign.png)
   --log FILE       one JSON line a won level of each bot, and one a bot that gave up
   --playtest PATH  the playtest program (the one beside this program)
@@ -101,7 +102,7 @@ int RunCampaignTool(int argc, char** argv) {
     uint64_t seed = 4711;
     int skilled = 100, casual = 40, idle = 40, jobs = 3;
     std::string out = "campaign.png", log, playtest, fromLog;
-    bool check = false;
+    bool check = false, drawn = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -128,6 +129,8 @@ int RunCampaignTool(int argc, char** argv) {
                 playtest = value();
             } else if (arg == "--check") {
                 check = true;
+            } else if (arg == "--drawn") {
+                drawn = true;
             } else if (arg == "--help" || arg == "-h") {
                 std::fputs(kUsage, stdout);
                 return 0;
@@ -147,7 +150,7 @@ int RunCampaignTool(int argc, char** argv) {
 
     std::vector<CampaignJob> work;
     for (auto [skill, count] : {std::pair{"skilled", skilled}, std::pair{"casual", casual}, std::pair{"idle", idle}})
-        if (count > 0) work.push_back({skill, count});
+        if (count > 0) work.push_back({skill, count, drawn});
     std::vector<Campaign> campaigns;
     try {
         if (fromLog.empty()) {

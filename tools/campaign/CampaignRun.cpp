@@ -75,7 +75,7 @@ Child Spawn(const std::string& playtest, uint64_t seed, const CampaignJob& job, 
         throw std::runtime_error(fmt::format("campaign: cannot start {}: {}", playtest, std::strerror(spawned)));
     }
     // The whole script at once: a bot's play is one command.
-    const std::string script = fmt::format("play {} {}\n", job.levels, job.skill);
+    const std::string script = fmt::format("{}play {} {}\n", job.drawn ? "measure\n" : "", job.levels, job.skill);
     if (write(in[1], script.data(), script.size()) != static_cast<ssize_t>(script.size()))
         throw std::runtime_error("campaign: cannot write the script");
     close(in[1]);

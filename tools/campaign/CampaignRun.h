@@ -43,6 +43,7 @@ struct CampaignStop {
 struct CampaignJob {
     std::string skill{};  // skilled, casual or idle
     int levels = 0;     // wins asked for
+    bool drawn = false;  // draws every 30th tick as `measure` does, so the renderer's copies count in memory too
 };
 
 struct Campaign {

@@ -52,25 +52,39 @@ void PlayBot::PlayLevels(int wins, std::ostream& out) {
     const int goal = _wins + wins;
     // Done once the goal is met and the next level is loaded and waiting for its start tap.
     while (true) {
-        PlayState state = _session.State();
+        PlayState state = _session.StateOf(Visible());
         if (_wins >= goal && state.levelState == "Idle" && !state.popup) break;
-        Tick(out);
+        Tick(state, out);
     }
     Release();
 }
 
 void PlayBot::PlayUntil(const std::function<bool(const Json&)>& done, std::ostream& out, double maxSeconds) {
     double played = 0;
-    while (!done(_session.State().ToJson())) {
+    while (true) {
+        PlayState state = _session.StateOf(Visible());
+        if (done(state.ToJson())) break;
         if (played > maxSeconds) throw BotFailure(fmt::format("the state did not come within {} s of play", maxSeconds));
-        Tick(out);
+        Tick(state, out);
         played += kTick;
     }
     Release();
 }
 
-void PlayBot::Tick(std::ostream& out) {
-    PlayState state = _session.State();
+const std::vector<InterfaceTarget>& PlayBot::Visible() const {
+    const uint64_t tick = _session.GetWorld().GetClock().TickCount();
+    if (tick != _visibleTick) {
+        _visible = VisibleInterface(_session.Ui());
+        _visibleTick = tick;
+    }
+    return _visible;
+}
+
+std::optional<Vec2> PlayBot::TapPointOf(std::string_view name) const {
+    return FindTapPoint(_session.GetWorld(), Visible(), name, _session.ScreenSize());
+}
+
+void PlayBot::Tick(const PlayState& state, std::ostream& out) {
     PlaySense sense = _session.Sense();
     Track(state, sense, out);
     // What was watched belongs to one go at one level: a restart may build the level from other pooled objects.
@@ -111,14 +125,13 @@ void PlayBot::Tick(std::ostream& out) {
                 _idleSeconds = 0;
                 // A badge on the missions button says a reward waits: a player collects it before playing on.
                 if (HasBadge("MissionsButton/Badge/Count"))
-                    if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), "MissionsButton/Missions",
-                                                  _session.ScreenSize())) {
+                    if (auto point = TapPointOf("MissionsButton/Missions")) {
                         TapAt(*point);
                         return;
                     }
                 // So does the mark on the word's button once the word is spelt.
                 if (HasBadge("WordsButton/Badge/Mark"))
-                    if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), "WordsButton/Words", _session.ScreenSize())) {
+                    if (auto point = TapPointOf("WordsButton/Words")) {
                         TapAt(*point);
                         return;
                     }
@@ -149,7 +162,7 @@ void PlayBot::Tick(std::ostream& out) {
 
 bool PlayBot::HandleFocus() {
     std::optional<Vec2> focused;
-    for (const auto& target : VisibleInterface(_session.Ui()))
+    for (const auto& target : Visible())
         if (target.button && target.path.find("/FocusedTutorial/") != std::string::npos) focused = ui::RectCenter(target.screen);
     if (!focused) {
         _focusSeconds = 0;
@@ -171,7 +184,7 @@ bool PlayBot::BuyUpgrade() {
     // The price plate (not the video's) with a count on the badge: the gems pay for at least one upgrade.
     std::optional<Vec2> button;
     bool priced = false, counted = false;
-    for (const auto& target : VisibleInterface(_session.Ui())) {
+    for (const auto& target : Visible()) {
         if (target.button && PathEndsWith(target.path, "UpgradeButton/Button")) button = ui::RectCenter(target.screen);
         // A price in gems, not the word a video upgrade shows: the bot watches no videos.
         if (PathEndsWith(target.path, "UpgradeButton/PricePlate/Row/Price") && target.text && !target.text->empty() &&
@@ -274,7 +287,7 @@ std::optional<std::string> PlayBot::FreeOffer(const std::vector<std::string>& bu
 }
 
 bool PlayBot::HasBadge(std::string_view path) const {
-    for (const auto& target : VisibleInterface(_session.Ui()))
+    for (const auto& target : Visible())
         if (PathEndsWith(target.path, path) && target.text && !target.text->empty()) return true;
     return false;
 }
@@ -313,7 +326,7 @@ void PlayBot::HandlePopup(const PlayState& state) {
         for (const auto& button : state.buttons)
             if (Contains(button, "bestprize")) name = button;
     if (name) {
-        if (auto point = FindTapPoint(_session.GetWorld(), _session.Ui(), *name, _session.ScreenSize())) {
+        if (auto point = TapPointOf(*name)) {
             _popupSeconds = 0;
             TapAt(*point);
             return;

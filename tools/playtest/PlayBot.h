@@ -17,6 +17,7 @@
 // Skill: `Skilled` looks far ahead and steers at once; `Casual` sees late (0.35 s behind), overlooks a
 // quarter of what lies ahead and wanders; `Idle` never steers. Neither watches videos.
 #include "app/GameSession.h"
+#include "app/InterfaceProbe.h"
 #include "engine/math/Random.h"
 #include "engine/serialization/Json.h"
 
@@ -70,7 +71,10 @@ private:
     };
 
     /// One tick of acting, then the step. Returns false once the bot gave up (throws instead).
-    void Tick(std::ostream& out);
+    void Tick(const PlayState& state, std::ostream& out);
+    /// What VisibleInterface finds this tick, found once a tick: the bot looks at it several times.
+    const std::vector<InterfaceTarget>& Visible() const;
+    std::optional<Vec2> TapPointOf(std::string_view name) const;
     void HandlePopup(const PlayState& state);
     /// Taps the one button a focused tutorial lifts above its dimming, after a moment to read it.
     bool HandleFocus();
@@ -134,6 +138,8 @@ private:
     Vec2 _finger{};
     float _fingerDownX = 0;
     float _lateralAtDown = 0;
+    mutable std::vector<InterfaceTarget> _visible;
+    mutable uint64_t _visibleTick = UINT64_MAX;
 };
 
 }  // namespace qv

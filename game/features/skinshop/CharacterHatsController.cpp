@@ -18,6 +18,7 @@ void CharacterHatsController::UpdatePictures() {
     StopAllRoutines();
     if (!_model.HasActiveSkin(SkinType::Hat)) {
         Show(nullptr);
+        ReleaseShown(nullptr);
         return;
     }
     StartRoutine(LoadRoutine(this, &_model.GetActiveSkinData(SkinType::Hat)));
@@ -28,6 +29,13 @@ qv::Routine CharacterHatsController::LoadRoutine(CharacterHatsController* self, 
     if (!sprite) co_return;
     co_await sprite->LoadAsync();
     self->Show(sprite->IsLoaded() ? sprite->GetInstance() : nullptr);
+    self->ReleaseShown(sprite);
+}
+
+void CharacterHatsController::ReleaseShown(SpriteReference* next) {
+    // The views hold the pictures they show: a card still showing the old hat keeps it until it changes.
+    if (_shown && _shown != next) _shown->Release();
+    _shown = next;
 }
 
 void CharacterHatsController::Show(std::shared_ptr<const qv::Image> sprite) {

@@ -1,5 +1,7 @@
 #include "game/features/tournament/TournamentModel.h"
 
+#include "engine/core/Log.h"
+#include "game/foundation/core/App.h"
 #include "game/foundation/storage/SaveJson.h"
 #include "game/foundation/utilities/DateTimeUtil.h"
 
@@ -39,7 +41,12 @@ std::unique_ptr<TournamentModelData> TournamentModelData::FromSaveJson(const qv:
     const qv::Json& object = SaveJson::RequireObject(json, "TournamentModel");
     auto data = std::make_unique<TournamentModelData>();
     SaveJson::Read(object, kPopupShownKey, data->IsTournamentPopupShown);
-    SaveJson::ReadEnum(object, kStateKey, data->TournamentState);
+    try {
+        SaveJson::ReadEnum(object, kStateKey, data->TournamentState);
+    } catch (const qv::RecordError& e) {
+        qv::Log::Warning("TournamentModel: the state is unreadable and is worked out from the rest: {}", e.what());
+        data->IsStateUnreadable = true;
+    }
     SaveJson::Read(object, kCompletedLevelsKey, data->CompletedLevelsCount);
     SaveJson::Read(object, kCurrentDayKey, data->CurrentDay);
     SaveJson::Read(object, kStartDateKey, data->TimerStartDateString);
@@ -70,7 +77,7 @@ void TournamentModel::Load() {
     std::unique_ptr<TournamentModelData> stored = _storage.LoadData<TournamentModelData>(kKey);
     if (!stored) return;
     _isTournamentPopupShown = stored->IsTournamentPopupShown;
-    _tournamentState = stored->TournamentState;
+    _tournamentState = stored->IsStateUnreadable ? GuessState(*stored) : stored->TournamentState;
     _completedLevelsCount = stored->CompletedLevelsCount;
     _currentDay = stored->CurrentDay;
     if (_tournamentState != TournamentState::Inactive) {
@@ -79,6 +86,17 @@ void TournamentModel::Load() {
     }
     Player = std::move(stored->Player);
     Bots = std::move(stored->Bots);
+    // Written back at once, so that the next start reads the state it was given.
+    if (stored->IsStateUnreadable) Save();
+}
+
+TournamentState TournamentModel::GuessState(const TournamentModelData& stored) const {
+    if (stored.TimerStartDateString.empty() && stored.Bots.empty()) return TournamentState::Inactive;
+    const Zelmo::DateTime start = DateTimeUtil::ToDateTime(stored.TimerStartDateString, _environment.clock);
+    const int64_t seconds = !App::IsReleaseVersion() && _settings.IsDebugMode ? int64_t{_settings.DebugDurationMinutes} * 60
+                                                                             : int64_t{_settings.DurationHours} * 3600;
+    const bool running = Now().Ticks < start.Ticks + seconds * Zelmo::DateTime::TicksPerSecond;
+    return running ? TournamentState::Active : TournamentState::Cooldown;
 }
 
 TournamentModelData TournamentModel::ToData() const {

@@ -35,6 +35,8 @@ struct TournamentModelData {
     std::string TimerStartDateString;
     std::vector<TournamentParticipantModel> Bots;
     TournamentParticipantModel Player;
+    /// Not saved: the state's number named no state, so `TournamentState` is only its default.
+    bool IsStateUnreadable = false;
 
     qv::Json ToSaveJson() const;
     static std::unique_ptr<TournamentModelData> FromSaveJson(const qv::Json& json);
@@ -63,7 +65,10 @@ public:
     TournamentParticipantModel Player;
 
     /// Reads the saved text; none, or one that cannot be read, changes nothing. The start is read only when
-    /// the saved state is not Inactive; a start it cannot read is logged and taken as now.
+    /// the saved state is not Inactive; a start it cannot read is logged and taken as now. A state that
+    /// cannot be read costs only itself: a save with no start and no bots never began, one whose tournament
+    /// period is still running is Active, and one past it is in Cooldown, so that a result which may have been
+    /// claimed is never paid again.
     void Load();
     void Save();
     void FirstTimePopupShow();
@@ -85,6 +90,7 @@ public:
 
 private:
     TournamentModelData ToData() const;
+    Game::TournamentState GuessState(const TournamentModelData& stored) const;
 
     PlayerStateData& _player;
     TournamentSettings& _settings;

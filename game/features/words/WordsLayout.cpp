@@ -224,6 +224,8 @@ WordsViews BuildWordsViews(qv::Scene& scene, qv::GameObject& headsUp, qv::GameOb
     WordsViews views;
     views.Button = &BuildButton(headsUp, sprites);
     views.Preview = &BuildPreview(headsUp, sprites);
+    // The strip has covered the button once it is in by the button's width and its margin.
+    views.Preview->SetCovered(views.Button->Owner().GetComponent<qv::ui::CanvasGroup>(), 120 + 190.0f / 2);
     views.Popup = &BuildPopup(scene, popups, sprites);
     return views;
 }

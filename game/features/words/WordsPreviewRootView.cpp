@@ -1,6 +1,7 @@
 #include "game/features/words/WordsPreviewRootView.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Math.h"
 #include "framework/extensions/TransformExtensions.h"
 
 namespace Game {
@@ -19,6 +20,12 @@ float WordsPreviewRootView::ContainerPosition() const {
 
 void WordsPreviewRootView::SetContainerPosition(float x) {
     if (auto* container = _container.Get()) container->SetAnchoredPosition({x, container->AnchoredPosition().y});
+    if (auto* covered = _covered.Get(); covered && _coveredDistance > 0) covered->SetAlpha(1 - qv::Clamp01(-x / _coveredDistance));
+}
+
+void WordsPreviewRootView::SetCovered(qv::ui::CanvasGroup* covered, float distance) {
+    _covered = covered;
+    _coveredDistance = distance;
 }
 
 void WordsPreviewRootView::SetContainerSize(float width) {

@@ -7,6 +7,7 @@
 //
 // Lifetime: its parts are followed by checked handles.
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/features/words/WordsUiLetterView.h"
@@ -19,6 +20,10 @@ namespace Game {
 class WordsPreviewRootView : public qv::Component {
 public:
     void SetParts(qv::ui::RectTransform* container, qv::ui::Image* progressBar, std::vector<WordsUiLetterView*> letterViews);
+    /// What the strip slides over at the right edge (the words button, with its badge and countdown, which
+    /// stand taller than the strip): it fades out over the strip's first `distance` units in, and back in
+    /// as the strip leaves, so that none of it shows at the strip's edges.
+    void SetCovered(qv::ui::CanvasGroup* covered, float distance);
 
     /// The strip's anchored X.
     float ContainerPosition() const;
@@ -40,6 +45,8 @@ private:
     WordsUiLetterView* Box(int index) const;
 
     qv::Handle<qv::ui::RectTransform> _container;
+    qv::Handle<qv::ui::CanvasGroup> _covered;
+    float _coveredDistance = 0;
     qv::Handle<qv::ui::Image> _progressBar;
     std::vector<qv::Handle<WordsUiLetterView>> _letterViews;
 };

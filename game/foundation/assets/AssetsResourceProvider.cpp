@@ -59,6 +59,9 @@ std::shared_ptr<void> AssetsResourceProvider::LoadNow(const std::string& path, s
             const std::filesystem::path file = state.Root / (path + ".png");
             if (!std::filesystem::exists(file)) throw std::runtime_error(file.string() + ": no such sprite");
             auto image = std::make_shared<qv::Image>(qv::LoadPng(file));
+            // Only renderers read these pictures: they free the pixels once the texture holds them, and read
+            // the file again if they must upload it anew.
+            image->reloadFrom = file.string();
             state.Images.emplace(path, image);
             return image;
         }

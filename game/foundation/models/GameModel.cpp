@@ -38,7 +38,8 @@ void GameModel::SetCollectableValue(CollectableType type, int value) {
 }
 
 void GameModel::ChangeCollectableValue(CollectableType type, int delta) {
-    if (int* counter = Counter(type)) *counter += delta;
+    // An edited save may start a level with eggs at the top of the type: a pick-up must not wrap them negative.
+    if (int* counter = Counter(type)) *counter = qv::SaturatingAdd(*counter, delta);
 }
 
 int GameModel::GetCollectableValue(CollectableType type) const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -140,6 +141,9 @@ Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateL
     return {material, static_cast<float>(w) / static_cast<float>(h)};
 }
 
+/// Label pictures kept although no label shows them: more than one level prints.
+constexpr size_t kKeptPictures = 64;
+
 const Picture& Cached(const std::u32string& text, const qv::ImagePtr& icon, const GateLabelStyle& style) {
     struct Key {
         std::u32string text;
@@ -151,7 +155,13 @@ const Picture& Cached(const std::u32string& text, const qv::ImagePtr& icon, cons
     Key key{text, icon.get(), {style.Fill.r, style.Fill.g, style.Fill.b, style.Fill.a, style.Outline.r, style.Outline.g,
                                style.Outline.b, style.Outline.a}};
     auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(key, Render(text, icon, style)).first;
+    if (found != cache.end()) return found->second;
+    found = cache.emplace(key, Render(text, icon, style)).first;
+    // Counts and prices change from level to level: past a level's worth of texts, pictures no label shows go,
+    // else every number a long game printed would stay in memory (and on the card).
+    if (cache.size() > kKeptPictures)
+        for (auto it = cache.begin(); it != cache.end();)
+            it = it != found && it->second.material.use_count() == 1 ? cache.erase(it) : std::next(it);
     return found->second;
 }
 

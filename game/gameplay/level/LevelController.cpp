@@ -1,5 +1,6 @@
 #include "game/gameplay/level/LevelController.h"
 
+#include "engine/core/FreedMemory.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/MonsterEvents.h"
@@ -60,9 +61,23 @@ qv::Routine LevelController::LoadRoutine(LevelController* self) {
         self->ClearLevel();
         self->BuildFromData();
     }
+    // A load stopped before its release keeps what it had loaded held, for the next release to weigh.
+    for (ILoadableAsset* asset : std::exchange(self->_levelAssets, {}))
+        if (std::find(self->_heldAssets.begin(), self->_heldAssets.end(), asset) == self->_heldAssets.end())
+            self->_heldAssets.push_back(asset);
     co_await SpawnMonsters(self);
     self->DispatchEvent(LevelEvents::PreLoaded);
     self->DispatchEvent(LevelEvents::Loaded);
+    // The monsters parked at Loaded are freed at the end of this tick; then what only earlier levels used goes.
+    co_await qv::NextTick();
+    self->ReleaseEarlierAssets();
+    qv::ReturnFreedMemory();
+}
+
+void LevelController::ReleaseEarlierAssets() {
+    for (ILoadableAsset* asset : _heldAssets)
+        if (std::find(_levelAssets.begin(), _levelAssets.end(), asset) == _levelAssets.end()) asset->Release();
+    _heldAssets = _levelAssets;
 }
 
 void LevelController::ClearLevel() {
@@ -119,9 +134,11 @@ std::vector<ILoadableAsset*> LevelController::AssetsOf(std::vector<MonsterType> 
     std::vector<ILoadableAsset*> assets;
     for (MonsterType type : types) {
         if (type == MonsterType::Unknown) continue;
-        for (ILoadableAsset* asset : _monstersSettings.GetLoadableAssets(type))
-            if (asset && !asset->IsLoaded() && std::find(assets.begin(), assets.end(), asset) == assets.end())
-                assets.push_back(asset);
+        for (ILoadableAsset* asset : _monstersSettings.GetLoadableAssets(type)) {
+            if (!asset) continue;
+            if (std::find(_levelAssets.begin(), _levelAssets.end(), asset) == _levelAssets.end()) _levelAssets.push_back(asset);
+            if (!asset->IsLoaded() && std::find(assets.begin(), assets.end(), asset) == assets.end()) assets.push_back(asset);
+        }
     }
     return assets;
 }

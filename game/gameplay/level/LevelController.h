@@ -12,6 +12,8 @@
 // of a boss level is picked once per load and kept in GameModel::BossMonster for the duel.
 // It answers the first GameEvents::PlayerStateLoaded by loading the first level, and saves the monsters'
 // progress on LevelEvents::Next. A level authored in the scene (LevelView::IsEditorMode) is taken as it lies.
+// A tick after Loaded it releases the monsters' assets that earlier levels loaded and this one does not use,
+// and gives the memory freed back to the system.
 // Lifetime: a singleton of the root context, Low priority; its load routine runs on the context.
 #include "framework/core/Controller.h"
 #include "game/foundation/assets/IAssetsLoader.h"
@@ -51,8 +53,9 @@ private:
     void LoadLevelFromEditor();
     static qv::Routine LoadRoutine(LevelController* self);
     static qv::Routine SpawnMonsters(LevelController* self);
-    /// The assets of these types that are not loaded yet; Unknown has none.
+    /// The assets of these types that are not loaded yet; Unknown has none. Counts them all as the level's.
     std::vector<ILoadableAsset*> AssetsOf(std::vector<MonsterType> types);
+    void ReleaseEarlierAssets();
 
     LevelView& _levelView;
     GameModel& _model;
@@ -67,6 +70,9 @@ private:
     /// The monster gates of the level being built, for the spawning of their monsters.
     std::vector<MonsterGateLevelData> _gates;
     std::shared_ptr<Zelmo::ZelmoRoutine> _loading;
+    /// The monsters' assets the level being loaded uses, and those the levels before it kept.
+    std::vector<ILoadableAsset*> _levelAssets;
+    std::vector<ILoadableAsset*> _heldAssets;
 };
 
 }  // namespace Game

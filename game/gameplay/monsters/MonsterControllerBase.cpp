@@ -21,11 +21,17 @@ const std::shared_ptr<MonsterData>& Require(const std::shared_ptr<MonsterData>& 
 }  // namespace
 
 MonsterControllerBase::MonsterControllerBase(std::shared_ptr<MonsterData> monster)
-    : _data(Require(monster)), _type(_data->Type), _view(ViewOf(*_data)), _model(*_data->Model) {}
+    : _data(Require(monster)), _type(_data->Type), _view(ViewOf(*_data)), _model(*_data->Model), _viewHandle(&_view) {}
 
 void MonsterControllerBase::OnInitialized() {
     // The bars are the interface's: a context without an interface (a tool, a test of the rules) has none.
     if (Container().HasBinding<IMonsterHealthBars>()) Container().GetInstance<IMonsterHealthBars>().Attach(*this, _view, _model);
+}
+
+void MonsterControllerBase::OnDispose() {
+    _data->View = nullptr;
+    // The scene may have freed the objects first when the whole game closes.
+    if (MonsterView* view = _viewHandle.Get()) view->Owner().Destroy();
 }
 
 void MonsterControllerBase::OnDisabled() {

@@ -5,7 +5,9 @@
 //     // initialised: the monster has its health bar (IMonsterHealthBars)
 //     controller.SetActive(false);      // parked: the monster hides and its clips stop
 //
-// Lifetime: lives as long as the scene, a child of its pool; it keeps its monster (view and model) for good.
+// Lifetime: a child of its pool, parked between levels; disposed, it destroys its monster's objects and clears
+// the record's view, so a record kept elsewhere reads as a monster without a view.
+#include "engine/scene/Object.h"
 #include "framework/core/Controller.h"
 #include "game/foundation/datatypes/MonsterData.h"
 #include "game/gameplay/monsters/IMonsterHealthBars.h"
@@ -30,11 +32,15 @@ protected:
     /// Gives the monster its health bar, when the context binds the interface's IMonsterHealthBars.
     void OnInitialized() override;
     void OnDisabled() override;
+    void OnDispose() override;
 
     std::shared_ptr<MonsterData> _data;
     MonsterType _type;
     MonsterView& _view;
     MonsterModel& _model;
+
+private:
+    qv::Handle<MonsterView> _viewHandle;
 };
 
 }  // namespace Game

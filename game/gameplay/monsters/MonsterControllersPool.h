@@ -6,8 +6,10 @@
 //     owner.AddController(pool);                            // the pool's controllers are its children
 //     MonsterBadController& enemy = pool.GetController(MonsterType::Bat);   // parked Bat reused, else built
 //     pool.Clear();                                         // every handed-out controller parked, last first
+//     pool.DisposeIdle();                                   // once the next level spawned: the rest are freed
 //
-// Lifetime: every controller a pool made stays its child for the life of the scene; active means in use.
+// Lifetime: a controller the pool made stays its child until DisposeIdle frees it while parked; active means in
+// use. Keeping every kind ever met would let memory grow with every new monster a long game meets.
 // T is built by the context's container with the monster's record as its leading argument.
 #include "framework/core/Controller.h"
 #include "game/foundation/datatypes/MonsterEnums.h"
@@ -48,6 +50,15 @@ public:
             _inUse.pop_back();
             controller->SetActive(false);
             _idle.push_back(controller);
+        }
+    }
+
+    /// Frees every parked controller with its monster's objects: called once a level has taken what it reuses.
+    void DisposeIdle() {
+        while (!_idle.empty()) {
+            T* controller = _idle.front();
+            _idle.pop_front();
+            RemoveController(*controller, true);
         }
     }
 

@@ -10,8 +10,8 @@ public:
 
     qv::Routine LoadAsync() override { return Load(this); }
     bool IsLoaded() const override { return _models.Contains(_path); }
-    /// Models are shared by every monster of their type and stay cached: nothing to give back.
-    void Release() override {}
+    /// The model is shared by every monster of its type: the cache forgets it once the last of them is gone.
+    void Release() override { _models.Release(_path); }
 
 private:
     static qv::Routine Load(ModelAsset* self) {

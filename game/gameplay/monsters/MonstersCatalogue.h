@@ -7,6 +7,8 @@
 //
 // A model loads into the shared model cache on a later tick; a load that fails is logged and counts as done,
 // so the factory then reports the missing model by name.
+// Releasing an asset lets the cache forget its model once no monster shows it, so what a level no longer
+// needs is loaded again, under the next level's cover, when a later level meets that monster.
 // Lifetime: lives as long as the root context; its assets are made once per model and kept.
 #include "engine/assets/ModelLoader.h"
 #include "game/foundation/settings/MonstersSettings.h"

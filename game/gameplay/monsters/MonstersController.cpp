@@ -73,6 +73,9 @@ void MonstersController::OnLevelClear() {
 
 void MonstersController::OnLevelLoaded() {
     Reset();
+    // The level has taken the parked monsters it reuses: those of kinds it does not meet go, with their models.
+    if (_goodPool) _goodPool->DisposeIdle();
+    if (_badPool) _badPool->DisposeIdle();
     if (_model.IsGymLevel()) return;  // the gym places its enemies arena by arena
     AlignMonsters(_model.BadMonsters, MonsterCategory::Bad);
     _model.BattleBadMonsters.insert(_model.BattleBadMonsters.end(), _model.BadMonsters.begin(), _model.BadMonsters.end());

@@ -91,4 +91,33 @@ HeadsUpButtons BuildHeadsUpButtons(qv::GameObject& headsUp, qv::ui::SpriteLibrar
     return buttons;
 }
 
+ButtonsLayoutView* BuildLeftColumn(qv::GameObject& headsUp, const std::vector<std::string>& names) {
+    // The first slot stands below the settings button, one slot and a gap of 20 apart, as each feature places
+    // its own button.
+    constexpr float kGap = 20;
+    const float height = static_cast<float>(names.size()) * (kSlot.y + kGap) - kGap;
+    auto& column = Element(headsUp, "LeftColumn", {0, 1}, {kSlot.x, height}, {120, -330 + kSlot.y / 2}, {0.5f, 1});
+    auto& layout = column.Owner().AddComponent<SimpleLayout>();
+    layout.SetAlignment(SimpleLayout::LayoutAlignment::Vertical);
+    layout.SetChildAlignment(TextAnchor::UpperCenter);
+    layout.SetSpacing(kGap);
+    std::vector<qv::ui::RectTransform*> slots;
+    std::vector<LayoutButton*> watched;
+    for (const std::string& name : names) {
+        qv::GameObject* button = headsUp.Find(name);
+        auto* rect = button ? button->GetComponent<qv::ui::RectTransform>() : nullptr;
+        if (!rect) continue;
+        button->SetParent(&column.Owner());
+        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect->SetAnchoredPosition({0, 0});
+        slots.push_back(rect);
+        watched.push_back(button->GetComponent<LayoutButton>() ? button->GetComponent<LayoutButton>()
+                                                               : &button->AddComponent<LayoutButton>());
+    }
+    layout.SetChildren(slots);
+    auto& view = column.Owner().AddComponent<ButtonsLayoutView>();
+    view.SetParts(&layout, watched);
+    return &view;
+}
+
 }  // namespace Game

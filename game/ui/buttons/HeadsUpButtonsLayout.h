@@ -10,6 +10,9 @@
 #include "game/ui/buttons/ButtonsLayoutView.h"
 #include "game/ui/buttons/HeadsUpButtonViews.h"
 
+#include <string>
+#include <vector>
+
 namespace Game {
 
 struct HeadsUpButtons {
@@ -21,5 +24,12 @@ struct HeadsUpButtons {
 };
 
 HeadsUpButtons BuildHeadsUpButtons(qv::GameObject& headsUp, qv::ui::SpriteLibrary& sprites);
+
+/// Gathers the buttons the features stand down the left edge of `headsUp` under the settings button (those of
+/// `names` that were built, in that order) into a column that closes its gap when one of them is hidden, as
+/// a feature that is not open yet hides its button. Call it once every feature's button is built.
+///
+///     BuildLeftColumn(canvas.Owner(), {"CharactersButton", "SkinShopButton", "BadgesButton", "MissionsButton"});
+ButtonsLayoutView* BuildLeftColumn(qv::GameObject& headsUp, const std::vector<std::string>& names);
 
 }  // namespace Game

@@ -62,7 +62,7 @@ void BaseCounterController::PulseIcon() {
 void BaseCounterController::OnClaim(const CollectableClaimData& claim) {
     if (claim.Type != _type) return;
     const int start = _model.GetCollectableValue(_type);
-    const int end = start + claim.Amount;
+    const int end = qv::SaturatingAdd(start, claim.Amount);
     _model.SetCollectableValue(_type, end);
     StopAllRoutines();  // an earlier count-up ends where it was
     StartRoutine(CountUp(this, start, end));
@@ -74,8 +74,9 @@ qv::Routine BaseCounterController::CountUp(BaseCounterController* self, int star
     for (float elapsed = 0;;) {
         const float ratio = duration > 0 ? qv::Clamp01(elapsed / duration) : 1;
         // A pickup during the count-up raises the model past `end`: it shows at once and stays shown.
-        const int picked = self->_model.GetCollectableValue(self->_type) - end;
-        self->_view.SetValue(static_cast<int>(std::floor(static_cast<float>(start) + ratio * static_cast<float>(end - start))) + picked);
+        const int64_t picked = int64_t{self->_model.GetCollectableValue(self->_type)} - end;
+        const double shown = std::floor(start + ratio * (double(end) - start)) + static_cast<double>(picked);
+        self->_view.SetValue(qv::SaturatingCast<int>(shown));
         if (ratio >= 1) break;
         co_await qv::NextTick();
         const float dt = qv::Time::Delta();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Game {
 
@@ -37,7 +38,8 @@ void LevelsProgressController::FillPoints() {
     const int level = _model.LevelNumber();
     // Never more points than the view holds: extra settings points would have nowhere to go.
     const int count = std::min(_settings.LevelsInBar, static_cast<int>(_view.PointsCount()));
-    const int first = std::max(0, level - _settings.LevelsInBar / 2);
+    // At the top of the level numbers the bar stops short, so that every number it shows can be shown.
+    const int first = std::clamp(level - _settings.LevelsInBar / 2, 0, std::numeric_limits<int>::max() - count);
     for (int i = 0; i < count; ++i) {
         const int index = first + i;
         LevelsProgressPointView& point = _view.GetPoint(i);

@@ -126,6 +126,9 @@ void MonsterUnlockPopupController::OnCancelClicked() {
 
 void MonsterUnlockPopupController::OnPopupHidden() {
     DestroyModels();
+    // Its models go too once no monster of the level shows them; a level that meets the monster loads it again.
+    for (ILoadableAsset* asset : _previewModels.GetLoadableAssets(_monsterType))
+        if (asset) asset->Release();
     _view.SetPictures(nullptr, nullptr, nullptr);
     // The pictures stand in only for a missing 3D preview; kept, every monster ever unlocked would stay in memory.
     if (_monstersService.GetUnlockIndex(_monsterType) >= 0)

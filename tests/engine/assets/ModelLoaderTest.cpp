@@ -145,6 +145,52 @@ TEST(ModelLoader, CacheSharesAPathAndAsyncLoadsTakeATick) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ModelLoader, CacheForgetsAReleasedModelOnlyOnceNoInstanceDrawsIt) {
+    auto dir = std::filesystem::temp_directory_path() / "qv-model-release-test";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "hero.glb").string();
+    {
+        auto bytes = SkinnedTriangle({0, 1, 2});
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    World world;
+    ModelCache cache;
+    GameObject& root = InstantiateModel(cache.Load(file), world.CreateObject("Squad"));
+    EXPECT_TRUE(ModelCache::InUse(cache.Load(file)));
+
+    // Still drawn: released, but shared as before, so a second instance uses the same meshes.
+    cache.Release(file);
+    ASSERT_TRUE(cache.Contains(file));
+    ModelPtr again = cache.Load(file);  // a load keeps it again
+    cache.Release(file);
+    EXPECT_TRUE(cache.Contains(file));
+
+    // A clip handed out on its own keeps the model too.
+    ClipPtr clip = again->FindClip("Wave");
+    root.Destroy();
+    world.Tick();
+    cache.Sweep();
+    EXPECT_TRUE(cache.Contains(file)) << "the model is still held by its caller";
+
+    std::weak_ptr<const ModelData> gone = again;
+    again.reset();
+    cache.Sweep();
+    EXPECT_TRUE(cache.Contains(file)) << "the clip is still out";
+    clip.reset();
+    cache.Sweep();
+    EXPECT_FALSE(cache.Contains(file));
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(cache.Size(), 0u);
+
+    // Loaded again afresh; a path never loaded, released, changes nothing.
+    EXPECT_NE(cache.Load(file), nullptr);
+    cache.Release((dir / "none.glb").string());
+    EXPECT_EQ(cache.Size(), 1u);
+    cache.Release(file);
+    EXPECT_FALSE(cache.Contains(file)) << "no instance: forgotten at once";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ModelInstance, BuildsObjectsWhosePoseMatchesTheBindPoseAtRest) {
     World world;
     auto model = Parse(SkinnedTriangle({0, 1, 2}));

@@ -229,3 +229,62 @@ TEST_F(PhysicsTest, BallJointHoldsABodyUnderItsAnchor) {
     EXPECT_NEAR(glm::length(bob.Position() - anchor.Position()), 1.0f, 0.05f);
     EXPECT_LT(bob.Position().y, -0.3f);  // it swung down
 }
+
+// A trigger's overlap is tested by the shapes' cores and margins: a shape just touching the gate's face must
+// enter, one just clear of it must not, one sunk deep inside (cores overlapping) must stay, and each must exit
+// once it leaves, whatever its shape or turn.
+TEST_F(PhysicsTest, TriggerOverlapHoldsAtTheFacesAndDeepInsideForEveryShape) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> shape;
+        float halfWidth;  // the probe's reach along x from its centre, metres
+    };
+    const Case cases[] = {
+        {"box", [](GameObject& o) { o.AddComponent<BoxCollider>(Vec3{1}); }, 0.5f},
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(0.4f); }, 0.4f},
+        {"capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(0.3f, 1.8f); }, 0.3f},
+        {"turned box",
+         [](GameObject& o) {
+             o.SetRotation(glm::angleAxis(glm::radians(45.0f), Vec3{0, 1, 0}));
+             o.AddComponent<BoxCollider>(Vec3{1});
+         },
+         0.5f * std::sqrt(2.0f)},
+    };
+    // The gate's face is at x = 1. A box's margin rounds its corners by a few centimetres: the turned box is
+    // tested 3 cm either side of its corner's point.
+    Box("gate", {0, 0, 0}, {2, 2, 2}, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& probe = world.CreateObject(c.name);
+        probe.SetPosition({5, 0, 0});
+        c.shape(probe);
+        probe.GetComponent<Collider>()->SetTrigger(true);
+        probe.AddComponent<ContactLog>(log);
+        world.Tick();
+        Take();
+        const std::string enter = std::string("gate>") + c.name + ":enter";
+        const std::string stay = std::string("gate>") + c.name + ":stay";
+        const std::string exit = std::string("gate>") + c.name + ":exit";
+        auto gateHeard = [&] {
+            std::vector<std::string> heard;
+            for (auto& line : Take())
+                if (line.rfind("gate>", 0) == 0) heard.push_back(line);
+            return heard;
+        };
+
+        probe.SetPosition({1 + c.halfWidth + 0.03f, 0, 0});
+        world.Tick();
+        EXPECT_EQ(gateHeard(), Events{}) << "a hair clear of the face";
+        probe.SetPosition({1 + c.halfWidth - 0.03f, 0, 0});
+        world.Tick();
+        EXPECT_EQ(gateHeard(), Events{enter}) << "a hair inside the face";
+        probe.SetPosition({0.1f, 0.05f, 0});
+        world.Tick();
+        EXPECT_EQ(gateHeard(), Events{stay}) << "deep inside";
+        probe.SetPosition({5, 0, 0});
+        world.Tick();
+        EXPECT_EQ(gateHeard(), Events{exit});
+        probe.SetActive(false);
+        world.Tick();
+    }
+}

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/Display.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,7 +96,9 @@ TEST_F(FullSizeRender, LitSceneHasManyDistinctColours) {
 }
 
 TEST_F(RenderFixture, SharedMeshAndMaterialDrawInOneCallAndStatsCountTriangles) {
-    auto mesh = SphereMesh(0.2f);
+    // Too sparse for coarser copies, which would otherwise arrive from the worker while the test draws.
+    auto mesh = std::make_shared<const MeshData>(MeshShapes::Sphere(0.2f, Vec4(1), 12, 8));
+    ASSERT_FALSE(DetailLevels::Wants(*mesh));
     for (int i = 0; i < 10; ++i) Add(mesh, {-1.8f + 0.4f * i, 0, 0});
     Draw();
     const RenderStats& s = renderer.Stats();
@@ -385,6 +388,26 @@ TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
     pose.matrices.clear();
     Image unposed = Draw();
     EXPECT_FALSE(redAt(unposed, 90));
+}
+
+TEST_F(RenderFixture, PreparedRendererBuildsNoShaderWhenABattleFlashesASkinnedMonsterInShadow) {
+    renderer.Prepare({});
+    const int prepared = renderer.Residency().programs;
+    // A skinned monster taking a hit in the sun's shadows, and a struck prop beside it.
+    MeshData data = MeshShapes::Sphere(0.6f, Vec4(1));
+    data.joints.assign(data.positions.size(), glm::u16vec4(0));
+    data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
+    auto skeleton = std::make_shared<SkeletonData>();
+    skeleton->joints.resize(1);
+    GameObject& owner = scene.CreateObject("Monster");
+    owner.AddComponent<SkinPose>(skeleton);
+    auto& body = owner.CreateChild("Body").AddComponent<SkinnedMeshRenderer>(std::make_shared<const MeshData>(std::move(data)), material);
+    body.Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
+    Add(SphereMesh(0.4f), {1.5f, 0, 0}).Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
+    Add(SphereMesh(0.4f), {-1.5f, 0, 0});
+    Draw();
+    EXPECT_GT(renderer.Stats().shadowDrawCalls, 0);
+    EXPECT_EQ(renderer.Residency().programs, prepared);
 }
 
 TEST_F(RenderFixture, SkinnedMeshesAreCulledByWhereTheirPoseCarriesThem) {

@@ -2,6 +2,7 @@
 // what it sends the game, in order.
 #include "engine/preferences/PreferencesStore.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/devtools/CreativeTextController.h"
 #include "game/devtools/CreativeTextSettings.h"
@@ -232,6 +233,37 @@ TEST_F(DebugPanelTest, LevelButtonsJumpToThatLevelOfTheirKind) {
     EXPECT_EQ(model->LevelNumber(), 2);
     EXPECT_EQ(model->LevelType, LevelType::Regular);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"Load", "Flash", "Load", "Flash"}));
+}
+
+TEST_F(DebugPanelTest, EveryRowOfLevelJumpsEndsInsideThePanel) {
+    for (int levels : {3, 7, 12}) {
+        SCOPED_TRACE(levels);
+        DebugPanelContent content;
+        content.RegularLevels = levels;
+        content.Characters = {"portrait_kiko"};
+        DebugViews views = BuildDebugViews(world.ActiveScene(), nullptr, UiKit::Sprites(), input, content, true, true);
+        qv::GameObject& root = views.Panel->Owner();
+        const qv::UiRect panelRect = Named(root, "Panel")->GetComponent<qv::ui::RectTransform>()->CanvasRect();
+        // A row too long for the panel scrolls sideways inside it, its buttons at full size.
+        qv::GameObject* strip = Named(root, "RegularStrip");
+        EXPECT_EQ(strip != nullptr, levels > 4);
+        auto inside = [&](const qv::UiRect& r, const char* what) {
+            EXPECT_GE(r.x, panelRect.x) << what;
+            EXPECT_LE(r.x + r.width, panelRect.x + panelRect.width - 20) << what << ": clear of the panel's rim";
+        };
+        if (strip) {
+            inside(strip->GetComponent<qv::ui::RectTransform>()->CanvasRect(), "the strip");
+            EXPECT_NE(strip->GetComponent<qv::ui::ScrollRect>(), nullptr);
+        }
+        float previousRight = -1e9f;
+        for (int i = 1; i <= levels; ++i) {
+            const qv::UiRect button = Named(root, "Regular" + std::to_string(i))->GetComponent<qv::ui::RectTransform>()->CanvasRect();
+            if (!strip) inside(button, "a button");
+            EXPECT_GE(button.width, 104) << i << ": big enough for a finger";
+            EXPECT_GT(button.x, previousRight) << i << ": buttons do not overlap";
+            previousRight = button.x + button.width;
+        }
+    }
 }
 
 TEST_F(DebugPanelTest, TheSettingsButtonOpensThePanelAndItsButtonsDoWhatTheySay) {

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace Game::test::foundation {
 namespace {
 
@@ -54,6 +56,8 @@ TEST_F(AssetsResourceProviderTest, ReferencesLoadBakedSpritesModelsAndClipsOnALa
     EXPECT_THAT(problems, ::testing::IsEmpty());
 
     EXPECT_GT(sprite.GetInstance()->Width(), 0);
+    // A picture only renderers read is freed from memory once uploaded: the renderer reads it again from here.
+    EXPECT_TRUE(std::filesystem::exists(sprite.GetInstance()->reloadFrom)) << sprite.GetInstance()->reloadFrom;
     qv::GameObject& cat = body.GetInstance()->Build(world.ActiveScene(), nullptr);
     EXPECT_GT(cat.ChildCount(), 0u);
     EXPECT_EQ(clip.GetInstance()->name, "Idle");

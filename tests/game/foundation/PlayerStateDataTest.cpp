@@ -229,6 +229,11 @@ TEST_F(PlayerStateDataTest, RunStateRules) {
     EXPECT_FALSE(model.HasCollectable(CollectableType::HealSphere));
     EXPECT_TRUE(model.HasCollectable(CollectableType::Key));
     EXPECT_FALSE(model.HasCollectable(CollectableType::Gem));
+    // Eggs edited to the top of the type: a pick-up stops there instead of wrapping to none to throw.
+    model.SetCollectableValue(CollectableType::Egg, INT32_MAX);
+    model.ChangeCollectableValue(CollectableType::Egg, 1);
+    EXPECT_EQ(model.EggsCounter, INT32_MAX);
+    EXPECT_TRUE(model.HasCollectable(CollectableType::Egg));
 
     for (auto [type, companion] : {std::pair{LevelType::Boss, true}, {LevelType::Bonus, true}, {LevelType::Regular, false},
                                    {LevelType::Creative, false}, {LevelType::Gym, false}}) {

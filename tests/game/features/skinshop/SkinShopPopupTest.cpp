@@ -128,14 +128,20 @@ TEST_F(SkinShopPopupTest, TheCharactersPicturesWearTheWornHat) {
     };
     Ticks(2);
     EXPECT_EQ(shown(), 2) << "the always-worn hat, after loading";
+    SpriteReference* first = hats->GetActiveSkinData(SkinType::Hat).SpriteReference();
+    ASSERT_TRUE(first && first->IsLoaded());
     hats->SetActiveSkin(Premium(0));
     eventJournal->DispatchEvent(SkinShopEvents::SkinChanged, SkinType::Hat);
     Ticks(2);
     EXPECT_EQ(shown(), 2);
+    // Only the worn hat's picture stays loaded: one a player took off is not kept for the rest of the game.
+    EXPECT_FALSE(first->IsLoaded());
+    EXPECT_TRUE(Premium(0).SpriteReference()->IsLoaded());
     hats->ResetActiveSkin(SkinType::Hat);
     eventJournal->DispatchEvent(SkinShopEvents::SkinChanged, SkinType::Hat);
     Ticks(2);
     EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(Premium(0).SpriteReference()->IsLoaded());
 }
 
 TEST_F(SkinShopPopupTest, TheAlwaysWornHatIsOnAfterLoadingAndTheListPutsHatsOnSaleFirst) {

@@ -89,6 +89,48 @@ TEST_F(TournamentDataTest, AFreshModelSavesEveryKeyInOrderAndAnInactiveSaveKeeps
     EXPECT_EQ(tournament->TimerStartDate(), DateTimeUtil::Now(environment.clock));
 }
 
+TEST_F(TournamentDataTest, AStateNumberThatNamesNoStateCostsOnlyTheState) {
+    // Now is 2027-12-30 09:00 in Tokyo; the tournament runs 72 hours from a local midnight.
+    constexpr int64_t hour = 3600 * Zelmo::DateTime::TicksPerSecond;
+    const Zelmo::DateTime midnight{DateTimeUtil::Now(environment.clock).Ticks - 9 * hour};
+    auto before = [&](int hours) { return DateTimeUtil::ToBinaryString(Zelmo::DateTime{midnight.Ticks - hours * hour}); };
+    struct Case {
+        const char* what;
+        std::string start;
+        bool bots;
+        TournamentState expected;
+    };
+    const Case cases[] = {
+        {"never begun", "", false, TournamentState::Inactive},
+        {"begun today", before(0), true, TournamentState::Active},
+        {"begun two days ago", before(48), true, TournamentState::Active},
+        // Past its length: a result shown before may have been claimed, so it is not offered again.
+        {"begun four days ago", before(96), true, TournamentState::Cooldown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bots = c.bots ? R"({"Name":"Bot2","Stars":7,"Type":3,"MaxStarsPerDay":10,"StarsOnDayStart":3})" : "";
+        store->SetString(TournamentModel::kKey,
+                         R"({"<IsTournamentPopupShown>k__BackingField":true,"<TournamentState>k__BackingField":-7,)"
+                         R"("<CompletedLevelsCount>k__BackingField":2,"<CurrentDay>k__BackingField":30,)"
+                         R"("<TimerStartDateString>k__BackingField":")" + c.start + R"(","Bots":[)" + bots +
+                             R"(],"Player":{"Name":"Old","Stars":4,"Type":0}})");
+        store->Save();
+        qv::LogCapture warnings(qv::LogLevel::Warning);
+        Make();
+        EXPECT_TRUE(warnings.Contains("TournamentModel: the state is unreadable"));
+        EXPECT_EQ(tournament->TournamentState(), c.expected);
+        EXPECT_TRUE(tournament->IsTournamentPopupShown());
+        EXPECT_EQ(tournament->CompletedLevelsCount(), 2);
+        EXPECT_EQ(tournament->CurrentDay(), 30);
+        EXPECT_EQ(tournament->Player.Stars, 4);
+        EXPECT_EQ(tournament->Bots.size(), c.bots ? 1u : 0u);
+        if (c.expected != TournamentState::Inactive) EXPECT_EQ(tournament->TimerStartDateString(), c.start);
+        EXPECT_THAT(Saved(), HasSubstr("\"<TournamentState>k__BackingField\":" + std::to_string(static_cast<int>(c.expected)) + ","))
+            << "written back at once";
+    }
+}
+
 TEST_F(TournamentDataTest, RankingRewardsAndPrizes) {
     Make();
     using P = TournamentParticipantType;

@@ -524,10 +524,16 @@ TEST_F(WordsTest, TheStripShowsTheNewLetterAndIsRebuiltForEachWord) {
     EXPECT_TRUE(preview->IsShowed());
     EXPECT_FLOAT_EQ(views.Preview->Progress(), 0.7f);
     EXPECT_FLOAT_EQ(preview->ContainerSize(), 5 * 100 + 6 * 20);
-    Ticks(20);
+    // The words button, taller than the strip, fades as the strip slides over it, so none of it shows at the
+    // strip's edges, and comes back as the strip leaves.
+    auto* button = views.Button->Owner().GetComponent<qv::ui::CanvasGroup>();
+    Ticks(60);
+    EXPECT_FLOAT_EQ(button->Alpha(), 0);
     popups->ShowPopup("Words");  // any popup sends it out at once
     Ticks(1);
     EXPECT_FALSE(preview->IsShowed());
+    Ticks(60);
+    EXPECT_FLOAT_EQ(button->Alpha(), 1);
 
     // The next word, "SUN", and then "MAGIC" of as many letters as "HAPPY": each has its own boxes, and its
     // first letter slides in.

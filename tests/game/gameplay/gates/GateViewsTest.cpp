@@ -1,4 +1,5 @@
 #include "game/gameplay/gates/GateLabel.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/gameplay/gates/GatesLayout.h"
 #include "tests/game/gameplay/gates/GatesFixture.h"
 
@@ -109,6 +110,28 @@ TEST_F(GateViewsTest, UnknownGateMaterialsAreNamed) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("icon_none"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(GateViewsTest, LabelPicturesAreSharedWhileShownAndLetGoOnceNoLabelShowsThem) {
+    qv::GameObject& holder = scene.CreateObject("Labels");
+    GateLabel& label = GateLabel::Create(holder, "Counter");
+    GateLabel& twin = GateLabel::Create(holder, "Twin");
+    auto material = [](GateLabel& l) { return l.Owner().GetComponentInChildren<qv::MeshRenderer>(true)->GetMaterial(); };
+    label.SetText("7");
+    twin.SetText("7");
+    EXPECT_EQ(material(label), material(twin)) << "one text, one picture";
+    const std::weak_ptr<const qv::Material> seven = material(label);
+
+    // A long game prints many numbers: those no label shows any more do not stay.
+    twin.SetText("x2");
+    for (int n = 100; n < 300; ++n) label.SetText(std::to_string(n));
+    EXPECT_TRUE(seven.expired());
+    const qv::MaterialPtr shown = material(twin);
+    for (int n = 300; n < 500; ++n) label.SetText(std::to_string(n));
+    EXPECT_EQ(material(twin), shown);
+    twin.SetText("7");
+    twin.SetText("x2");
+    EXPECT_EQ(material(twin), shown) << "the shown picture stayed shared";
 }
 
 /// The hero's contacts: gates of the charging kinds report every physics step inside, the passable ones once

@@ -103,6 +103,30 @@ TEST_F(LevelControllerTest, CompanionLevelsSpawnOneSmallCompanionAndTheBossIsPic
     EXPECT_EQ(model->BossMonster, T::Unknown);
 }
 
+TEST_F(LevelControllerTest, ANewLevelReleasesOnlyTheMonsterAssetsItDoesNotUse) {
+    Start();
+    levels.types[1] = LevelType::Boss;
+    // The same regular level twice: the second load keeps every asset of the first.
+    for (int load = 0; load < 2; ++load) {
+        Load();
+        Ticks(20);
+    }
+    ASSERT_FALSE(catalogue.assets.empty());
+    for (const auto& [type, asset] : catalogue.assets)
+        EXPECT_TRUE(asset->loaded) << qv::EnumName(type) << " released while its level plays";
+
+    model->IncreaseLevelNumber();
+    catalogue.requested.clear();
+    Load();
+    Ticks(20);
+    const std::vector<MonsterType> used = catalogue.requested;  // the boss and the companion
+    ASSERT_FALSE(used.empty());
+    for (const auto& [type, asset] : catalogue.assets) {
+        const bool needed = std::find(used.begin(), used.end(), type) != used.end();
+        EXPECT_EQ(asset->loaded, needed) << qv::EnumName(type);
+    }
+}
+
 TEST_F(LevelControllerTest, AGateWhoseMonsterIsUnknownStaysEmptyAndTheNextGetsItsOwn) {
     Start();
     levels.types[0] = LevelType::Creative;

@@ -189,7 +189,7 @@ TEST_F(MonstersControllerTest, ReviveOnTheTrackBringsBackOnlyTrackDeaths) {
     EXPECT_EQ(Good(T::Bat)->State(), MonsterState::Idle);
 }
 
-TEST_F(MonstersControllerTest, PoolsParkLastFirstAndReuseByType) {
+TEST_F(MonstersControllerTest, PoolsParkLastFirstReuseByTypeAndFreeWhatTheNextLevelLeaves) {
     auto& context = Start();
     auto team = [](T a, T b, T c) {
         return BadMonstersTeamData({std::vector{a, b, c}}, {std::vector{MonsterSize::Small, MonsterSize::Medium, MonsterSize::Large}});
@@ -197,6 +197,8 @@ TEST_F(MonstersControllerTest, PoolsParkLastFirstAndReuseByType) {
     Dispatch(context, MonsterEvents::SpawnBadMonsters, team(T::Bat, T::Cat, T::Dog));
     auto& pool = *Monsters(context).BadControllersPool();
     std::vector<MonsterBadController*> first(pool.InUse().begin(), pool.InUse().end());
+    const std::shared_ptr<MonsterData> bat = first[0]->Data();
+    const qv::Handle<MonsterView> batView(&ViewOf(*bat));
     Dispatch(context, LevelEvents::Clear);
     EXPECT_TRUE(model->BadMonsters.empty());
     EXPECT_EQ(std::vector<MonsterBadController*>(pool.Idle().begin(), pool.Idle().end()),
@@ -214,6 +216,15 @@ TEST_F(MonstersControllerTest, PoolsParkLastFirstAndReuseByType) {
     EXPECT_EQ(second[0]->Data()->Size(), MonsterSize::Small);
     EXPECT_FLOAT_EQ(second[2]->Data()->Model->Health(), settings.GetHealthPoints(MonsterSize::Large));
     EXPECT_EQ(second[2]->Data()->State(), MonsterState::Battle);
+
+    // The parked Bat and Dog are not in the level: freed with their objects, so memory does not keep
+    // every kind a long game meets. A record still held elsewhere reads as a monster without a view.
+    EXPECT_TRUE(pool.Idle().empty());
+    EXPECT_EQ(pool.Children().size(), 3u);
+    EXPECT_EQ(bat->View, nullptr);
+    Ticks(1);
+    EXPECT_FALSE(batView);
+    EXPECT_TRUE(ViewOf(*second[0]->Data()).Owner().ActiveSelf()) << "the reused Cat stays";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/ui/buttons/ButtonsLayoutController.h"
 #include "game/ui/buttons/HeadsUpButtonControllers.h"
 #include "game/ui/buttons/HeadsUpButtonsLayout.h"
+#include "game/ui/popups/PopupKit.h"
 #include "tests/game/ui/popups/PopupsFixture.h"
 
 #include <gmock/gmock.h>
@@ -208,6 +209,37 @@ TEST_F(HeadsUpButtonsTest, TheColumnClosesTheGapOfAHiddenButton) {
     Ticks(30);
     EXPECT_FALSE(buttons.Monsters->Owner().ActiveSelf());
     EXPECT_GT(top(buttons.NoAds), noAdsBelow);
+}
+
+TEST_F(HeadsUpButtonsTest, TheLeftColumnStandsTheFeaturesButtonsInOrderAndClosesTheGapOfOneNotYetOpen) {
+    const std::vector<std::string> names{"CharactersButton", "SkinShopButton", "BadgesButton", "MissionsButton"};
+    std::vector<qv::GameObject*> column;
+    Start(
+        [&](qv::GameObject& root) {
+            // As the features build them: each its own slot down the left edge, a badge not yet earned hidden.
+            for (size_t i = 0; i < names.size(); ++i)
+                PopupKit::Element(root, names[i], {0, 1}, {190, 190}, {120, -330 - 210.0f * static_cast<float>(i)});
+            ASSERT_NE(BuildLeftColumn(root, {"CharactersButton", "NoSuchButton", "SkinShopButton", "BadgesButton", "MissionsButton"}),
+                      nullptr);
+            for (const std::string& name : names) column.push_back(root.Find("LeftColumn/" + name));
+        },
+        [](Zelmo::testing::TestContext& c) {
+            c.BindListFromHierarchy<ButtonsLayoutView>();
+            c.BindController<ButtonsLayoutController>();
+        });
+    ASSERT_EQ(column.size(), 4u);
+    for (qv::GameObject* button : column) ASSERT_NE(button, nullptr) << "a name nobody built is passed over";
+    auto y = [](qv::GameObject* button) { return button->GetComponent<qv::ui::RectTransform>()->CanvasRect().y; };
+    std::vector<float> slots;
+    for (qv::GameObject* button : column) slots.push_back(y(button));
+    for (size_t i = 1; i < slots.size(); ++i) EXPECT_NEAR(slots[i - 1] - slots[i], 210, 0.01f) << "each slot where it stood";
+
+    column[2]->SetActive(false);  // no badge earned yet
+    Ticks(1);
+    EXPECT_NEAR(y(column[3]), slots[2], 0.01f) << "the missions button moves up into the badges' slot";
+    column[2]->SetActive(true);
+    Ticks(1);
+    EXPECT_NEAR(y(column[3]), slots[3], 0.01f);
 }
 
 TEST_F(HeadsUpButtonsTest, TheMonstersBadgeCountsUnlockedMonstersAndATapOpensTheCollection) {

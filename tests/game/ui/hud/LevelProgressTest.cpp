@@ -126,6 +126,16 @@ TEST_F(LevelProgressTest, BelowItsLevelTheBarIsHiddenAndNeverFilledAndAtTheStart
     EXPECT_TRUE(Shows(0, "point_regular_current"));  // not refilled
 }
 
+TEST_F(LevelProgressTest, AtTheTopOfTheLevelNumbersTheBarStopsShortAndKeepsTheCurrentLevel) {
+    Begin();
+    Load(INT32_MAX - 1);  // an edited save: centred, the bar would run past the last number
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Point(i).IsPassed()) << "the current level is the bar's last point";
+        EXPECT_NE(Point(i).NumberText().rfind('-', 0), 0u) << "no number wraps";
+    }
+}
+
 TEST_F(LevelProgressTest, TheCurrentPointBreathesInRealTime) {
     Begin();
     Load(5);

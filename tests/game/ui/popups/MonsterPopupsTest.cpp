@@ -53,9 +53,21 @@ struct PlainLoader : IAssetsLoader {
     }
 };
 
-/// Bare models, one object each, and no assets beyond the pictures; `broken` makes every model fail.
+/// A model's asset that loads at once and counts its releases.
+struct CountedAsset : ILoadableAsset {
+    qv::Routine LoadAsync() override { return Run(this); }
+    static qv::Routine Run(CountedAsset* self) {
+        self->loaded = true;
+        co_return;
+    }
+    bool IsLoaded() const override { return loaded; }
+    void Release() override { loaded = false; }
+    bool loaded = false;
+};
+
+/// Bare models, one object each, all of one asset; `broken` makes every model fail.
 struct BareModels : IMonsterPreviewModels {
-    std::vector<ILoadableAsset*> GetLoadableAssets(MonsterType) override { return {}; }
+    std::vector<ILoadableAsset*> GetLoadableAssets(MonsterType) override { return {&asset}; }
     MonsterEvolutionView& CreatePreviewModel(MonsterType type, MonsterSize size, qv::GameObject& parent) override {
         if (broken) throw std::invalid_argument("no model");
         auto& object = parent.CreateChild(std::string(qv::EnumName(type)) + "_" + std::string(qv::EnumName(size)));
@@ -64,6 +76,7 @@ struct BareModels : IMonsterPreviewModels {
     }
     bool broken = false;
     int made = 0;
+    CountedAsset asset;
 };
 
 /// A popup that stays open until the test closes it, in the win popup's place in the queue.
@@ -308,6 +321,7 @@ TEST_F(MonsterPopupsTest, TheUnlockPopupShowsOnceItsPicturesAreThereAndAClosedOn
     EXPECT_TRUE(unlock->Owner().ActiveSelf());
     EXPECT_EQ(unlockController->ShownType(), T::Mole);
     EXPECT_EQ(models.made, 3) << "only the showing that got its assets made models";
+    EXPECT_TRUE(models.asset.IsLoaded());
     ASSERT_NE(unlockController->CenterMonster(), nullptr);
     EXPECT_EQ(unlockController->LeftMonster()->Owner().Name(), "Mole_Small");
     EXPECT_EQ(unlockController->CenterMonster()->Owner().Name(), "Mole_Large");
@@ -332,6 +346,7 @@ TEST_F(MonsterPopupsTest, TheUnlockPopupShowsOnceItsPicturesAreThereAndAClosedOn
     EXPECT_FALSE(monsters->GetSmallLoadableSprite(T::Mole).IsLoaded());
     EXPECT_FALSE(monsters->GetLargeLoadableSprite(T::Mole).IsLoaded());
     EXPECT_FALSE(monsters->GetMediumLoadableSprite(T::Mole).IsLoaded());
+    EXPECT_FALSE(models.asset.IsLoaded()) << "and its models";
 
     // A monster the collection does not hold closes at once: the queue does not wait behind it.
     popups->ShowPopup("MonsterUnlock", MonsterUnlockData{T::DarkDragon, true});
