@@ -911,7 +911,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Vec3 cameraPos(0);
     bool shadowsOn = false;
     Mat4 lightViewProj(1);
-    bool keepWorld = false;
+    bool keepWorld = false, reduceWorld = false;
+    IVec2 picture = size;  // the world's target
     if (camera) {
         view = camera->ViewMatrix();
         proj = camera->ProjectionMatrix(aspect);
@@ -928,13 +929,17 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 if (&e->Owner().GetWorld() == &world && e->settings.look == ParticleLook::Paper &&
                     !e->Particles().empty())
                     keepWorld = false;
+        // A world that moves behind such a backdrop is drawn at half the size a side, stretched smoothly.
+        reduceWorld = !keepWorld && ui && ui->worldCover >= kKeptWorldCover &&
+                      _display.Smoothing() == EdgeSmoothing::EdgePass;
+        if (reduceWorld) picture = glm::max((size + 1) / 2, IVec2(1));
 
         // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
         // shadows do not crawl as the camera moves.
         std::array<Plane, 6> lightFrustum{};
         // Pixels a metre spans at one metre from the eye, and shadow texels a metre spans: for levels of detail.
         const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
-        const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
+        const float pixelsAtOneMetre = float(picture.y) / (2 * tanHalfFov);
         float texelsPerMetre = 0;
         if (!keepWorld && sun && sun->castShadows && RenderQuality::ShadowsOn()) {
             shadowsOn = true;
@@ -1082,7 +1087,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     if (keepWorld) {
         _display.ReusePicture();
     } else {
-        _display.BeginPicture();
+        _display.BeginPicture(reduceWorld);
+        picture = _display.PictureSize();
         d.kept = {camera ? &world : nullptr, _display.PictureSerial(), viewProj, RenderQuality::ShadowsOn(),
                   RenderQuality::FullShading()};
     }
@@ -1196,8 +1202,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             if (current != &p) {
                 p.Use();
                 p.Set("uViewProjection", viewProj);
-                p.Set("uViewport", Vec2(size));
-                p.Set("uPixelScale", float(size.x) / 1080.0f);
+                p.Set("uViewport", Vec2(picture));
+                p.Set("uPixelScale", float(picture.x) / 1080.0f);
                 p.Set("uCameraPosition", cameraPos);
                 p.Set("uFogColor", env.fogColor);
                 p.Set("uFog", fog);
@@ -1350,19 +1356,26 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, ui->indices.size() * sizeof(uint32_t), ui->indices.data(),
                      GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
+        // One pass over the indices tells whether any points past the vertices; only then is each batch checked.
+        const bool someOutside = std::any_of(ui->indices.begin(), ui->indices.end(),
+                                             [&](uint32_t i) { return i >= vertexCount; });
+        // What the last batch set, so that a batch sets only what differs: the interface is many small draws.
+        std::optional<Vec2> grey;
         for (size_t batchIndex = 0; batchIndex < ui->batches.size(); ++batchIndex) {
             const UiBatch& b = ui->batches[batchIndex];
-            if (drawInterfaceModels(static_cast<uint32_t>(batchIndex))) useInterface();
+            if (drawInterfaceModels(static_cast<uint32_t>(batchIndex))) {
+                useInterface();
+                grey.reset();
+            }
             if (b.indexCount == 0) continue;
             if (size_t(b.firstIndex) + b.indexCount > ui->indices.size()) {
                 Log::Error("interface batch at index {} runs past the {} indices; not drawn", b.firstIndex,
                            ui->indices.size());
                 continue;
             }
-            bool inRange = true;
-            for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i)
-                if (ui->indices[i] >= vertexCount) inRange = false;
-            if (!inRange) {
+            if (someOutside && std::any_of(ui->indices.begin() + b.firstIndex,
+                                           ui->indices.begin() + b.firstIndex + b.indexCount,
+                                           [&](uint32_t i) { return i >= vertexCount; })) {
                 Log::Error("interface batch at index {} points past the {} vertices; not drawn", b.firstIndex,
                            vertexCount);
                 continue;
@@ -1376,7 +1389,10 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, d.TextureFor(b.image));
-            d.ui.Set("uGrey", Vec2(b.grayscale, b.brightness));
+            if (grey != Vec2(b.grayscale, b.brightness)) {
+                grey = Vec2(b.grayscale, b.brightness);
+                d.ui.Set("uGrey", *grey);
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
             ++_stats.drawCalls;
