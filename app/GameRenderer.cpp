@@ -2,9 +2,28 @@
 
 #include "app/GameSession.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/components/UiKit.h"
 
 namespace qv {
+
+namespace {
+
+/// Rasterises the glyphs of the texts that show now, in every activated scene.
+void PrepareShownText(const World& world) {
+    for (size_t i = 0; i < world.SceneCount(); ++i) {
+        const Scene& scene = world.SceneAt(i);
+        if (!scene.IsActivated()) continue;
+        for (size_t r = 0; r < scene.RootCount(); ++r)
+            for (ui::Text* text : scene.Root(r).GetComponentsInChildren<ui::Text>())
+                if (const ui::Canvas* canvas = text->Owner().GetComponentInParent<ui::Canvas>())
+                    text->Prepare(canvas->ScaleFactor());
+    }
+}
+
+}  // namespace
 
 void GameRenderer::Draw(GameSession& session) {
     IVec2 size = _display.Size();
@@ -24,7 +43,13 @@ void GameRenderer::Draw(GameSession& session) {
     auto& sprites = Game::UiKit::Sprites();
     if (sprites.LoadedCount() != _preparedSprites) {
         _renderer.Prepare(sprites.Loaded());
-        ui.PrepareText();
+        // The first picture is the start-up screen, wanted as early as may be: it takes only the texts it
+        // shows. The hidden ones (the start-up screens that nothing opens) come with the main scene's, under
+        // the loading cover; a text shown before it is prepared is rasterised as it is first drawn.
+        if (_preparedSprites == 0)
+            PrepareShownText(session.GetWorld());
+        else
+            ui.PrepareText();
         _preparedSprites = sprites.LoadedCount();
     }
     _renderer.Draw(session.GetWorld(), &_ui);

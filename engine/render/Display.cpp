@@ -102,8 +102,61 @@ struct Display::Impl {
     IVec2 targetSize{0};
     bool needsResolve = false;
     uint64_t pictureSerial = 0;
+    // A held picture taken again (ReusePicture) is smoothed once and copied here; later pictures that take it
+    // copy it back, a plain copy where the edge pass reads five texels a pixel. Made only while a picture is
+    // held, and freed with the next one begun.
+    bool reusing = false;
+    GLuint keptFbo = 0, keptColor = 0;
+    bool keptValid = false;
+    // The reduced picture's target, made when one is first drawn and freed with the next whole one.
+    bool reduced = false;
+    GLuint reducedFbo = 0, reducedColor = 0, reducedDepth = 0;
+
+    IVec2 ReducedSize() const { return glm::max((size + 1) / 2, IVec2(1)); }
+
+    void FreeReduced() {
+        glDeleteFramebuffers(1, &reducedFbo);
+        GLuint rbs[] = {reducedColor, reducedDepth};
+        glDeleteRenderbuffers(2, rbs);
+        reducedFbo = reducedColor = reducedDepth = 0;
+        reduced = false;
+    }
+
+    void FreeKept() {
+        glDeleteFramebuffers(1, &keptFbo);
+        glDeleteRenderbuffers(1, &keptColor);
+        keptFbo = keptColor = 0;
+        keptValid = false;
+    }
+
+    /// Copies the smoothed picture in `resolveFbo` aside, for the pictures that take it again.
+    void SaveKept() {
+        if (!keptFbo) {
+            glGenFramebuffers(1, &keptFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, keptFbo);
+            glGenRenderbuffers(1, &keptColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, keptColor);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColor);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                FreeKept();
+                return;  // the edge pass runs again each picture instead
+            }
+        }
+        Copy(resolveFbo, keptFbo);
+        keptValid = true;
+    }
+
+    void Copy(GLuint from, GLuint to) const {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
 
     void DestroyTargets() {
+        FreeKept();
+        FreeReduced();
         GLuint fbos[] = {drawFbo, resolveFbo};
         GLuint rbs[] = {drawColor, drawDepth, resolveColor, resolveDepth};
         glDeleteFramebuffers(drawFbo == resolveFbo ? 1 : 2, fbos);
@@ -193,7 +246,20 @@ struct Display::Impl {
         needsResolve = false;
         if (drawFbo == resolveFbo) return;
         if (sceneTexture) {
-            RunEdgePass();
+            if (reusing && keptValid) {
+                Copy(keptFbo, resolveFbo);
+                return;
+            }
+            if (reduced) {
+                glDisable(GL_SCISSOR_TEST);
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedFbo);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+                const IVec2 from = ReducedSize();
+                glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            } else {
+                RunEdgePass();
+            }
+            if (reusing) SaveKept();
             return;
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo);
@@ -260,6 +326,14 @@ Display::Display(DisplayOptions options) : _impl(std::make_unique<Impl>()) {
     }
     Resized();
     _impl->EnsureTargets();
+    if (_impl->sceneTexture) {
+        // A software rasteriser builds its stretching copy on first use, for a tenth of a second: here, under
+        // the start-up cover, rather than when a popup first opens over a moving world.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _impl->resolveFbo);
+        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 2, 2, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glFinish();
+    }
 }
 
 Display::~Display() {
@@ -289,13 +363,28 @@ void Display::Resized() {
     _impl->size = glm::clamp(IVec2(w, h), IVec2(1), IVec2(8192));
 }
 
-void Display::BeginPicture() {
-    _impl->EnsureTargets();
-    ++_impl->pictureSerial;
-    glBindFramebuffer(GL_FRAMEBUFFER, _impl->drawFbo);
-    glViewport(0, 0, _impl->size.x, _impl->size.y);
-    _impl->needsResolve = true;
+void Display::BeginPicture(bool reduced) {
+    Impl& d = *_impl;
+    d.EnsureTargets();
+    ++d.pictureSerial;
+    d.reusing = false;
+    if (d.keptFbo) d.FreeKept();
+    d.reduced = reduced && d.sceneTexture;
+    if (d.reduced && !d.reducedFbo) {
+        const IVec2 half = d.ReducedSize();
+        if (!Impl::MakeTarget(0, half, d.reducedFbo, d.reducedColor, d.reducedDepth)) {
+            d.FreeReduced();  // drawn whole instead
+        }
+    } else if (!d.reduced && d.reducedFbo) {
+        d.FreeReduced();
+    }
+    const IVec2 target = d.reduced ? d.ReducedSize() : d.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.reduced ? d.reducedFbo : d.drawFbo);
+    glViewport(0, 0, target.x, target.y);
+    d.needsResolve = true;
 }
+
+IVec2 Display::PictureSize() const { return _impl->reduced ? _impl->ReducedSize() : _impl->size; }
 
 uint64_t Display::PictureSerial() const { return _impl->pictureSerial; }
 
@@ -306,6 +395,7 @@ bool Display::HoldsPicture(uint64_t serial) const {
 
 void Display::ReusePicture() {
     _impl->needsResolve = true;
+    _impl->reusing = true;
 }
 
 void Display::EndScene() {

@@ -78,8 +78,13 @@ public:
     /// The last drawn picture, RGBA, top row first. Resizes `out` to Size().
     void ReadPixels(Image& out);
 
-    /// Binds the picture's off-screen target and viewport for drawing. The renderer calls this.
-    void BeginPicture();
+    /// Binds the picture's off-screen target and viewport for drawing. The renderer calls this. A `reduced`
+    /// picture, for a world mostly hidden behind the interface, is drawn at half the size a side and
+    /// stretched to the whole picture, smoothly, by EndScene; only where the edge pass smooths (elsewhere it
+    /// is drawn whole).
+    void BeginPicture(bool reduced = false);
+    /// The size of the target the world is drawn into: Size(), or half of it for a reduced picture.
+    IVec2 PictureSize() const;
     /// The world is drawn: runs the edge pass, if that is the smoothing, and binds the target the interface is
     /// drawn into (depth is not kept for it). The renderer calls this; Present and ReadPixels do when it did not.
     void EndScene();

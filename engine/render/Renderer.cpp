@@ -33,6 +33,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -80,6 +81,11 @@ constexpr int kLitTextured = 1;  // the material has a texture
 constexpr int kLitEffects = 2;   // some instance is tinted, flashed, greyed, filled or faded
 constexpr int kLitShadowed = 4;  // shadows are drawn and some instance receives them
 constexpr int kLitVariants = 8;
+
+/// The variants every level draws besides the plain ones, skinned or not: textured props, the squad in the
+/// sun's shadows, and, from a battle's first hit, flashed bodies.
+constexpr std::pair<bool, int> kLevelLitVariants[] = {
+    {false, kLitTextured}, {true, kLitShadowed}, {false, kLitEffects | kLitShadowed}, {true, kLitEffects | kLitShadowed}};
 
 std::string LitDefines(int variant) {
     std::string defines;
@@ -299,6 +305,9 @@ void PosedBounds(const SkinPose& pose, Vec3 restCenter, float restRadius, Vec3& 
 struct Renderer::Impl {
     // Built the first time a picture needs them: each linked program holds megabytes in a software rasteriser.
     std::array<std::unique_ptr<GlProgram>, kLitVariants> lit, litSkinned;
+    // Whether each has drawn into the world's picture: a software rasteriser makes its code for a shader and
+    // target at the first draw, which held up the picture of a level's first battle.
+    std::array<bool, kLitVariants> litDrawn{}, litSkinnedDrawn{};
     GlProgram outline, outlineSkinned, shadow, shadowSkinned, sky, particles, ui;
     std::unordered_map<const MeshData*, GpuMesh> meshes;
     std::unordered_map<const Image*, GpuTexture> textures;
@@ -820,12 +829,7 @@ Renderer::~Renderer() = default;
 void Renderer::Prepare(const std::vector<ImagePtr>& images) {
     _impl->screenLongSide = std::max(_display.Size().x, _display.Size().y);
     for (const ImagePtr& image : images) _impl->TextureFor(image);
-    // What every level draws besides the plain surfaces: textured props, the skinned squad in the sun's
-    // shadows, and, from the first hit of a battle on, flashed bodies, skinned or not.
-    _impl->Lit(false, kLitTextured);
-    _impl->Lit(true, kLitShadowed);
-    _impl->Lit(false, kLitEffects | kLitShadowed);
-    _impl->Lit(true, kLitEffects | kLitShadowed);
+    for (const auto& [skinned, variant] : kLevelLitVariants) _impl->Lit(skinned, variant);
 }
 
 void Renderer::FinishDetailLevels() {
@@ -907,7 +911,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     Vec3 cameraPos(0);
     bool shadowsOn = false;
     Mat4 lightViewProj(1);
-    bool keepWorld = false;
+    bool keepWorld = false, reduceWorld = false;
+    IVec2 picture = size;  // the world's target
     if (camera) {
         view = camera->ViewMatrix();
         proj = camera->ProjectionMatrix(aspect);
@@ -924,13 +929,17 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 if (&e->Owner().GetWorld() == &world && e->settings.look == ParticleLook::Paper &&
                     !e->Particles().empty())
                     keepWorld = false;
+        // A world that moves behind such a backdrop is drawn at half the size a side, stretched smoothly.
+        reduceWorld = !keepWorld && ui && ui->worldCover >= kKeptWorldCover &&
+                      _display.Smoothing() == EdgeSmoothing::EdgePass;
+        if (reduceWorld) picture = glm::max((size + 1) / 2, IVec2(1));
 
         // The shadow map covers a sphere around the near part of the view, snapped to whole texels so that
         // shadows do not crawl as the camera moves.
         std::array<Plane, 6> lightFrustum{};
         // Pixels a metre spans at one metre from the eye, and shadow texels a metre spans: for levels of detail.
         const float tanHalfFov = std::tan(std::clamp(camera->fovDegrees, 1.0f, 179.0f) * kDegToRad * 0.5f);
-        const float pixelsAtOneMetre = float(size.y) / (2 * tanHalfFov);
+        const float pixelsAtOneMetre = float(picture.y) / (2 * tanHalfFov);
         float texelsPerMetre = 0;
         if (!keepWorld && sun && sun->castShadows && RenderQuality::ShadowsOn()) {
             shadowsOn = true;
@@ -1078,7 +1087,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     if (keepWorld) {
         _display.ReusePicture();
     } else {
-        _display.BeginPicture();
+        _display.BeginPicture(reduceWorld);
+        picture = _display.PictureSize();
         d.kept = {camera ? &world : nullptr, _display.PictureSerial(), viewProj, RenderQuality::ShadowsOn(),
                   RenderQuality::FullShading()};
     }
@@ -1152,6 +1162,28 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         _stats.drawCalls += d.DrawGroup(g);
         _stats.instances += static_cast<int>(g.count);
         _stats.triangles += int64_t(g.level->indexCount / 3) * int64_t(g.count);
+        if (!interfacePass) (g.pose ? d.litSkinnedDrawn : d.litDrawn)[static_cast<size_t>(variant)] = true;
+    };
+    // The level's shadowed variants that have not drawn yet draw one triangle of a mesh of their kind, placed
+    // outside the view, so that the rasteriser makes their code in this picture (the first of a level, under
+    // its start cover) and not in the one where they first show.
+    auto warmLit = [&] {
+        for (const auto& [skinned, variant] : kLevelLitVariants) {
+            if (!(variant & kLitShadowed) || (skinned ? d.litSkinnedDrawn : d.litDrawn)[static_cast<size_t>(variant)])
+                continue;
+            auto kind = std::find_if(d.mainGroups.begin(), d.mainGroups.end(),
+                                     [&](const Group& g) { return (g.pose != nullptr) == skinned && g.level->indexCount >= 3; });
+            if (kind == d.mainGroups.end()) continue;
+            GlProgram& p = d.Lit(skinned, variant);
+            setupLit(p);
+            current = &p;
+            Mat4 outside(0);
+            outside[3] = Vec4(2, 2, 2, 1);  // every vertex beyond the right edge
+            p.Set("uViewProjection", outside);
+            glBindVertexArray(kind->level->vao);
+            glDrawElementsInstanced(GL_TRIANGLES, 3, kind->level->indexType, nullptr, 1);
+            (skinned ? d.litSkinnedDrawn : d.litDrawn)[static_cast<size_t>(variant)] = true;
+        }
     };
 
     if (camera && !keepWorld) {
@@ -1159,6 +1191,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             drawLit(g);
             d.FlushEvery(g);
         }
+        if (shadowsOn) warmLit();
 
         // Outlines: back faces of the hull, pushed outwards in screen space.
         glCullFace(GL_FRONT);
@@ -1169,8 +1202,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             if (current != &p) {
                 p.Use();
                 p.Set("uViewProjection", viewProj);
-                p.Set("uViewport", Vec2(size));
-                p.Set("uPixelScale", float(size.x) / 1080.0f);
+                p.Set("uViewport", Vec2(picture));
+                p.Set("uPixelScale", float(picture.x) / 1080.0f);
                 p.Set("uCameraPosition", cameraPos);
                 p.Set("uFogColor", env.fogColor);
                 p.Set("uFog", fog);
@@ -1323,19 +1356,26 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, ui->indices.size() * sizeof(uint32_t), ui->indices.data(),
                      GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
+        // One pass over the indices tells whether any points past the vertices; only then is each batch checked.
+        const bool someOutside = std::any_of(ui->indices.begin(), ui->indices.end(),
+                                             [&](uint32_t i) { return i >= vertexCount; });
+        // What the last batch set, so that a batch sets only what differs: the interface is many small draws.
+        std::optional<Vec2> grey;
         for (size_t batchIndex = 0; batchIndex < ui->batches.size(); ++batchIndex) {
             const UiBatch& b = ui->batches[batchIndex];
-            if (drawInterfaceModels(static_cast<uint32_t>(batchIndex))) useInterface();
+            if (drawInterfaceModels(static_cast<uint32_t>(batchIndex))) {
+                useInterface();
+                grey.reset();
+            }
             if (b.indexCount == 0) continue;
             if (size_t(b.firstIndex) + b.indexCount > ui->indices.size()) {
                 Log::Error("interface batch at index {} runs past the {} indices; not drawn", b.firstIndex,
                            ui->indices.size());
                 continue;
             }
-            bool inRange = true;
-            for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i)
-                if (ui->indices[i] >= vertexCount) inRange = false;
-            if (!inRange) {
+            if (someOutside && std::any_of(ui->indices.begin() + b.firstIndex,
+                                           ui->indices.begin() + b.firstIndex + b.indexCount,
+                                           [&](uint32_t i) { return i >= vertexCount; })) {
                 Log::Error("interface batch at index {} points past the {} vertices; not drawn", b.firstIndex,
                            vertexCount);
                 continue;
@@ -1349,7 +1389,10 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, d.TextureFor(b.image));
-            d.ui.Set("uGrey", Vec2(b.grayscale, b.brightness));
+            if (grey != Vec2(b.grayscale, b.brightness)) {
+                grey = Vec2(b.grayscale, b.brightness);
+                d.ui.Set("uGrey", *grey);
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
             ++_stats.drawCalls;

@@ -30,7 +30,8 @@
 // by depth before they are shaded; on a software rasteriser the picture is handed over in parts of some
 // thousands of triangles, so its threads fill tiles while the next part's vertices are shaded; behind interface
 // backdrops that hide most of it (UiDrawList::worldCover), a world seen from where it was last drawn is not
-// drawn again: the display's scene target still holds its picture (Display::HoldsPicture).
+// drawn again: the display's scene target still holds its picture (Display::HoldsPicture); one whose camera
+// moves there, or with confetti flying, is drawn at half the size a side (Display::BeginPicture).
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/UiDrawList.h"

@@ -142,7 +142,7 @@ Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateL
 }
 
 /// Label pictures kept although no label shows them: more than one level prints.
-constexpr size_t kKeptPictures = 64;
+constexpr size_t kKeptPictures = 16;
 
 const Picture& Cached(const std::u32string& text, const qv::ImagePtr& icon, const GateLabelStyle& style) {
     struct Key {

@@ -75,9 +75,21 @@ qv::Routine LevelController::LoadRoutine(LevelController* self) {
 }
 
 void LevelController::ReleaseEarlierAssets() {
-    for (ILoadableAsset* asset : _heldAssets)
-        if (std::find(_levelAssets.begin(), _levelAssets.end(), asset) == _levelAssets.end()) asset->Release();
-    _heldAssets = _levelAssets;
+    _recentAssets.push_back(_levelAssets);
+    while (_recentAssets.size() > static_cast<size_t>(kLevelsKept)) _recentAssets.pop_front();
+    auto recent = [this](ILoadableAsset* asset) {
+        return std::any_of(_recentAssets.begin(), _recentAssets.end(), [asset](const std::vector<ILoadableAsset*>& level) {
+            return std::find(level.begin(), level.end(), asset) != level.end();
+        });
+    };
+    std::vector<ILoadableAsset*> kept;
+    for (ILoadableAsset* asset : _heldAssets) {
+        if (recent(asset)) kept.push_back(asset);
+        else asset->Release();
+    }
+    for (ILoadableAsset* asset : _levelAssets)
+        if (std::find(kept.begin(), kept.end(), asset) == kept.end()) kept.push_back(asset);
+    _heldAssets = std::move(kept);
 }
 
 void LevelController::ClearLevel() {

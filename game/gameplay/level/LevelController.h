@@ -12,8 +12,8 @@
 // of a boss level is picked once per load and kept in GameModel::BossMonster for the duel.
 // It answers the first GameEvents::PlayerStateLoaded by loading the first level, and saves the monsters'
 // progress on LevelEvents::Next. A level authored in the scene (LevelView::IsEditorMode) is taken as it lies.
-// A tick after Loaded it releases the monsters' assets that earlier levels loaded and this one does not use,
-// and gives the memory freed back to the system.
+// A tick after Loaded it releases the monsters' assets that none of the last kLevelsKept levels used, and gives
+// the memory freed back to the system.
 // Lifetime: a singleton of the root context, Low priority; its load routine runs on the context.
 #include "framework/core/Controller.h"
 #include "game/foundation/assets/IAssetsLoader.h"
@@ -26,6 +26,7 @@
 #include "game/gameplay/level/LevelView.h"
 #include "game/gameplay/level/PlaceholderViews.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,10 @@ namespace Game {
 
 class LevelController : public Zelmo::Controller {
 public:
+    /// Levels whose monsters' models stay loaded: a kind met again soon spawns with no load behind the overlay,
+    /// and memory holds a few levels' kinds, not every kind a long game meets.
+    static constexpr int kLevelsKept = 3;
+
     LevelController(LevelView& levelView, GameModel& model, ILevelsService& levels, ILevelMonstersCatalogue& monstersSettings,
                     MonstersService& monsters, SkinPlaceholderView& skinPlaceholder,
                     LetterPlaceholderView& letterPlaceholder, ILevelObjectsFactory& objects, RoadService& road,
@@ -70,8 +75,9 @@ private:
     /// The monster gates of the level being built, for the spawning of their monsters.
     std::vector<MonsterGateLevelData> _gates;
     std::shared_ptr<Zelmo::ZelmoRoutine> _loading;
-    /// The monsters' assets the level being loaded uses, and those the levels before it kept.
+    /// The monsters' assets the level being loaded uses, those of the last levels, and all not yet released.
     std::vector<ILoadableAsset*> _levelAssets;
+    std::deque<std::vector<ILoadableAsset*>> _recentAssets;
     std::vector<ILoadableAsset*> _heldAssets;
 };
 

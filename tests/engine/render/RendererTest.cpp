@@ -1,5 +1,6 @@
 #include "engine/animation/SkinPose.h"
 #include "engine/assets/ImageLoader.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -214,6 +215,28 @@ TEST_F(RenderFixture, InterfaceIsDrawnInScreenPixelsFromTheBottomLeftAndClipped)
     EXPECT_EQ(renderer.Stats().drawCalls, 1 + 2);  // sky and two interface batches
 }
 
+// A batch whose indices run past the vertices would read outside the buffer: it alone is left out, loudly.
+TEST_F(RenderFixture, AnInterfaceBatchPointingPastTheVerticesIsLeftOutAlone) {
+    UiDrawList ui;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 left[4] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    const Vec2 middle[4] = {{60, 0}, {100, 0}, {100, 40}, {60, 40}};
+    const Vec2 right[4] = {{120, 0}, {160, 0}, {160, 40}, {120, 40}};
+    const auto dot = std::make_shared<Image>(1, 1);
+    ui.AddQuad(nullptr, left, uv, {0, 1, 0, 1});
+    ui.AddQuad(dot, middle, uv, {0, 1, 0, 1});
+    ui.AddQuad(nullptr, right, uv, {0, 1, 0, 1});
+    ASSERT_EQ(ui.batches.size(), 3u);
+    ui.indices[ui.batches[1].firstIndex + 2] = 99;
+    LogCapture errors(LogLevel::Error);
+    Image image = Draw(&ui);
+    ASSERT_EQ(errors.Messages().size(), 1u);
+    EXPECT_NE(errors.Messages()[0].find("points past the 12 vertices"), std::string::npos) << errors.Messages()[0];
+    EXPECT_GT(At(image, 20, 319 - 20).g, 250);
+    EXPECT_LT(At(image, 80, 319 - 20).g, 250);
+    EXPECT_GT(At(image, 140, 319 - 20).g, 250);
+}
+
 TEST_F(RenderFixture, InterfaceImagesAreSampledTopRowFirstAndGreyedByBatch) {
     auto image = std::make_shared<Image>(1, 2);
     image->nearest = true;
@@ -271,8 +294,8 @@ TEST_F(RenderFixture, CameraScreenPointsAndRaysAgree) {
 }
 
 // Behind a backdrop that hides most of it, a world seen from where it was last drawn keeps that picture (its
-// meshes stay on the card); it is drawn anew when the backdrop thins, the camera moves, confetti flies or
-// another picture took the display's target.
+// meshes stay on the card); it is drawn anew, at half the size a side, when the camera moves, confetti flies
+// or another picture took the display's target, and whole once the backdrop thins.
 TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
     if (display.Smoothing() != EdgeSmoothing::EdgePass) GTEST_SKIP() << "only the edge pass keeps the world's picture";
     material->unlit = true;
@@ -282,8 +305,16 @@ TEST_F(RenderFixture, AWorldBehindABackdropKeepsItsPictureWhileItsViewStands) {
     ui.worldCover = 0.8f;
     auto red = [](const Image& image) { return At(image, 90, 160).r > 200 && At(image, 90, 160).g < 60; };
     auto kept = [&] { return renderer.Stats().drawCalls == 0; };
-    EXPECT_TRUE(red(Draw(&ui)));  // nothing kept yet: drawn
+    ui.worldCover = 0;
+    const Image whole = Draw(&ui);
+    ui.worldCover = 0.8f;
+    camera->Owner().SetPosition({0, 0, -6.001f});
+    // Nothing kept from this view yet: drawn at half the size a side, and stretched over the whole picture.
+    const Image reduced = Draw(&ui);
     EXPECT_FALSE(kept());
+    EXPECT_TRUE(red(reduced));
+    for (IVec2 at : {IVec2(2, 2), IVec2(177, 2), IVec2(2, 317), IVec2(177, 317), IVec2(90, 100)})
+        EXPECT_LT(glm::length(At(reduced, at.x, at.y) - At(whole, at.x, at.y)), 12.0f) << at.x << "," << at.y;
     ball.SetPosition({5, 0, 0});
     for (int picture = 0; picture < 4; ++picture) {
         EXPECT_TRUE(red(Draw(&ui))) << picture;
@@ -362,8 +393,10 @@ TEST_F(RenderFixture, SkinnedMeshFollowsItsPoseOwnersMatrices) {
 TEST_F(RenderFixture, PreparedRendererBuildsNoShaderWhenABattleFlashesASkinnedMonsterInShadow) {
     renderer.Prepare({});
     const int prepared = renderer.Residency().programs;
-    // A skinned monster taking a hit in the sun's shadows, and a struck prop beside it.
-    MeshData data = MeshShapes::Sphere(0.6f, Vec4(1));
+    // A skinned monster taking a hit in the sun's shadows, and a struck prop beside it. Boxes, seen from
+    // both sides: their first triangles, which the first picture draws out of view, have an area.
+    material->doubleSided = true;
+    MeshData data = MeshShapes::Box(Vec3(0.6f), Vec4(1));
     data.joints.assign(data.positions.size(), glm::u16vec4(0));
     data.weights.assign(data.positions.size(), Vec4(1, 0, 0, 0));
     auto skeleton = std::make_shared<SkeletonData>();
@@ -372,11 +405,18 @@ TEST_F(RenderFixture, PreparedRendererBuildsNoShaderWhenABattleFlashesASkinnedMo
     owner.AddComponent<SkinPose>(skeleton);
     auto& body = owner.CreateChild("Body").AddComponent<SkinnedMeshRenderer>(std::make_shared<const MeshData>(std::move(data)), material);
     body.Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
-    Add(SphereMesh(0.4f), {1.5f, 0, 0}).Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
-    Add(SphereMesh(0.4f), {-1.5f, 0, 0});
-    Draw();
-    EXPECT_GT(renderer.Stats().shadowDrawCalls, 0);
+    auto box = std::make_shared<const MeshData>(MeshShapes::Box(Vec3(0.4f), Vec4(1)));
+    Add(box, {1.5f, 0, 0}).Properties().SetFloat(MaterialProperty::kDamage, 0.8f);
+    Add(box, {-1.5f, 0, 0});
+    const Image first = Draw();
+    const RenderStats firstStats = renderer.Stats();
+    EXPECT_GT(firstStats.shadowDrawCalls, 0);
     EXPECT_EQ(renderer.Residency().programs, prepared);
+    // The first picture also draws the shadowed variants nothing used yet, outside the view: it shows and
+    // counts the same as the next.
+    const Image second = Draw();
+    EXPECT_EQ(renderer.Stats().drawCalls, firstStats.drawCalls);
+    EXPECT_TRUE(first.Pixels() == second.Pixels());
 }
 
 TEST_F(RenderFixture, SkinnedMeshesAreCulledByWhereTheirPoseCarriesThem) {

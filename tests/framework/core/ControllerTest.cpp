@@ -301,3 +301,24 @@ TEST_F(ControllerTest, ListenerErrorsReachTheDispatcherAndStopTheWalk) {
     root.DispatchEvent(Events::Ping);  // the tree is intact
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"a", "a", "b"}));
 }
+
+// A search of the tree may be kept while the version stands: every way a controller joins or leaves it moves
+// the version, and an event that changes nothing leaves it.
+TEST_F(ControllerTest, TheTreeVersionMovesWithEveryChildGainedOrLost) {
+    auto& root = Ready().RootController();
+    auto moved = [last = Controller::TreeVersion()]() mutable {
+        const bool changed = Controller::TreeVersion() != last;
+        last = Controller::TreeVersion();
+        return changed;
+    };
+    auto& a = Child<ProbeA>(root, "a");
+    EXPECT_TRUE(moved()) << "created";
+    auto& d = Child<ProbeD>(a, "a.d");
+    EXPECT_TRUE(moved()) << "created deeper down";
+    root.DispatchEvent(Events::Ping);
+    EXPECT_FALSE(moved()) << "an event alone";
+    d.RemoveFromParentController(false);
+    EXPECT_TRUE(moved()) << "removed";
+    a.Dispose();
+    EXPECT_TRUE(moved()) << "disposed";
+}

@@ -103,27 +103,31 @@ TEST_F(LevelControllerTest, CompanionLevelsSpawnOneSmallCompanionAndTheBossIsPic
     EXPECT_EQ(model->BossMonster, T::Unknown);
 }
 
-TEST_F(LevelControllerTest, ANewLevelReleasesOnlyTheMonsterAssetsItDoesNotUse) {
+TEST_F(LevelControllerTest, MonsterAssetsNoneOfTheLastLevelsUsedAreReleased) {
     Start();
     levels.types[1] = LevelType::Boss;
-    // The same regular level twice: the second load keeps every asset of the first.
-    for (int load = 0; load < 2; ++load) {
-        Load();
-        Ticks(20);
-    }
-    ASSERT_FALSE(catalogue.assets.empty());
-    for (const auto& [type, asset] : catalogue.assets)
-        EXPECT_TRUE(asset->loaded) << qv::EnumName(type) << " released while its level plays";
-
-    model->IncreaseLevelNumber();
-    catalogue.requested.clear();
     Load();
     Ticks(20);
-    const std::vector<MonsterType> used = catalogue.requested;  // the boss and the companion
-    ASSERT_FALSE(used.empty());
-    for (const auto& [type, asset] : catalogue.assets) {
-        const bool needed = std::find(used.begin(), used.end(), type) != used.end();
-        EXPECT_EQ(asset->loaded, needed) << qv::EnumName(type);
+    std::vector<MonsterType> first;
+    for (const auto& [type, asset] : catalogue.assets) first.push_back(type);
+    ASSERT_FALSE(first.empty());
+
+    // Boss levels after it: the first level's kinds stay while it is one of the last few levels.
+    model->IncreaseLevelNumber();
+    std::vector<MonsterType> used;
+    for (int load = 1; load <= LevelController::kLevelsKept; ++load) {
+        catalogue.requested.clear();
+        Load();
+        Ticks(20);
+        used.insert(used.end(), catalogue.requested.begin(), catalogue.requested.end());  // bosses, companions
+        for (const auto& [type, asset] : catalogue.assets) {
+            const bool recent = std::find(used.begin(), used.end(), type) != used.end();
+            const bool firstOnly = !recent && std::find(first.begin(), first.end(), type) != first.end();
+            if (recent || (firstOnly && load < LevelController::kLevelsKept))
+                EXPECT_TRUE(asset->loaded) << qv::EnumName(type) << " after boss level " << load;
+            else
+                EXPECT_FALSE(asset->loaded) << qv::EnumName(type) << " after boss level " << load;
+        }
     }
 }
 
