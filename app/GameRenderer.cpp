@@ -41,11 +41,15 @@ void GameRenderer::Draw(GameSession& session) {
     // sprites go up and its texts' glyphs are rasterised now, rather than in the picture where a popup
     // first opens.
     auto& sprites = Game::UiKit::Sprites();
+    // The first picture is the start-up screen, wanted as early as may be: it takes only the texts it shows.
+    // Every other text is prepared in the next picture, still under the start-up screen, and with every later
+    // load of sprites; never later, where a level or a popup would wait for it.
+    if (_preparedSprites > 0 && !_allTextPrepared) {
+        ui.PrepareText();
+        _allTextPrepared = true;
+    }
     if (sprites.LoadedCount() != _preparedSprites) {
         _renderer.Prepare(sprites.Loaded());
-        // The first picture is the start-up screen, wanted as early as may be: it takes only the texts it
-        // shows. The hidden ones (the start-up screens that nothing opens) come with the main scene's, under
-        // the loading cover; a text shown before it is prepared is rasterised as it is first drawn.
         if (_preparedSprites == 0)
             PrepareShownText(session.GetWorld());
         else

@@ -30,6 +30,7 @@ private:
     Renderer _renderer;
     UiDrawList _ui;
     size_t _preparedSprites = 0;  // interface kit sprites uploaded ahead of their first picture
+    bool _allTextPrepared = false;  // the hidden texts too, not only the first picture's
 };
 
 }  // namespace qv

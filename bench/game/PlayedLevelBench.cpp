@@ -31,13 +31,13 @@
 
 namespace {
 
-// The first pictures compile the rasteriser's shaders and upload the level's meshes, under the start-up
-// cover in the game: they are drawn, then the figures start again. The levels before the measured one are
-// won first, undrawn.
+// The first pictures compile the rasteriser's shaders, upload the level's meshes and prepare the texts, under
+// the start-up cover in the game (the first takes only what the start-up screen shows, the second the rest): two
+// are drawn, then the figures start again. The levels before the measured one are won first, undrawn.
 std::string Script(int64_t levelsBefore) {
     std::string script;
     if (levelsBefore > 0) script += "play " + std::to_string(levelsBefore) + "\n";
-    return script + "measure\nwait 0.5\nmeasure\nplay 1\nstats\n";
+    return script + "measure\nwait 1\nmeasure\nplay 1\nstats\n";
 }
 
 // The popups that open over the track once nine levels are won and every heads-up button shows: those a

@@ -2,7 +2,9 @@
 
 #include "app/InterfaceProbe.h"
 #include "engine/core/GameEnvironment.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <fmt/format.h>
 
@@ -82,6 +84,20 @@ const std::vector<InterfaceTarget>& PlayBot::Visible() const {
 
 std::optional<Vec2> PlayBot::TapPointOf(std::string_view name) const {
     return FindTapPoint(_session.GetWorld(), Visible(), name, _session.ScreenSize());
+}
+
+bool PlayBot::IsReachable(std::string_view name) const {
+    // The element a tap on `name` would aim at is the topmost one that ends with it, as the tap finds it.
+    const InterfaceTarget* target = nullptr;
+    for (auto it = Visible().rbegin(); it != Visible().rend() && !target; ++it)
+        if (it->button && PathEndsWith(it->path, name)) target = &*it;
+    const auto point = TapPointOf(name);
+    if (!target || !point) return true;  // a scene object, or nothing a finger could aim at: the tap tells
+    // A button of the popup underneath shows at the edges of the one on top, but its middle is covered.
+    const ui::Graphic* hit = _session.Ui().Raycast(*point);
+    if (!hit) return false;
+    const std::string path = ObjectPath(hit->Owner());
+    return path == target->path || path.starts_with(target->path + "/");
 }
 
 void PlayBot::Tick(const PlayState& state, std::ostream& out) {
@@ -304,7 +320,10 @@ void PlayBot::HandlePopup(const PlayState& state) {
         _step();
         return;
     }
-    auto name = ChooseButton(state.buttons);
+    std::vector<std::string> reachable;
+    for (const auto& button : state.buttons)
+        if (IsReachable(button)) reachable.push_back(button);
+    auto name = ChooseButton(reachable);
     // A sheet of an outside service is closed, but a video the bot started runs on to its reward.
     if (*state.popup == "outside service")
         for (const auto& button : state.buttons)

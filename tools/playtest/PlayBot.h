@@ -86,6 +86,8 @@ private:
     /// Whether a visible text at the end of `path` shows something (a badge's count).
     bool HasBadge(std::string_view path) const;
     std::optional<std::string> ChooseButton(const std::vector<std::string>& buttons) const;
+    /// Whether a tap in the middle of the visible button `name` would reach it, rather than a popup over it.
+    bool IsReachable(std::string_view name) const;
     /// The evolve button of the squad upgrade popup, while it can be pressed.
     std::optional<std::string> FreeOffer(const std::vector<std::string>& buttons) const;
     float ChooseLateral(const PlaySense& sense);
