@@ -38,7 +38,7 @@ public:
         {
             std::lock_guard lock(_mutex);
             _stop = true;
-            for (auto& decode : _queue) decode->Done = true;
+            for (auto& decode : _queue) Finish(*decode);
             _queue.clear();
         }
         _wake.notify_all();
@@ -58,6 +58,11 @@ public:
     }
 
 private:
+    static void Finish(Decode& decode) {
+        decode.Done = true;
+        decode.Done.notify_all();
+    }
+
     void Run() {
         std::unique_lock lock(_mutex);
         while (true) {
@@ -73,7 +78,7 @@ private:
             } catch (const std::exception& e) {
                 decode->Error = e.what();
             }
-            decode->Done = true;
+            Finish(*decode);
             lock.lock();
         }
     }
@@ -115,12 +120,14 @@ qv::Routine Answer(std::shared_ptr<ResourceRequest> request, std::weak_ptr<void>
     request->IsDone = true;
 }
 
-// Answers with a sprite the decoder reads: on a later tick, once it is decoded. The sprite is kept here, on the
-// main thread, by the first request that sees it done.
+// Answers with a sprite the decoder reads, on the next tick as a load here would, waiting for what is left of
+// its decode: the frame drawn in between mostly leaves nothing, and the game answers on the same tick whatever
+// the machine's speed, so it plays the same. The sprite is kept here, on the main thread, by the first request
+// that sees it done.
 qv::Routine AnswerDecoded(std::shared_ptr<ResourceRequest> request, std::weak_ptr<AssetsResourceProvider::State> owner,
                           std::string path, std::shared_ptr<Decode> decode) {
-    do co_await qv::NextTick();
-    while (!decode->Done);
+    co_await qv::NextTick();
+    decode->Done.wait(false);
     if (auto state = owner.lock()) {
         auto found = state->Images.find(path);
         if (found != state->Images.end()) {

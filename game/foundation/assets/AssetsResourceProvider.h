@@ -10,7 +10,7 @@
 //   clips (qv::ClipData)                 "models/creatures/Cat_Small/Idle" -> clip Idle of that .glb
 // Each request answers on a later tick, exactly once: with the asset, or empty (and a warning naming the
 // file) when nothing of that type is there. Sprites not yet kept are decoded on a worker thread, one at a time
-// in the order asked, and answer on the first tick after theirs is done; the rest answer on the next tick.
+// in the order asked, while the frame is drawn; the next tick takes them, waiting for what is left.
 //
 // Lifetime: models stay in the shared model cache; sprites are kept until Unload, and holders of a loaded
 // sprite keep theirs. Requests in flight when the provider goes still answer, empty.
