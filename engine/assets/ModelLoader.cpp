@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 
 namespace qv {
@@ -431,8 +432,14 @@ private:
 };
 
 Task<ModelPtr> LoadLater(ModelCache* cache, std::string path) {
+    // The file is read and parsed on a thread of its own while the tick ends and the frame is drawn; the next
+    // tick takes the model, waiting for what is left of the parse. The answer comes on the same tick as it would
+    // with the parse done here, so the game plays the same.
+    std::future<ModelPtr> parsed;
+    if (!cache->Contains(path)) parsed = std::async(std::launch::async, [path] { return ModelLoader::LoadFile(path); });
     co_await NextTick();  // a load takes at least one tick, even with the bytes at hand
-    co_return cache->Load(path);
+    if (!parsed.valid()) co_return cache->Load(path);
+    co_return cache->Keep(path, parsed.get());
 }
 
 }  // namespace
@@ -469,6 +476,13 @@ ModelPtr ModelCache::Load(const std::string& path) {
         return it->second;
     }
     ModelPtr model = ModelLoader::LoadFile(path);
+    _models.emplace(path, model);
+    return model;
+}
+
+ModelPtr ModelCache::Keep(const std::string& path, ModelPtr model) {
+    // One loaded meanwhile, by Load or another Keep, stays the one every caller shares.
+    if (_models.count(path)) return Load(path);
     _models.emplace(path, model);
     return model;
 }

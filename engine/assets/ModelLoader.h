@@ -45,9 +45,12 @@ class ModelCache {
 public:
     /// Loads now, or returns the model already loaded from `path`. Throws ModelError.
     ModelPtr Load(const std::string& path);
-    /// Completes on a later tick (never within this call), with the model or its ModelError.
+    /// Completes on the next tick (never within this call), with the model or its ModelError. The file is
+    /// parsed on a worker thread meanwhile; the cache itself is only touched on the routines' thread.
     /// The load runs on `scheduler`'s routines; the world's when none is given.
     Future<ModelPtr> LoadAsync(std::string path, RoutineScheduler* scheduler = nullptr);
+    /// Shares `model`, parsed from `path`, as Load would have; if `path` was loaded meanwhile, that one wins.
+    ModelPtr Keep(const std::string& path, ModelPtr model);
     bool Contains(const std::string& path) const { return _models.count(path) != 0; }
     /// The caller no longer needs the model: it is forgotten now if no instance uses it, else at the first
     /// Release or Sweep after its instances are gone. A path never loaded is ignored.

@@ -9,7 +9,8 @@
 //   templates (Template<GameObject>)     "models/creatures/Cat_Small"     -> that .glb, instantiated when built
 //   clips (qv::ClipData)                 "models/creatures/Cat_Small/Idle" -> clip Idle of that .glb
 // Each request answers on a later tick, exactly once: with the asset, or empty (and a warning naming the
-// file) when nothing of that type is there.
+// file) when nothing of that type is there. Sprites not yet kept are decoded on a worker thread, one at a time
+// in the order asked, while the frame is drawn; the next tick takes them, waiting for what is left.
 //
 // Lifetime: models stay in the shared model cache; sprites are kept until Unload, and holders of a loaded
 // sprite keep theirs. Requests in flight when the provider goes still answer, empty.
@@ -34,8 +35,9 @@ public:
     /// The asset now, or empty with a warning; what a request answers with a tick later.
     std::shared_ptr<void> LoadNow(const std::string& path, std::type_index type);
 
+    struct State;  // the provider's own
+
 private:
-    struct State;
     std::shared_ptr<State> _state;
 };
 

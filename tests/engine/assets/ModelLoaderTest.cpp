@@ -135,9 +135,15 @@ TEST(ModelLoader, CacheSharesAPathAndAsyncLoadsTakeATick) {
     ModelCache cache;
     auto future = cache.LoadAsync(file.string());
     EXPECT_FALSE(future.IsDone());
+    auto twice = cache.LoadAsync(file.string());
     auto missing = cache.LoadAsync((dir / "none.glb").string());
+    // Loaded now while the others are parsed away: every caller gets this one.
+    ModelPtr now = cache.Load(file.string());
     world.Tick();
     ASSERT_TRUE(future.IsDone());
+    ASSERT_TRUE(twice.IsDone());
+    EXPECT_EQ(future.Result(), now);
+    EXPECT_EQ(twice.Result(), now);
     EXPECT_EQ(future.Result(), cache.Load(file.string()));  // shared, not loaded again
     EXPECT_EQ(cache.Size(), 1u);
     ASSERT_TRUE(missing.IsFaulted());

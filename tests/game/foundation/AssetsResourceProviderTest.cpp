@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Game::test::foundation {
 namespace {
@@ -36,6 +39,18 @@ struct AssetsResourceProviderTest : ::testing::Test {
         RoutineExtensions::ResetForNewProcess();
     }
 
+    // Sprites are decoded on a worker: ticks until `done` holds, or a few seconds have gone by.
+    template <class Done>
+    bool TickUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            world.Tick();
+        }
+        return true;
+    }
+
     qv::World world{1};
     qv::ModelCache models;
     AssetsResourceProvider resources{models, QV_ASSETS_DIR};
@@ -52,7 +67,9 @@ TEST_F(AssetsResourceProviderTest, ReferencesLoadBakedSpritesModelsAndClipsOnALa
     for (ILoadableAsset* asset : all) EXPECT_FALSE(asset->IsLoaded());  // never within the asking call
     world.Tick();
     world.Tick();
-    for (ILoadableAsset* asset : all) EXPECT_TRUE(asset->IsLoaded());
+    EXPECT_TRUE(body.IsLoaded());
+    EXPECT_TRUE(clip.IsLoaded());
+    ASSERT_TRUE(TickUntil([&] { return sprite.IsLoaded(); }));
     EXPECT_THAT(problems, ::testing::IsEmpty());
 
     EXPECT_GT(sprite.GetInstance()->Width(), 0);
@@ -70,11 +87,50 @@ TEST_F(AssetsResourceProviderTest, WhatIsNotThereAnswersEmptyNamingTheFile) {
     RoutineExtensions::Start(clip.LoadAsync());
     world.Tick();
     world.Tick();
+    ASSERT_TRUE(TickUntil([&] {
+        return std::any_of(problems.begin(), problems.end(),
+                           [](const std::string& line) { return line.find("Failed to load asset reference: no_such_icon") != std::string::npos; });
+    }));
     EXPECT_FALSE(sprite.IsLoaded());
     EXPECT_FALSE(clip.IsLoaded());
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("no_such_icon.png: no such sprite")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("no clip named Juggling")));
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("Failed to load asset reference: no_such_icon")));
+}
+
+TEST_F(AssetsResourceProviderTest, SpritesDecodedAwayAnswerInTheOrderAskedAndShareOneDecode) {
+    const std::vector<std::string> paths{"sprites/icon_gem", "sprites/icon_star_empty", "sprites/icon_gem", "sprites/no_such_icon"};
+    std::vector<std::shared_ptr<ResourceRequest>> requests;
+    for (const std::string& path : paths) requests.push_back(resources.LoadAsync(path, typeid(qv::Image)));
+    // The tick on which each answered.
+    std::vector<int> answeredAt(requests.size(), -1);
+    int tick = 0;
+    ASSERT_TRUE(TickUntil([&] {
+        for (size_t i = 0; i < requests.size(); ++i)
+            if (requests[i]->IsDone && answeredAt[i] < 0) answeredAt[i] = tick;
+        ++tick;
+        return std::find(answeredAt.begin(), answeredAt.end(), -1) == answeredAt.end();
+    }));
+    // None answers before one asked earlier, and the two asking for one sprite get the one picture together.
+    EXPECT_GT(answeredAt[0], 0);  // never within the asking call
+    EXPECT_LE(answeredAt[0], answeredAt[1]);
+    EXPECT_LE(answeredAt[1], answeredAt[3]);
+    EXPECT_EQ(answeredAt[0], answeredAt[2]);
+    ASSERT_TRUE(requests[0]->Asset && requests[1]->Asset);
+    EXPECT_EQ(requests[0]->Asset, requests[2]->Asset);
+    EXPECT_NE(requests[0]->Asset, requests[1]->Asset);
+    EXPECT_FALSE(requests[3]->Asset);
+    // A kept sprite is not decoded again.
+    EXPECT_EQ(resources.LoadNow("sprites/icon_gem", typeid(qv::Image)), requests[0]->Asset);
+
+    // Requests left in flight when the provider goes still answer, empty.
+    std::shared_ptr<ResourceRequest> orphan;
+    {
+        AssetsResourceProvider gone(models, QV_ASSETS_DIR);
+        orphan = gone.LoadAsync("sprites/icon_star", typeid(qv::Image));
+    }
+    ASSERT_TRUE(TickUntil([&] { return orphan->IsDone; }));
+    EXPECT_FALSE(orphan->Asset);
 }
 
 TEST_F(AssetsResourceProviderTest, GlobalRoutinesRunInOrderAndReportTheirEnd) {
