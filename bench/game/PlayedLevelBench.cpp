@@ -56,7 +56,8 @@ constexpr PopupCase kPopups[] = {
     {"Missions", "MissionsButton/Missions", nullptr},
     {"Badges", "BadgesButton/Badges", nullptr},
     {"Tournament", "Tournament", nullptr},
-    {"Words", "Words", nullptr},
+    // A word found and claimed hides its button until the next day's word, which a level load brings.
+    {"Words", nullptr, "clock +1d\nplay 1\nwait 4\ntap Words\nexpect popup Words 1"},
     {"Win", nullptr, "play-until popup Win"},
     // Not steered, the squad runs into the first obstacles and loses its battle.
     {"Revive", nullptr, "wait 1\ntap 0.5 0.5\nexpect popup Revive 60"},
@@ -70,10 +71,12 @@ constexpr int64_t kPopupLevelsBefore = 9;
 /// from when the game has opened it.
 std::string PopupScript(const PopupCase& popup) {
     const std::string start = "play " + std::to_string(kPopupLevelsBefore) + "\n";
+    // The word's strip slides over the heads-up buttons for about three seconds after a level loads, its button
+    // faded under it: the buttons are tapped once it has gone.
     if (popup.button)
-        return start + "wait 1\nmeasure\nwait 0.5\nmeasure\ntap " + popup.button + "\nexpect popup " + popup.popup +
+        return start + "wait 4\nmeasure\nwait 1\nmeasure\ntap " + popup.button + "\nexpect popup " + popup.popup +
                " 1\nwait 10\nstats\n";
-    return start + popup.opening + "\nmeasure\nwait 0.5\nmeasure\nwait 10\nexpect popup " + popup.popup + "\nstats\n";
+    return start + popup.opening + "\nmeasure\nwait 1\nmeasure\nwait 10\nexpect popup " + popup.popup + "\nstats\n";
 }
 
 /// The last line the driver printed: `stats`.
