@@ -32,8 +32,10 @@ public:
     static constexpr size_t kMinTriangles = 256;  // meshes with fewer keep their one level
     static constexpr float kKeepRatio = 0.7f;
     /// Copies made but not yet taken are kept up to this size; beyond it the oldest are dropped, to be made
-    /// again if their mesh is drawn after all.
-    static constexpr size_t kHeldBytes = size_t(4) << 20;
+    /// again if their mesh is drawn after all. What is drawn soon after its renderer is made is taken within a
+    /// few pictures; what waits longer is mostly pooled or hidden, and a larger budget only held more of it
+    /// (3 MiB of a 4 MiB budget after a hundred levels).
+    static constexpr size_t kHeldBytes = size_t(1) << 20;
 
     struct Level {
         float cellSize;  // metres in the mesh's space that its vertices were merged over

@@ -32,13 +32,6 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    size_t rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size())));
-    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
-}
-
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 /// The signal that asked the run to end, 0 while none did.
@@ -109,13 +102,13 @@ void PlaytestDriver::Step() {
     _session.Tick();
     auto end = std::chrono::steady_clock::now();
     if (!_measuring) return;
-    _tickMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    _tickMs.Add(std::chrono::duration<double, std::milli>(end - begin).count());
     if (++_measuredTicks % kMeasureDrawEvery == 0 && _renderer) {
         // A picture's time includes the rasteriser finishing it: GL only queues the work.
         auto drawBegin = std::chrono::steady_clock::now();
         _renderer->Draw(_session);
         _renderer->GetDisplay().Finish();
-        _frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawBegin).count());
+        _frameMs.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawBegin).count());
         _drawCallsMax = std::max(_drawCallsMax, _renderer->Stats().drawCalls);
         _trianglesMax = std::max(_trianglesMax, _renderer->Stats().triangles);
     }
@@ -217,12 +210,12 @@ bool PlaytestDriver::Matches(const Json& state, const std::string& key, const st
 Json PlaytestDriver::Stats() const {
     Json stats = Json::Object();
     stats["ticks"] = _measuredTicks;
-    stats["tickMsP50"] = Rounded(Percentile(_tickMs, 0.5));
-    stats["tickMsP99"] = Rounded(Percentile(_tickMs, 0.99));
-    stats["tickMsMax"] = Rounded(_tickMs.empty() ? 0 : *std::max_element(_tickMs.begin(), _tickMs.end()));
-    stats["frames"] = static_cast<int64_t>(_frameMs.size());
-    stats["frameMsP50"] = Rounded(Percentile(_frameMs, 0.5));
-    stats["frameMsP99"] = Rounded(Percentile(_frameMs, 0.99));
+    stats["tickMsP50"] = Rounded(_tickMs.Percentile(0.5));
+    stats["tickMsP99"] = Rounded(_tickMs.Percentile(0.99));
+    stats["tickMsMax"] = Rounded(_tickMs.Max());
+    stats["frames"] = _frameMs.Count();
+    stats["frameMsP50"] = Rounded(_frameMs.Percentile(0.5));
+    stats["frameMsP99"] = Rounded(_frameMs.Percentile(0.99));
     stats["drawCallsMax"] = _drawCallsMax;
     stats["trianglesMax"] = _trianglesMax;
     stats["objects"] = static_cast<int64_t>(_session.GetWorld().ObjectCount());
@@ -347,8 +340,8 @@ void PlaytestDriver::Execute(const PlaytestCommand& c) {
         } else if (c.name == "measure") {
             _measuring = true;
             _measuredTicks = 0;
-            _tickMs.clear();
-            _frameMs.clear();
+            _tickMs.Clear();
+            _frameMs.Clear();
             _drawCallsMax = 0;
             _trianglesMax = 0;
         } else if (c.name == "play" || c.name == "play-until") {

@@ -40,6 +40,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "tools/playtest/PlaytestScript.h"
+#include "tools/playtest/TimeDistribution.h"
 
 #include <map>
 #include <ostream>
@@ -88,9 +89,9 @@ private:
 
     bool _measuring = false;
     int _measuredTicks = 0;
-    std::vector<double> _tickMs;
+    TimeDistribution _tickMs;
     /// Drawing and finishing each measured picture.
-    std::vector<double> _frameMs;
+    TimeDistribution _frameMs;
     int _drawCallsMax = 0;
     int64_t _trianglesMax = 0;
 };
