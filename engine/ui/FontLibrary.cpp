@@ -46,8 +46,15 @@ struct FontLibrary::Impl {
     std::map<std::tuple<int, char32_t, int>, std::array<int, 5>> metrics;  // face, c, px -> min x, max x, min y, max y, advance
     std::map<std::tuple<int, char32_t, char32_t, int>, int> kerning;
     std::map<std::tuple<char32_t, int, int>, int> faceFor;  // c, px, first face -> face
-    std::map<std::tuple<char32_t, int, int, int>, AtlasGlyph> glyphs;  // c, px, outline, first face
+    /// A glyph and the period (between calls to CompactIfGrown) it was last asked for in.
+    struct Entry {
+        AtlasGlyph glyph;
+        uint64_t used = 0;
+    };
+    std::map<std::tuple<char32_t, int, int, int>, Entry> glyphs;  // c, px, outline, first face
     std::vector<std::shared_ptr<Image>> pages;
+    uint64_t period = 0;        // calls to CompactIfGrown so far
+    size_t pagesCompacted = 0;  // pages the last compaction left
     std::shared_ptr<Image> shelfPage;  // the page new glyphs are shelved in
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 
@@ -139,6 +146,40 @@ struct FontLibrary::Impl {
         return {shelfPage, at};
     }
 
+    /// Moves the glyphs asked for in the last kPeriodsKept periods into fresh pages, copying their bitmaps, and
+    /// lets the rest go; the old pages live on only while a draw list still holds them.
+    void Compact() {
+        std::vector<std::pair<const std::tuple<char32_t, int, int, int>*, Entry*>> kept;
+        for (auto it = glyphs.begin(); it != glyphs.end();) {
+            if (it->second.used + FontLibrary::kPeriodsKept <= period && it->second.glyph.page) {
+                it = glyphs.erase(it);
+            } else {
+                if (it->second.glyph.page) kept.emplace_back(&it->first, &it->second);
+                ++it;
+            }
+        }
+        // Tallest first: shelves then waste little height.
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const auto& a, const auto& b) { return a.second->glyph.size.y > b.second->glyph.size.y; });
+        std::vector<std::shared_ptr<Image>> old = std::move(pages);
+        pages.clear();
+        shelfPage.reset();
+        shelfX = shelfY = shelfHeight = 0;
+        for (auto& [key, entry] : kept) {
+            AtlasGlyph& g = entry->glyph;
+            const Image& from = *g.page;
+            const IVec2 size(g.size), at0(g.uvMin * static_cast<float>(from.Width()) + 0.5f);
+            auto [page, at] = Allocate(size.x, size.y);
+            for (int y = 0; y < size.y; ++y)
+                std::copy_n(from.PixelAt(at0.x, at0.y + y), size.x, page->PixelAt(at.x, at.y + y));
+            g.page = page;
+            g.uvMin = Vec2(at) / static_cast<float>(page->Width());
+            g.uvMax = Vec2(at + size) / static_cast<float>(page->Width());
+        }
+        for (auto& page : pages) page->Touch();
+        pagesCompacted = pages.size();
+    }
+
     /// Renders one glyph and copies its inked pixels into the atlas.
     AtlasGlyph Render(char32_t c, int px, int outline, int first) {
         int face = FaceFor(c, px, first);
@@ -221,8 +262,21 @@ const AtlasGlyph& FontLibrary::Raster(char32_t c, int px, int outlinePx, FontSty
     const int first = FirstFace(style);
     auto key = std::make_tuple(c, px, outlinePx, first);
     auto it = _impl->glyphs.find(key);
-    if (it == _impl->glyphs.end()) it = _impl->glyphs.emplace(key, _impl->Render(c, px, outlinePx, first)).first;
-    return it->second;
+    if (it == _impl->glyphs.end()) it = _impl->glyphs.emplace(key, Impl::Entry{_impl->Render(c, px, outlinePx, first)}).first;
+    it->second.used = _impl->period;
+    return it->second.glyph;
+}
+
+bool FontLibrary::CompactIfGrown() {
+    Impl& impl = *_impl;
+    const bool grown = impl.pages.size() > std::max(kPagesBeforeCompacting, 2 * impl.pagesCompacted);
+    if (grown) impl.Compact();
+    ++impl.period;
+    return grown;
+}
+
+void FontLibrary::CompactSharedIfGrown() {
+    if (gShared) gShared->CompactIfGrown();
 }
 
 size_t FontLibrary::PageCount() const { return _impl->pages.size(); }

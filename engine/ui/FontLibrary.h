@@ -10,9 +10,16 @@
 // glyph too large for one gets a page of its own); outlined glyphs are rasterised separately per outline
 // width. Pages are Images the renderer uploads when their Version rises. Lifetime: Shared() opens the fonts on first use and lives until Reset() (tests start over with it);
 // atlas pages stay valid for as long as a draw list holds them.
+//
+// Every text size a game meets adds glyphs (best fit, scaled canvases, counters that grow), so the atlas is
+// compacted where the player sees no motion (a level's load calls CompactIfGrown()): once the pages have
+// doubled, the glyphs asked for since the last kPeriodsKept calls are copied into fresh pages, none rendered
+// again, and the rest go.
 #include "engine/math/Math.h"
 #include "engine/render/Image.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,6 +61,17 @@ public:
     float Kerning(char32_t a, char32_t b, int px, FontStyle style = FontStyle::Bold);
     /// The glyph's bitmap, rasterised on first use; `outlinePx` 0 is the plain glyph.
     const AtlasGlyph& Raster(char32_t c, int px, int outlinePx, FontStyle style = FontStyle::Bold);
+    /// Past this many pages (256 KiB each, and as much again on the card), and twice what the last compaction
+    /// left, CompactIfGrown() compacts. Lower, a small screen's ordinary texts alone would compact every level.
+    static constexpr size_t kPagesBeforeCompacting = 12;
+    /// A compaction keeps the glyphs asked for since this many calls to CompactIfGrown() ago: a level's load
+    /// is a call, so the texts of the last three levels draw with no glyph rendered again.
+    static constexpr uint64_t kPeriodsKept = 3;
+    /// Once the atlas has grown past its budget, keeps only the glyphs asked for lately, moved into fresh
+    /// pages; returns whether it compacted. AtlasGlyph references taken before are invalidated.
+    bool CompactIfGrown();
+    /// CompactIfGrown() on the shared library, if one was made.
+    static void CompactSharedIfGrown();
     size_t PageCount() const;
     /// Bitmaps rasterised so far, one for each character, size, outline and style.
     size_t GlyphCount() const;

@@ -12,6 +12,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <csignal>
 
 #include <algorithm>
@@ -33,6 +37,17 @@ double ResidentMiB() {
 }
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+/// What the C library's heap has handed out and what it keeps free, in MiB: a resident size that climbs
+/// while the first stays flat is memory freed but not given back.
+std::pair<double, double> HeapMiB() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return {double(info.uordblks + info.hblkhd) / 1048576.0, double(info.fordblks) / 1048576.0};
+#else
+    return {0, 0};
+#endif
+}
 
 /// The signal that asked the run to end, 0 while none did.
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -220,6 +235,9 @@ Json PlaytestDriver::Stats() const {
     stats["trianglesMax"] = _trianglesMax;
     stats["objects"] = static_cast<int64_t>(_session.GetWorld().ObjectCount());
     stats["rssMiB"] = std::round(ResidentMiB() * 10) / 10;
+    const auto [heapUsed, heapFree] = HeapMiB();
+    stats["heapUsedMiB"] = std::round(heapUsed * 10) / 10;
+    stats["heapFreeMiB"] = std::round(heapFree * 10) / 10;
     if (_renderer) {
         // What the renderer keeps on the card: a climb here over many levels is uploads never let go.
         const RenderResidency r = _renderer->Residency();

@@ -1,6 +1,7 @@
 #include "game/gameplay/level/LevelController.h"
 
 #include "engine/core/FreedMemory.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/foundation/events/GameEvents.h"
 #include "game/foundation/events/LevelEvents.h"
 #include "game/foundation/events/MonsterEvents.h"
@@ -71,6 +72,8 @@ qv::Routine LevelController::LoadRoutine(LevelController* self) {
     // The monsters parked at Loaded are freed at the end of this tick; then what only earlier levels used goes.
     co_await qv::NextTick();
     self->ReleaseEarlierAssets();
+    // Glyphs of sizes the last levels did not draw go with them, once the atlas has doubled.
+    qv::ui::FontLibrary::CompactSharedIfGrown();
     qv::ReturnFreedMemory();
 }
 

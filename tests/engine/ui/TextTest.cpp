@@ -225,3 +225,47 @@ TEST_F(TextTest, AGlyphsAtlasBoxIsRingedByClearTexels) {
             for (int x : {x0 - 1, x1}) ASSERT_EQ(g.page->AlphaAt(x, y), 0) << "outline " << outline << " at " << x << "," << y;
     }
 }
+
+namespace {
+
+/// A glyph's inked box, row by row, wherever the atlas keeps it.
+std::vector<uint8_t> Bitmap(const AtlasGlyph& g) {
+    std::vector<uint8_t> out;
+    const int x0 = static_cast<int>(g.uvMin.x * g.page->Width() + 0.5f), y0 = static_cast<int>(g.uvMin.y * g.page->Height() + 0.5f);
+    for (int y = 0; y < static_cast<int>(g.size.y); ++y)
+        for (int x = 0; x < static_cast<int>(g.size.x); ++x) out.push_back(g.page->AlphaAt(x0 + x, y0 + y));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(TextTest, AGrownAtlasKeepsOnlyWhatWasAskedForLatelyInFreshPages) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    const std::vector<uint8_t> recent = Bitmap(fonts.Raster(U'A', 40, 3));
+    const std::vector<uint8_t> old = Bitmap(fonts.Raster(U'M', 150, 0));
+    // Sizes no text asks for again, short of the budget: nothing is compacted while levels come and go.
+    for (int px = 151; fonts.PageCount() < FontLibrary::kPagesBeforeCompacting; ++px) fonts.Raster(U'M', px, 0);
+    for (uint64_t level = 0; level < FontLibrary::kPeriodsKept; ++level) {
+        EXPECT_FALSE(fonts.CompactIfGrown());
+        fonts.Raster(U'A', 40, 3);  // drawn on every level
+    }
+    // This level's own sizes push it past the budget.
+    const size_t glyphsBefore = fonts.GlyphCount();
+    std::vector<std::vector<uint8_t>> current;
+    for (int px = 100; fonts.PageCount() <= FontLibrary::kPagesBeforeCompacting; ++px)
+        current.push_back(Bitmap(fonts.Raster(U'W', px, 0)));
+    const size_t pagesBefore = fonts.PageCount();
+    ASSERT_TRUE(fonts.CompactIfGrown());
+    EXPECT_LT(fonts.PageCount(), pagesBefore / 2 + 1);
+    EXPECT_LT(fonts.GlyphCount(), glyphsBefore);
+    // What was asked for lately draws the same pixels from the fresh pages.
+    const AtlasGlyph& a = fonts.Raster(U'A', 40, 3);
+    EXPECT_EQ(Bitmap(a), recent);
+    for (size_t i = 0; i < current.size(); ++i) ASSERT_EQ(Bitmap(fonts.Raster(U'W', 100 + static_cast<int>(i), 0)), current[i]) << i;
+    // What went is rendered again when asked for, into the fresh pages.
+    const size_t pagesAfter = fonts.PageCount();
+    EXPECT_EQ(Bitmap(fonts.Raster(U'M', 150, 0)), old);
+    EXPECT_LE(fonts.PageCount(), pagesAfter + 1);
+    // Just compacted: the atlas must double before the next compaction.
+    EXPECT_FALSE(fonts.CompactIfGrown());
+}
