@@ -456,17 +456,23 @@ struct Renderer::Impl {
         }
         if (data->positions.empty() || data->indices.empty()) return nullptr;
         const size_t n = data->positions.size();
-        // Indices past the vertex count would read outside the buffer: drop those triangles, loudly.
-        std::vector<uint32_t> indices;
-        indices.reserve(data->indices.size());
+        // Indices past the vertex count would read outside the buffer: drop those triangles, loudly. One pass
+        // tells whether any does; only then are the indices copied without them.
+        const std::vector<uint32_t>* indices = &data->indices;
+        std::vector<uint32_t> checked;
         size_t dropped = 0;
-        for (size_t t = 0; t + 2 < data->indices.size(); t += 3) {
-            uint32_t a = data->indices[t], b = data->indices[t + 1], c = data->indices[t + 2];
-            if (a >= n || b >= n || c >= n) {
-                ++dropped;
-                continue;
+        if (data->indices.size() % 3 != 0 ||
+            std::any_of(data->indices.begin(), data->indices.end(), [n](uint32_t i) { return i >= n; })) {
+            checked.reserve(data->indices.size());
+            for (size_t t = 0; t + 2 < data->indices.size(); t += 3) {
+                uint32_t a = data->indices[t], b = data->indices[t + 1], c = data->indices[t + 2];
+                if (a >= n || b >= n || c >= n) {
+                    ++dropped;
+                    continue;
+                }
+                checked.insert(checked.end(), {a, b, c});
             }
-            indices.insert(indices.end(), {a, b, c});
+            indices = &checked;
         }
         if (dropped) Log::Error("mesh '{}': {} triangles index past its {} vertices and are not drawn", data->name, dropped, n);
 
@@ -481,7 +487,7 @@ struct Renderer::Impl {
         mesh.radius = glm::length(hi - lo) * 0.5f;
         mesh.boundsY = {lo.y, hi.y};
         mesh.lastUsed = frame;
-        mesh.levels.push_back(UploadLevel(*data, indices, data->IsSkinned(), 0));
+        mesh.levels.push_back(UploadLevel(*data, *indices, data->IsSkinned(), 0));
         // Usually made since the mesh's renderer was given it; otherwise they follow a picture or two later.
         mesh.coarserPending = !dropped && DetailLevels::Wants(*data);
         if (mesh.coarserPending) AdoptCoarserCopies(mesh);
