@@ -28,9 +28,17 @@ GLuint Compile(GLenum type, const std::string& source, const char* label) {
     return shader;
 }
 
+bool gCompiledSinceRelease = false;
+
 }  // namespace
 
+void GlProgram::ReleaseCompilerIfUsed() {
+    if (!std::exchange(gCompiledSinceRelease, false)) return;
+    glReleaseShaderCompiler();
+}
+
 GlProgram::GlProgram(const char* label, const std::string& vertex, const std::string& fragment) {
+    gCompiledSinceRelease = true;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex, label);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, label);
     _id = glCreateProgram();

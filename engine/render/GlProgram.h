@@ -24,6 +24,11 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
 
+    /// Lets the driver free what compiling needs (its library of built-in functions, several MiB on a software
+    /// rasteriser) once programs were made since the last call; the next program made builds it again. Call
+    /// where a picture is finished, so that the programs one picture makes share one build.
+    static void ReleaseCompilerIfUsed();
+
     void Use() const;
     /// The uniform's location, or -1.
     int At(const char* name);

@@ -1433,6 +1433,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     }
     glBindVertexArray(0);
     d.DropUnused();
+    GlProgram::ReleaseCompilerIfUsed();
 }
 
 }  // namespace qv

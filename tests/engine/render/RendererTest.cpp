@@ -612,3 +612,16 @@ TEST_F(RenderFixture, AsksAheadThatNothingTakesAreBounded) {
     while (MeshRenderer::NextUploadAhead()) ++waiting;
     EXPECT_EQ(waiting, MeshRenderer::kUploadsAheadWaiting);
 }
+
+TEST_F(RenderFixture, ProgramsMadeAfterThePictureLetTheCompilerGoDrawTheSame) {
+    // Each picture that made programs lets the compiler go at its end; a renderer made afterwards builds
+    // every program anew through a compiler made again, and must draw what the first drew.
+    Add(SphereMesh(), {0, 0, 0});
+    const Image first = Draw();
+    Renderer second(display);
+    second.Draw(world, nullptr);
+    Image shot;
+    display.ReadPixels(shot);
+    EXPECT_TRUE(shot.Pixels() == first.Pixels());
+    EXPECT_EQ(second.Residency().programs, renderer.Residency().programs);
+}
