@@ -2,6 +2,9 @@
 
 #include "engine/render/DetailLevels.h"
 #include "engine/render/LiveList.h"
+#include "engine/scene/GameObject.h"
+
+#include <deque>
 
 namespace qv {
 
@@ -9,6 +12,10 @@ namespace {
 LiveList<MeshRenderer>& Registry() {
     static LiveList<MeshRenderer> list;
     return list;
+}
+std::deque<std::weak_ptr<const MeshData>>& Ahead() {
+    static std::deque<std::weak_ptr<const MeshData>> queue;
+    return queue;
 }
 }  // namespace
 
@@ -30,6 +37,20 @@ Vec4 MeshRenderer::PropertyValue(int id) const {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::Live() { return Registry().Items(); }
+
+void MeshRenderer::UploadAhead(const GameObject& root) {
+    for (const MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>(true))
+        if (r->_mesh) Ahead().push_back(r->_mesh);
+}
+
+MeshPtr MeshRenderer::NextUploadAhead() {
+    while (!Ahead().empty()) {
+        MeshPtr mesh = Ahead().front().lock();
+        Ahead().pop_front();
+        if (mesh) return mesh;
+    }
+    return nullptr;
+}
 
 void MeshRenderer::OnEnable() { Registry().Add(this, _liveIndex); }
 void MeshRenderer::OnDisable() { Registry().Remove(_liveIndex); }

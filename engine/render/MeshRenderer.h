@@ -54,6 +54,14 @@ public:
     /// Every active and enabled renderer of every world, in an order fixed by the enables and disables.
     static const std::vector<MeshRenderer*>& Live();
 
+    /// Has the meshes of every renderer under `root`, shown or not, uploaded ahead of their first picture, a
+    /// few thousand triangles a picture: a part of the scene that appears at once (a row of walls rising)
+    /// would otherwise upload all of itself in that one picture. A mesh uploaded so is kept until it is drawn.
+    static void UploadAhead(const GameObject& root);
+    /// The next mesh that UploadAhead asked for and that is still alive; null once none waits. The renderer
+    /// takes them.
+    static MeshPtr NextUploadAhead();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -41,6 +41,9 @@ namespace qv {
 namespace {
 
 constexpr int kFramesKept = 3;  // GPU copies outlive their last use by this many pictures
+// Meshes asked to go up ahead of their first picture go up at about this many triangles a picture: about half
+// a millisecond of a software rasteriser's time.
+constexpr int64_t kAheadTrianglesPerPicture = 6000;
 // GPU copies of meshes and images still alive but not drawn for kFramesKept pictures are kept up to these sizes,
 // so that what comes back soon (a pooled monster, a popup reopened) is not uploaded again. Larger budgets let
 // a long session grow by what each level meets; smaller ones upload more often when levels share models. The
@@ -134,6 +137,7 @@ struct GpuMesh {
     Vec2 boundsY{0, 1};
     uint64_t lastUsed = 0;
     bool coarserPending = false;  // its coarser copies are being made
+    bool ahead = false;           // uploaded ahead of its first picture, and kept until then
 
     void Release() {
         for (GpuLevel& level : levels) level.Release();
@@ -444,6 +448,7 @@ struct Renderer::Impl {
             // Same address but a different (freed and reallocated) mesh: upload anew.
             if (it->second.source.lock() == data) {
                 it->second.lastUsed = frame;
+                it->second.ahead = false;
                 return &it->second;
             }
             it->second.Release();
@@ -451,17 +456,23 @@ struct Renderer::Impl {
         }
         if (data->positions.empty() || data->indices.empty()) return nullptr;
         const size_t n = data->positions.size();
-        // Indices past the vertex count would read outside the buffer: drop those triangles, loudly.
-        std::vector<uint32_t> indices;
-        indices.reserve(data->indices.size());
+        // Indices past the vertex count would read outside the buffer: drop those triangles, loudly. One pass
+        // tells whether any does; only then are the indices copied without them.
+        const std::vector<uint32_t>* indices = &data->indices;
+        std::vector<uint32_t> checked;
         size_t dropped = 0;
-        for (size_t t = 0; t + 2 < data->indices.size(); t += 3) {
-            uint32_t a = data->indices[t], b = data->indices[t + 1], c = data->indices[t + 2];
-            if (a >= n || b >= n || c >= n) {
-                ++dropped;
-                continue;
+        if (data->indices.size() % 3 != 0 ||
+            std::any_of(data->indices.begin(), data->indices.end(), [n](uint32_t i) { return i >= n; })) {
+            checked.reserve(data->indices.size());
+            for (size_t t = 0; t + 2 < data->indices.size(); t += 3) {
+                uint32_t a = data->indices[t], b = data->indices[t + 1], c = data->indices[t + 2];
+                if (a >= n || b >= n || c >= n) {
+                    ++dropped;
+                    continue;
+                }
+                checked.insert(checked.end(), {a, b, c});
             }
-            indices.insert(indices.end(), {a, b, c});
+            indices = &checked;
         }
         if (dropped) Log::Error("mesh '{}': {} triangles index past its {} vertices and are not drawn", data->name, dropped, n);
 
@@ -476,7 +487,7 @@ struct Renderer::Impl {
         mesh.radius = glm::length(hi - lo) * 0.5f;
         mesh.boundsY = {lo.y, hi.y};
         mesh.lastUsed = frame;
-        mesh.levels.push_back(UploadLevel(*data, indices, data->IsSkinned(), 0));
+        mesh.levels.push_back(UploadLevel(*data, *indices, data->IsSkinned(), 0));
         // Usually made since the mesh's renderer was given it; otherwise they follow a picture or two later.
         mesh.coarserPending = !dropped && DetailLevels::Wants(*data);
         if (mesh.coarserPending) AdoptCoarserCopies(mesh);
@@ -628,6 +639,20 @@ struct Renderer::Impl {
         for (auto& [key, mesh] : meshes)
             if (mesh.coarserPending) AdoptCoarserCopies(mesh);
     }
+
+    /// Uploads what MeshRenderer::UploadAhead asked for, a picture's share of it.
+    void UploadAhead() {
+        int64_t budget = kAheadTrianglesPerPicture;
+        while (budget > 0) {
+            const MeshPtr data = MeshRenderer::NextUploadAhead();
+            if (!data) return;
+            if (auto it = meshes.find(data.get()); it != meshes.end() && it->second.source.lock() == data) continue;
+            if (GpuMesh* mesh = MeshFor(data)) {
+                mesh->ahead = true;
+                budget -= static_cast<int64_t>(data->TriangleCount());
+            }
+        }
+    }
     void AdoptCoarserCopies(GpuMesh& mesh) {
         const MeshPtr source = mesh.source.lock();
         if (!source) return;
@@ -654,6 +679,8 @@ struct Renderer::Impl {
             } else if (mesh.source.expired()) {
                 mesh.Release();
                 it = meshes.erase(it);
+            } else if (mesh.ahead) {
+                ++it;  // not yet drawn: kept for the picture it was uploaded for
             } else {
                 idleMeshes.emplace_back(mesh.lastUsed, it->first);
                 idleMeshBytes += mesh.Bytes();
@@ -867,6 +894,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
     ++d.frame;
     d.screenLongSide = std::max(_display.Size().x, _display.Size().y);
     d.AdoptCoarserCopies();
+    d.UploadAhead();
     _stats = {};
     const IVec2 size = _display.Size();
     const float aspect = float(size.x) / float(size.y);

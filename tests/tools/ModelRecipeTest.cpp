@@ -101,8 +101,8 @@ TEST_F(ModelRecipeTest, MirrorsShapesBonesAndTracks) {
     ASSERT_EQ(sizes.size(), 3u);
     EXPECT_EQ(sizes[0].name, "creatures/Blob_Small");
     EXPECT_EQ(sizes[2].name, "creatures/Blob_Large");
-    EXPECT_EQ(sizes[0].triangleBudget, 4000);
-    EXPECT_EQ(sizes[2].triangleBudget, 8000);
+    EXPECT_EQ(sizes[0].triangleBudget, 3400);
+    EXPECT_EQ(sizes[2].triangleBudget, 5600);
 
     const ModelRecipe& small = sizes[0];
     int right = small.FindBone("Leg.R");
@@ -144,7 +144,7 @@ TEST_F(ModelRecipeTest, MeshesClosedOutwardSkinnedTrianglesWithinBudget) {
     BakedModel model = MeshModel(sizes[0]);
     ASSERT_EQ(model.meshes.size(), 1u);
     const BakedMesh& mesh = model.meshes[0];
-    EXPECT_LE(model.DrawnTriangles(), 4000u);
+    EXPECT_LE(model.DrawnTriangles(), 3400u);
     EXPECT_GT(model.DrawnTriangles(), 2000u) << "the budget should be used, not wasted";
 
     // Counter-clockwise outside: the signed volume of the whole mesh is positive.

@@ -1,5 +1,6 @@
 #include "game/gameplay/finale/WallsController.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/animation/Easing.h"
 #include "framework/animation/Tweener.h"
@@ -65,6 +66,9 @@ void WallsController::Reset() {
     // coarser copies, is work for the loading cover rather than the moment the walls appear.
     WriteMultipliers();
     _view.Owner().SetActive(false);
+    // The row rises all at once at the end of the battle: its walls, bricks and labels go up to the card
+    // over the pictures before, not in the one where they appear.
+    qv::MeshRenderer::UploadAhead(_view.Owner());
 }
 
 void WallsController::WriteMultipliers() {

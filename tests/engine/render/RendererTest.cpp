@@ -563,3 +563,37 @@ TEST_F(RenderFixture, WhatEachLevelUploadedDoesNotPileUpOnTheCardWhileItsOwnersK
     EXPECT_GT(At(image, 90, 160).r, 150);
     EXPECT_GT(At(image, 90, 160).r, At(image, 90, 160).b + 40);
 }
+
+TEST_F(RenderFixture, MeshesAskedAheadGoUpOverThePicturesBeforeTheyShowAndStayUntilDrawn) {
+    // A row of switched-off objects, like the walls that rise at the end of a battle: asked ahead, their
+    // meshes go up a picture's share at a time while nothing shows them, and are not let go as idle.
+    GameObject& row = scene.CreateObject("Row");
+    std::vector<MeshPtr> meshes;
+    for (int i = 0; i < 6; ++i) {
+        meshes.push_back(std::make_shared<const MeshData>(MeshShapes::Sphere(0.3f, Vec4(1), 96, 48)));  // ~9k triangles
+        GameObject& o = scene.CreateObject("Wall");
+        o.SetParent(&row);
+        o.SetPosition({float(i) - 2.5f, 0, 0});
+        o.AddComponent<MeshRenderer>(meshes.back(), material);
+    }
+    row.SetActive(false);
+    Draw();
+    const int before = renderer.Residency().meshes;
+    MeshRenderer::UploadAhead(row);
+    Draw();
+    const int afterOne = renderer.Residency().meshes;
+    EXPECT_GT(afterOne, before);
+    EXPECT_LT(afterOne, before + 6) << "a picture uploads only its share";
+    for (int picture = 0; picture < 40; ++picture) Draw();
+    EXPECT_EQ(renderer.Residency().meshes, before + 6) << "every mesh asked ahead is up, and kept while unseen";
+
+    // Shown, they draw from the copies already up; freed, their copies go.
+    row.SetActive(true);
+    Draw();
+    EXPECT_GT(renderer.Stats().triangles, 1000);
+    EXPECT_EQ(renderer.Residency().meshes, before + 6);
+    row.Destroy();
+    meshes.clear();
+    for (int picture = 0; picture < 8; ++picture) Draw();
+    EXPECT_EQ(renderer.Residency().meshes, before);
+}

@@ -18,8 +18,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Triangles a size may draw: the nearer and the more imposing, the more.
-const std::vector<std::pair<std::string, int>> kSizes = {{"Small", 4000}, {"Medium", 6000}, {"Large", 8000}};
-constexpr int kCharacterBudget = 8000;
+const std::vector<std::pair<std::string, int>> kSizes = {{"Small", 3400}, {"Medium", 4400}, {"Large", 5600}};
+constexpr int kCharacterBudget = 6000;
 constexpr int kHatBudget = 1500;
 // A prop sits on the track in numbers; a gate spans it and may be the nearest thing on screen.
 constexpr int kPropBudget = 3000;

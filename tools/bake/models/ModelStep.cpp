@@ -23,7 +23,7 @@ namespace bake::models {
 namespace {
 
 // Raise when the mesher or the writer changes what they make from the same recipe.
-constexpr const char* kModelFormat = "models/7";
+constexpr const char* kModelFormat = "models/8";
 // Pixels a side of a model's picture: sharp in the collection's grid and on the avatars at 1080 x 1920.
 constexpr int kPortraitSize = 256;
 
