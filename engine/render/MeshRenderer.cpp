@@ -41,6 +41,8 @@ const std::vector<MeshRenderer*>& MeshRenderer::Live() { return Registry().Items
 void MeshRenderer::UploadAhead(const GameObject& root) {
     for (const MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>(true))
         if (r->_mesh) Ahead().push_back(r->_mesh);
+    // Nothing takes them where nothing draws (a run without a picture): the oldest asks go first.
+    while (Ahead().size() > kUploadsAheadWaiting) Ahead().pop_front();
 }
 
 MeshPtr MeshRenderer::NextUploadAhead() {

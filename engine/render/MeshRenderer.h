@@ -58,6 +58,8 @@ public:
     /// few thousand triangles a picture: a part of the scene that appears at once (a row of walls rising)
     /// would otherwise upload all of itself in that one picture. A mesh uploaded so is kept until it is drawn.
     static void UploadAhead(const GameObject& root);
+    /// Asks kept waiting at most; past it the oldest are forgotten.
+    static constexpr size_t kUploadsAheadWaiting = 1024;
     /// The next mesh that UploadAhead asked for and that is still alive; null once none waits. The renderer
     /// takes them.
     static MeshPtr NextUploadAhead();

@@ -597,3 +597,18 @@ TEST_F(RenderFixture, MeshesAskedAheadGoUpOverThePicturesBeforeTheyShowAndStayUn
     for (int picture = 0; picture < 8; ++picture) Draw();
     EXPECT_EQ(renderer.Residency().meshes, before);
 }
+
+TEST_F(RenderFixture, AsksAheadThatNothingTakesAreBounded) {
+    // A run that draws nothing never takes them: past the bound the oldest are forgotten, not piled up.
+    GameObject& row = scene.CreateObject("Row");
+    MeshPtr mesh = SphereMesh();
+    for (int i = 0; i < 8; ++i) {
+        GameObject& o = scene.CreateObject("Part");
+        o.SetParent(&row);
+        o.AddComponent<MeshRenderer>(mesh, material);
+    }
+    for (size_t asks = 0; asks < MeshRenderer::kUploadsAheadWaiting / 8 + 20; ++asks) MeshRenderer::UploadAhead(row);
+    size_t waiting = 0;
+    while (MeshRenderer::NextUploadAhead()) ++waiting;
+    EXPECT_EQ(waiting, MeshRenderer::kUploadsAheadWaiting);
+}
