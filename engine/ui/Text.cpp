@@ -145,6 +145,12 @@ float Text::PreferredHeight() {
     return LayOut(_fontSize, _wrap ? rect.x : -1).size.y;
 }
 
+namespace {
+// Units above the proportional estimate where the best fit's walk starts: hinting moves a size's width by a
+// pixel a glyph at most, well within three units.
+constexpr float kFitMargin = 3;
+}  // namespace
+
 float Text::AppliedFontSize() {
     if (!_bestFit) return _fontSize;
     Vec2 rect = RectSizeOf(*this);
@@ -152,11 +158,24 @@ float Text::AppliedFontSize() {
     Parse();
     FitCache& c = _fitCache;
     if (c.version == _version && c.rect == rect && c.fontSize == _fontSize && c.minSize == _minSize) return c.result;
+    auto fits = [&](const Layout& l) { return l.size.x <= rect.x + 0.01f && l.size.y <= rect.y + 0.01f; };
     float size = _fontSize;
-    for (; size > _minSize; size -= 1) {
-        Layout l = Compute(size, _wrap ? rect.x : -1);
-        if (l.size.x <= rect.x + 0.01f && l.size.y <= rect.y + 0.01f) break;
+    if (!_wrap && size > _minSize) {
+        // Unwrapped, a text's width and height follow its size in proportion, but for a pixel of hinting a
+        // glyph: the walk down starts a few units above the size that proportion says fits, not at the top.
+        // Each step lays the text out afresh, and a countdown refitted every second paid for every unit.
+        const Layout top = Compute(size, -1);
+        if (fits(top)) {
+            c = {_version, rect, _fontSize, _minSize, std::max(size, std::max(_minSize, 1.0f))};
+            return c.result;
+        }
+        const float ratio = std::min(top.size.x > 0 ? rect.x / top.size.x : 1.0f, top.size.y > 0 ? rect.y / top.size.y : 1.0f);
+        const float steps = std::floor(_fontSize - std::max(ratio, 0.0f) * _fontSize) - kFitMargin;
+        if (steps > 1) size = _fontSize - steps;
+        else size -= 1;
     }
+    for (; size > _minSize; size -= 1)
+        if (fits(Compute(size, _wrap ? rect.x : -1))) break;
     c = {_version, rect, _fontSize, _minSize, std::max(size, std::max(_minSize, 1.0f))};
     return c.result;
 }
@@ -173,11 +192,20 @@ void Text::Prepare(float pixelsPerUnit) {
     const int outlinePx =
         _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * pixelsPerUnit))) : 0;
     FontLibrary& fonts = FontLibrary::Shared();
+    auto raster = [&](char32_t codepoint) {
+        fonts.Raster(codepoint, rasterPx, 0, _fontStyle);
+        if (outlinePx > 0) fonts.Raster(codepoint, rasterPx, outlinePx, _fontStyle);
+    };
+    bool number = false;
     for (const RichChar& rc : Chars()) {
         if (rc.sprite >= 0 || rc.codepoint == ' ' || rc.codepoint == '\n') continue;  // as the layout places them
-        fonts.Raster(rc.codepoint, rasterPx, 0, _fontStyle);
-        if (outlinePx > 0) fonts.Raster(rc.codepoint, rasterPx, outlinePx, _fontStyle);
+        raster(rc.codepoint);
+        number = number || (rc.codepoint >= '0' && rc.codepoint <= '9');
     }
+    // A text that shows a number goes on to show others (an amount counting up, a countdown, a price): every
+    // digit is made ready with it, so that a new value draws no glyph the picture must wait for.
+    if (number)
+        for (char32_t digit = '0'; digit <= '9'; ++digit) raster(digit);
 }
 
 void Text::Populate(std::vector<UiMesh>& out, float pixelsPerUnit, float restPixelsPerUnit) {

@@ -53,7 +53,7 @@ TEST(PlacementCommands, TheCityGridTakesItsClipPlaneAndSurvivesAGridOfOne) {
     EXPECT_FLOAT_EQ(city.PatternSize(), 10);
     EXPECT_EQ(city.PatternGrid(), 1);
     ASSERT_TRUE(city.Generate());
-    EXPECT_EQ(city.Owner().GetComponent<qv::MeshRenderer>()->Mesh()->positions.size(), 24u);  // one box
+    EXPECT_EQ(city.Owner().GetComponent<qv::MeshRenderer>()->Mesh()->positions.size(), 20u);  // one box: four walls and a roof
     city.Spacing = 0;
     EXPECT_FALSE(city.Generate());
 }

@@ -278,6 +278,18 @@ TEST_F(ModelRecipeTest, WritesAPropsMovingNodeAtItsPivotWithEveryNodeCounted) {
     std::string cheap = prop;
     cheap.insert(cheap.rfind('}', cheap.size() - 2), R"(, "budget": 600 )");
     EXPECT_EQ(library.LoadText(cheap, "content/models/props/Gem.json")[0].triangleBudget, 600);
+    // A group's own budget caps it below its share; the other groups keep theirs.
+    std::string capped = prop;
+    capped.replace(capped.find(R"("name": "post",)"), 15, R"("name": "post", "budget": 40,)");
+    BakedModel plain = MeshModel(saw), lean = MeshModel(library.LoadText(capped, "content/models/props/Saw.json")[0]);
+    auto triangles = [](const BakedModel& m, const char* node) {
+        for (auto& mesh : m.meshes)
+            if (mesh.name == node) return mesh.TriangleCount();
+        return size_t(0);
+    };
+    EXPECT_GT(triangles(plain, "Body"), 40u);
+    EXPECT_LE(triangles(lean, "Body"), 40u);
+    EXPECT_EQ(triangles(lean, "Arm"), triangles(plain, "Arm"));
 
     BakedModel baked = MeshModel(saw);
     size_t all = 0;
@@ -307,8 +319,12 @@ TEST_F(ModelRecipeTest, WritesAPropsMovingNodeAtItsPivotWithEveryNodeCounted) {
              {R"("pivots": { "Body": [0, 0] })", "props/Bad.json: model.pivots.Body: must be a list of 3 numbers"},
              {R"("pivots": [0, 0, 0])", "props/Bad.json: model.pivots: must be an object"},
              {R"("budget": 3001)", "props/Bad.json: model.budget: must be a whole number of triangles from 100 to 3000"},
-             {R"("budget": 0.5)", "props/Bad.json: model.budget: must be a whole number"}}) {
-        std::string bad = R"({ "model": { "groups": [ { "color": "#ffffff", "shapes": [ { "sphere": 0.2 } ] } ], )" + c.pivots + " } }";
+             {R"("budget": 0.5)", "props/Bad.json: model.budget: must be a whole number"},
+             {R"("groups": [ { "color": "#ffffff", "budget": 12, "shapes": [ { "sphere": 0.2 } ] } ])",
+              "props/Bad.json: model.groups[0].budget: must be a whole number of triangles from 24"}}) {
+        const std::string groups = c.pivots.find("groups") == std::string::npos
+                                       ? R"("groups": [ { "color": "#ffffff", "shapes": [ { "sphere": 0.2 } ] } ], )" : "";
+        std::string bad = R"({ "model": { )" + groups + c.pivots + " } }";
         try {
             library.LoadText(bad, "content/models/props/Bad.json");
             ADD_FAILURE() << c.pivots << " was accepted";

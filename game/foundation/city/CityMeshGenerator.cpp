@@ -12,6 +12,9 @@ constexpr std::array<qv::Vec4, 6> kFacades{{
     {0.86f, 0.74f, 0.80f, 1}, {0.66f, 0.80f, 0.86f, 1}, {0.74f, 0.66f, 0.92f, 1},
 }};
 constexpr float kFootShade = 0.72f;  // a facade's brightness at street level, 1 at its roof
+// Four walls and a roof: the city lies far below every camera, so no floor is ever seen from beneath.
+constexpr uint32_t kFaces = 5;
+constexpr size_t kVertices = kFaces * 4, kIndices = kFaces * 6;
 
 qv::Vec4 FacadeOf(int i, int j) {
     // A small integer hash: neighbours rarely share a colour, and no random draw is spent.
@@ -28,12 +31,12 @@ qv::MeshData CityMeshGenerator::Generate(int32_t gridSize, float spacing, const 
     qv::MeshData mesh;
     mesh.name = "City";
     const size_t boxes = gridSize > 0 ? static_cast<size_t>(gridSize) * static_cast<size_t>(gridSize) : 0;
-    mesh.positions.resize(boxes * 24);
-    mesh.normals.resize(boxes * 24);
-    mesh.colors.resize(boxes * 24);
-    mesh.indices.resize(boxes * 36);
+    mesh.positions.resize(boxes * kVertices);
+    mesh.normals.resize(boxes * kVertices);
+    mesh.colors.resize(boxes * kVertices);
+    mesh.indices.resize(boxes * kIndices);
 
-    static constexpr qv::Vec3 kNormals[6] = {{0, -1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}};
+    static constexpr qv::Vec3 kNormals[kFaces] = {{-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}};
     for (int i = 0; i < gridSize; ++i) {
         for (int j = 0; j < gridSize; ++j) {
             const float offsetX = offsetRange.GetRandomValue();
@@ -43,8 +46,7 @@ qv::MeshData CityMeshGenerator::Generate(int32_t gridSize, float spacing, const 
 
             const float x = static_cast<float>(i) * spacing + offsetX, z = static_cast<float>(j) * spacing + offsetZ;
             const float h = size / 2, x0 = x - h, x1 = x + h, z0 = z - h, z1 = z + h, H = height;
-            const qv::Vec3 corners[6][4] = {
-                {{x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}},
+            const qv::Vec3 corners[kFaces][4] = {
                 {{x0, H, z0}, {x0, H, z1}, {x0, 0, z1}, {x0, 0, z0}},
                 {{x0, H, z1}, {x1, H, z1}, {x1, 0, z1}, {x0, 0, z1}},
                 {{x1, H, z0}, {x0, H, z0}, {x0, 0, z0}, {x1, 0, z0}},
@@ -52,10 +54,10 @@ qv::MeshData CityMeshGenerator::Generate(int32_t gridSize, float spacing, const 
                 {{x0, H, z0}, {x1, H, z0}, {x1, H, z1}, {x0, H, z1}},
             };
             const size_t box = static_cast<size_t>(j) * static_cast<size_t>(gridSize) + static_cast<size_t>(i);
-            const uint32_t v = static_cast<uint32_t>(box * 24);
-            const size_t t = box * 36;
+            const uint32_t v = static_cast<uint32_t>(box * kVertices);
+            const size_t t = box * kIndices;
             const qv::Vec4 facade = FacadeOf(i, j);
-            for (uint32_t f = 0; f < 6; ++f) {
+            for (uint32_t f = 0; f < kFaces; ++f) {
                 for (uint32_t c = 0; c < 4; ++c) {
                     const size_t at = v + 4 * f + c;
                     mesh.positions[at] = corners[f][c];

@@ -6,9 +6,9 @@
 //                                                          settings.HeightRange, settings.SizeRange, settings.OffsetRange);
 //
 // Box (column i, row j) is centred at (i * spacing + offset x, j * spacing + offset z), stands on y = 0 and is
-// `size` square and `height` tall. Its 24 vertices start at (j * grid + i) * 24 and its 36 indices at
-// (j * grid + i) * 36: six faces of four corners (bottom, x0, z1, z0, x1, top), each two clockwise triangles
-// with its own flat normal. The draws come from the engine's shared random generator, four a box in the order
+// `size` square and `height` tall. Its 20 vertices start at (j * grid + i) * 20 and its 30 indices at
+// (j * grid + i) * 30: five faces of four corners (x0, z1, z0, x1, top), each two clockwise triangles with its
+// own flat normal. It has no floor: the city lies far below the track, and no camera looks at it from beneath. The draws come from the engine's shared random generator, four a box in the order
 // offset x, offset z, height, size, column by column; so the same seed builds the same city.
 //
 // Each box is tinted from a small palette chosen by its place in the grid (no draw spent on it), darker at

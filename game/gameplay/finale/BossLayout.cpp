@@ -7,6 +7,7 @@
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
 #include "framework/animation/TweenScale.h"
 #include "game/gameplay/effects/CityView.h"
 #include "game/gameplay/effects/ColorText.h"
@@ -19,6 +20,32 @@ namespace {
 
 qv::GameObject& Create(qv::Scene& scene, qv::GameObject* parent, std::string name) {
     return parent ? parent->CreateChild(std::move(name)) : scene.CreateObject(std::move(name));
+}
+
+/// The wall's bricks, as they stand, in one mesh under the model: one draw for every standing wall, where each
+/// brick was a draw of its own, and a mesh dense enough for coarser copies far away. The mesh is made once and
+/// shared by every wall of the model; bricks of more than one material keep drawing themselves.
+void AddStandingBricks(qv::GameObject& model, WallView::Parts& parts) {
+    static std::weak_ptr<const qv::MeshData> shared;
+    std::vector<qv::MeshRenderer*> renderers;
+    for (auto* brick : parts.bricks)
+        if (auto* renderer = brick->Owner().GetComponent<qv::MeshRenderer>(); renderer && renderer->Mesh())
+            renderers.push_back(renderer);
+    if (renderers.empty()) return;
+    const qv::MaterialPtr& material = renderers.front()->GetMaterial();
+    for (auto* renderer : renderers)
+        if (renderer->GetMaterial() != material) return;
+    std::shared_ptr<const qv::MeshData> mesh = shared.lock();
+    if (!mesh) {
+        qv::MeshData merged;
+        const qv::Mat4 toModel = glm::inverse(model.LocalToWorld());
+        for (auto* renderer : renderers) qv::MeshShapes::Append(merged, *renderer->Mesh(), toModel * renderer->Owner().LocalToWorld());
+        merged.name = "StandingBricks";
+        mesh = std::make_shared<const qv::MeshData>(std::move(merged));
+        shared = mesh;
+    }
+    parts.standingBricks = &model.CreateChild("StandingBricks").AddComponent<qv::MeshRenderer>(mesh, material);
+    parts.brickRenderers = std::move(renderers);
 }
 
 }  // namespace
@@ -85,6 +112,7 @@ WallView& BuildWallView(qv::Scene& scene, qv::GameObject* parent, qv::ModelCache
         if (std::abs(brick->LocalPosition().x) < 1.4f) parts.burstBricks.push_back(parts.bricks.size());
         parts.bricks.push_back(&body);
     }
+    AddStandingBricks(model, parts);
     parts.mainCollider = &root.AddComponent<qv::BoxCollider>(qv::Vec3{6.2f, 3.4f, 0.5f});
     parts.mainCollider->SetCenter({0, 1.7f, 0});
     parts.mainCollider->SetEnabled(false);

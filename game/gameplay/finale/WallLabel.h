@@ -6,7 +6,8 @@
 //     label.SetText("X1.4");           // digits, 'X' and '.'; anything else is a gap
 //     label.Owner().SetLocalScale(qv::Vec3(0));   // hidden by scale, as the wall's break does
 //
-// Lifetime: owns its meshes; the renderers on its children draw them.
+// Lifetime: the characters' meshes are shared by every label (made once for each character, size and colour);
+// the label's children draw them, a child a character, and a rewrite reuses the children.
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -29,6 +30,8 @@ public:
 
 private:
     std::string _text;
+    qv::GameObject* _glyphs = nullptr;  // a child a character
+    qv::GameObject* _plate = nullptr;
     float _width = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/animation/Tween.h"
 #include "game/foundation/utilities/MultiplierTextUtil.h"
@@ -25,6 +26,17 @@ void WallView::SetParts(Parts parts) {
     for (size_t i : parts.burstBricks) _bricksPart.push_back(_bricks[i]);
     _bricksColliders.clear();
     for (auto* brick : _bricks) _bricksColliders.push_back(brick->Owner().GetComponent<qv::BoxCollider>());
+    _standingBricks = parts.standingBricks;
+    _brickRenderers = std::move(parts.brickRenderers);
+    ShowStandingBricks(true);
+}
+
+bool WallView::ShowsStandingBricks() const { return _standingBricks && _standingBricks->Enabled(); }
+
+void WallView::ShowStandingBricks(bool standing) {
+    if (!_standingBricks) return;
+    _standingBricks->SetEnabled(standing);
+    for (auto* renderer : _brickRenderers) renderer->SetEnabled(!standing);
 }
 
 void WallView::SetMultiplier(float value) {
@@ -46,11 +58,14 @@ void WallView::ResetView(qv::Quat arenaRotation) {
         brick->Stop();
     }
     SetPhysicsEnabled(false);
+    ShowStandingBricks(true);
     Owner().SetActive(false);
     if (_multiplierText) _multiplierText->Owner().SetLocalScale(qv::Vec3(1));
 }
 
 void WallView::SetPhysicsEnabled(bool isEnabled) {
+    // Stopped again, the bricks stay where they fell: only a reset stands them back in the wall.
+    if (isEnabled) ShowStandingBricks(false);
     for (auto* brick : _bricks) {
         brick->SetKinematic(!isEnabled);
         brick->SetUseGravity(isEnabled);
@@ -67,6 +82,7 @@ bool WallView::IsSolid() const { return _mainCollider && _mainCollider->Enabled(
 
 void WallView::SetPartPhysicsEnabled(qv::Vec3 normal, Zelmo::FloatRange range) {
     SetMainColliderEnabled(false);
+    ShowStandingBricks(false);
     for (size_t i = 0; i < _bricksPart.size(); ++i) {
         auto* brick = _bricksPart[i];
         brick->SetKinematic(false);

@@ -10,6 +10,8 @@
 // The wall's object holds a solid box (the main collider) and a trigger box; each brick is a child with a
 // Rigidbody and a box. A collider tagged "Boss" entering the trigger raises Triggered; a body tagged "Ragdoll"
 // hitting the main collider raises Collided. Bricks are kinematic until a break or a hit frees them.
+// While no brick has moved, one mesh of them all is drawn in their place (one draw for every standing wall,
+// with coarser copies far away); a break or a hit hands the picture back to the bricks themselves.
 //
 // Lifetime: passive; WallsController runs the routines it hands out (HideMultiplier).
 #include "engine/math/Math.h"
@@ -22,6 +24,7 @@
 #include <vector>
 
 namespace qv {
+class MeshRenderer;
 class Rigidbody;
 }
 
@@ -44,6 +47,10 @@ public:
         WallLabel* label = nullptr;
         /// Shrinks the label away, played in real time by HideMultiplier; null hides nothing.
         Zelmo::Tween* hideMultiplierTween = nullptr;
+        /// Every brick in one mesh, as they stand in the wall, and the bricks' own renderers; with no standing
+        /// mesh the bricks always draw themselves.
+        qv::MeshRenderer* standingBricks = nullptr;
+        std::vector<qv::MeshRenderer*> brickRenderers;
     };
     /// Throws std::out_of_range for a burst index past the bricks.
     void SetParts(Parts parts);
@@ -70,6 +77,8 @@ public:
     /// The bricks that burst off on a hit, in the order of their speeds' seeds.
     const std::vector<qv::Rigidbody*>& BricksPart() const { return _bricksPart; }
     WallLabel* Label() const { return _multiplierText; }
+    /// Whether the one mesh of the standing bricks is drawn in their place.
+    bool ShowsStandingBricks() const;
 
     Zelmo::Signal<WallView*> Triggered;
     Zelmo::Signal<WallView*> Collided;
@@ -78,7 +87,11 @@ public:
     void OnCollisionEnter(qv::Collider& self, const qv::Collision& collision) override;
 
 private:
+    void ShowStandingBricks(bool standing);
+
     WallLabel* _multiplierText = nullptr;
+    qv::MeshRenderer* _standingBricks = nullptr;
+    std::vector<qv::MeshRenderer*> _brickRenderers;
     Zelmo::Tween* _hideMultiplierTween = nullptr;
     qv::BoxCollider* _mainCollider = nullptr;
     qv::BoxCollider* _trigger = nullptr;

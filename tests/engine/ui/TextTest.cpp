@@ -109,6 +109,51 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenEastAsianCharactersAndShrinksToFit) {
     EXPECT_GT(text.LayOut(applied + 1, -1).size.x, 400);
 }
 
+TEST_F(TextTest, BestFitFindsTheSizeAWalkDownAWholeUnitAtATimeFinds) {
+    struct Case {
+        const char* text;
+        Vec2 rect;
+        float fontSize, minSize;
+    };
+    // Too wide, too tall, barely over, fitting at once, and down to the minimum; Japanese and Korean too.
+    const Case cases[] = {{"13h:59m:16s", {300, 90}, 72, 12},      {"A long headline that does not fit", {400, 200}, 48, 10},
+                          {"375", {120, 40}, 64, 8},               {"CLAIM", {2000, 400}, 80, 12},
+                          {"WWWWWWWWWWWWWWWWWWWW", {60, 60}, 50, 20}, {"ひとつの見出し", {250, 80}, 70, 12},
+                          {"두 줄\n두 줄", {300, 90}, 60, 12},       {"x", {500, 3}, 40, 1}};
+    for (const Case& c : cases) {
+        Text& text = MakeText(c.rect);
+        text.SetFontSize(c.fontSize);
+        text.SetText(c.text);
+        text.SetBestFit(true, c.minSize);
+        float walked = c.fontSize;
+        for (; walked > c.minSize; walked -= 1) {
+            const Vec2 size = text.LayOut(walked, -1).size;
+            if (size.x <= c.rect.x + 0.01f && size.y <= c.rect.y + 0.01f) break;
+        }
+        EXPECT_EQ(text.AppliedFontSize(), std::max(walked, c.minSize)) << c.text;
+    }
+}
+
+TEST_F(TextTest, APreparedNumberHasEveryDigitReady) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    Text& text = MakeText({800, 200});
+    text.SetFontSize(43);
+    text.SetOutline({0, 0, 0, 1}, 3);
+    text.SetText("00m:00s");  // a countdown as it starts
+    text.Prepare(1);
+    const size_t prepared = fonts.GlyphCount();
+    text.SetText("59m:17s");
+    std::vector<UiMesh> meshes;
+    text.Populate(meshes, 1, 1);
+    EXPECT_EQ(fonts.GlyphCount(), prepared) << "a new value draws no glyph the picture waits for";
+    Text& word = MakeText({800, 200});
+    word.SetFontSize(43);
+    word.SetText("Qz");
+    const size_t before = fonts.GlyphCount();
+    word.Prepare(1);
+    EXPECT_EQ(fonts.GlyphCount(), before + 2) << "a text with no number prepares its own glyphs only";
+}
+
 TEST_F(TextTest, AGlyphLargerThanAnAtlasPageGetsAPageOfItsOwn) {
     FontLibrary& fonts = FontLibrary::Shared();
     const AtlasGlyph& small = fonts.Raster(U'W', 40, 0);

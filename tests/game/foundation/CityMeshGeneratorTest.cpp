@@ -11,10 +11,10 @@
 namespace Game::test::foundation {
 namespace {
 
-TEST(CityMeshGeneratorTest, OneBoxIsSixOutwardFacesStandingOnTheGround) {
+TEST(CityMeshGeneratorTest, OneBoxIsFourWallsAndARoofFacingOutwardsStandingOnTheGround) {
     const qv::MeshData mesh = CityMeshGenerator::Generate(1, 10, {7, 7}, {2, 2}, {0, 0});
-    ASSERT_EQ(mesh.positions.size(), 24u);
-    ASSERT_EQ(mesh.indices.size(), 36u);
+    ASSERT_EQ(mesh.positions.size(), 20u);
+    ASSERT_EQ(mesh.indices.size(), 30u);
     EXPECT_EQ(mesh.boundsMin, qv::Vec3(-1, 0, -1));
     EXPECT_EQ(mesh.boundsMax, qv::Vec3(1, 7, 1));
     // Every triangle is clockwise seen from outside: its winding normal agrees with its vertices' normal and
@@ -25,20 +25,21 @@ TEST(CityMeshGeneratorTest, OneBoxIsSixOutwardFacesStandingOnTheGround) {
         const qv::Vec3 winding = glm::cross(b - a, c - a);
         EXPECT_GT(glm::dot(winding, mesh.normals[mesh.indices[t]]), 0) << "triangle " << t / 3;
         EXPECT_GT(glm::dot(winding, (a + b + c) / 3.0f - centre), 0) << "triangle " << t / 3;
+        EXPECT_GT(winding.y, -1e-4f) << "no face looks down: none is seen from below";
     }
     EXPECT_TRUE(CityMeshGenerator::Generate(0, 10, {7, 7}, {2, 2}, {0, 0}).positions.empty());
 }
 
 TEST(CityMeshGeneratorTest, BoxesAreStoredRowByRowAndTheSameSeedBuildsTheSameCity) {
     const qv::MeshData grid = CityMeshGenerator::Generate(2, 10, {5, 5}, {2, 2}, {0, 0});
-    ASSERT_EQ(grid.positions.size(), 96u);
+    ASSERT_EQ(grid.positions.size(), 80u);
     auto centreOf = [&](size_t box) {
         qv::Vec3 sum(0);
-        for (size_t v = box * 24; v < box * 24 + 24; ++v) sum += grid.positions[v];
-        return sum / 24.0f;
+        for (size_t v = box * 20; v < box * 20 + 20; ++v) sum += grid.positions[v];
+        return qv::Vec2(sum.x, sum.z) / 20.0f;
     };
-    EXPECT_EQ(centreOf(1), qv::Vec3(10, 2.5f, 0));  // column 1, row 0: vertices 24 to 47
-    EXPECT_EQ(centreOf(2), qv::Vec3(0, 2.5f, 10));  // column 0, row 1: vertices 48 to 71
+    EXPECT_EQ(centreOf(1), qv::Vec2(10, 0));  // column 1, row 0: vertices 20 to 39
+    EXPECT_EQ(centreOf(2), qv::Vec2(0, 10));  // column 0, row 1: vertices 40 to 59
 
     qv::SharedRandom().Seed(42);
     const qv::MeshData first = CityMeshGenerator::Generate(4, 10, {20, 80}, {6, 12}, {-2, 2});
@@ -51,8 +52,8 @@ TEST(CityMeshGeneratorTest, BoxesAreStoredRowByRowAndTheSameSeedBuildsTheSameCit
     float draws[3][4];
     for (auto& box : draws)
         for (int k = 0; k < 4; ++k) box[k] = shared.Range(k < 2 ? -2.0f : k == 2 ? 20.0f : 6.0f, k < 2 ? 2.0f : k == 2 ? 80.0f : 12.0f);
-    auto x0Of = [&](size_t box) { return first.positions[box * 24 + 3].x; };  // bottom face, corner (x0, 0, z0)
-    auto heightOf = [&](size_t box) { return first.positions[box * 24 + 20].y; };  // top face
+    auto x0Of = [&](size_t box) { return first.positions[box * 20 + 3].x; };  // x0 face, corner (x0, 0, z0)
+    auto heightOf = [&](size_t box) { return first.positions[box * 20 + 16].y; };  // top face
     EXPECT_FLOAT_EQ(x0Of(0), draws[0][0] - draws[0][3] / 2);
     EXPECT_FLOAT_EQ(x0Of(4), draws[1][0] - draws[1][3] / 2);  // row 1 is stored after the 4 boxes of row 0
     EXPECT_FLOAT_EQ(heightOf(4), draws[1][2]);

@@ -228,6 +228,7 @@ BakedModel MeshModel(const ModelRecipe& recipe) {
         const Group& g = recipe.groups[gi];
         RawMesh& m = raw[gi];
         size_t target = std::max<size_t>(24, static_cast<size_t>(available * weight[gi] / total)) * 3;
+        if (g.budget > 0) target = std::min(target, static_cast<size_t>(g.budget) * 3);
         std::vector<uint32_t> simplified(m.indices.size());
         size_t count = m.indices.size();
         if (count > target) {

@@ -480,7 +480,7 @@ struct ModelLibrary::Impl {
         for (size_t i = 0; i < groups.size(); ++i) {
             const Json& g = groups[i];
             std::string f = fmt::format("{}.groups[{}]", field, i);
-            r.Keys(g, f, {"name", "mesh", "color", "gradient", "blend", "bone", "shapes", "flatten"});
+            r.Keys(g, f, {"name", "mesh", "color", "gradient", "blend", "bone", "shapes", "flatten", "budget"});
             Group group;
             group.name = g.contains("name") ? r.Text(g["name"], f + ".name") : fmt::format("group{}", i);
             if (!names.insert(group.name).second) r.Fail(f + ".name", "group '" + group.name + "' is listed twice");
@@ -501,6 +501,13 @@ struct ModelLibrary::Impl {
                 if (group.blend < 0 || group.blend > 0.5f) r.Fail(f + ".blend", "must lie in 0 to 0.5 metres");
             }
             group.blend *= scale;
+            if (g.contains("budget")) {
+                const Json& b = g["budget"];
+                // A group is never simplified below 24 triangles; above the model's own budget means nothing.
+                if (!b.is_number_integer() || b.get<int64_t>() < 24 || b.get<int64_t>() > kCharacterBudget)
+                    r.Fail(f + ".budget", fmt::format("must be a whole number of triangles from 24 to {}", kCharacterBudget));
+                group.budget = static_cast<int>(b.get<int64_t>());
+            }
             std::string bone = g.contains("bone") ? r.Text(g["bone"], f + ".bone") : rootBone;
             if (!g.contains("shapes")) r.Fail(f + ".shapes", "is required");
             ReadShapes(r, g["shapes"], f + ".shapes", bone, glm::vec3(0), scale, false, group.shapes, 0);

@@ -27,6 +27,7 @@ struct Group {
     std::string mesh = "Body";  // node the group's triangles go to ("Hair_Full"...)
     glm::vec3 colorTop{1}, colorBottom{1};  // linear RGB; equal unless a vertical gradient
     float blend = 0.04f;        // smooth-union width, metres
+    int budget = 0;             // most triangles the group keeps; 0: its share of the model's budget
     std::vector<Shape> shapes;
     std::vector<glm::vec4> planes;  // flattening: keeps dot(n, p) <= w for each (n, w)
 };

@@ -1,6 +1,8 @@
 // The authored settings of the finale and its effects, and the views' own contracts.
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/serialization/Record.h"
 #include "game/foundation/settings/BossSettings.h"
@@ -59,6 +61,26 @@ TEST(FinaleSettingsTest, TheWallAndCityTemplatesResolveAndBuild) {
     qv::World world{1};
     WallView& wall = walls.WallTemplate.Build(world.ActiveScene(), nullptr);
     EXPECT_EQ(wall.Bricks().size(), 22u);
+    // The standing bricks' one mesh holds every brick where it stands in the wall.
+    wall.Owner().SetPosition({5, 1, 30});
+    const qv::MeshRenderer* standing = nullptr;
+    for (const auto* r : wall.Owner().GetComponentsInChildren<qv::MeshRenderer>(true))
+        if (r->Owner().Name() == "StandingBricks") standing = r;
+    ASSERT_NE(standing, nullptr);
+    EXPECT_TRUE(wall.ShowsStandingBricks());
+    size_t triangles = 0;
+    for (auto* brick : wall.Bricks()) {
+        const auto* own = brick->Owner().GetComponent<qv::MeshRenderer>();
+        ASSERT_NE(own, nullptr);
+        EXPECT_FALSE(own->Enabled()) << "drawn by the one mesh";
+        triangles += own->Mesh()->TriangleCount();
+        const qv::Vec3 centre = (own->Mesh()->boundsMin + own->Mesh()->boundsMax) * 0.5f;
+        const qv::Vec3 inMerged = qv::Vec3(glm::inverse(standing->Owner().LocalToWorld()) * brick->Owner().LocalToWorld() * qv::Vec4(centre, 1));
+        bool found = false;  // some vertex of the one mesh lies on this brick
+        for (const qv::Vec3& p : standing->Mesh()->positions) found = found || glm::distance(p, inMerged) < 0.5f;
+        EXPECT_TRUE(found) << brick->Owner().Name();
+    }
+    EXPECT_EQ(standing->Mesh()->TriangleCount(), triangles);
     EXPECT_TRUE(city.PatternTemplate);
 }
 
@@ -147,7 +169,16 @@ TEST(ProjectileViewTest, ALookWithoutItsEffectsOrASecondInitialisationIsRefused)
                 ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Pink needs its charge, sphere and nova")));
 }
 
-TEST(WallLabelTest, WritesMultipliersCentredAndRewritesOnlyOnChange) {
+/// The characters a label shows, left to right: their renderers.
+std::vector<const qv::MeshRenderer*> Shown(const WallLabel& label) {
+    std::vector<const qv::MeshRenderer*> shown;
+    const qv::GameObject* glyphs = label.Owner().Find("Glyphs");
+    for (size_t i = 0; glyphs && i < glyphs->ChildCount(); ++i)
+        if (glyphs->Child(i).ActiveSelf()) shown.push_back(glyphs->Child(i).GetComponent<qv::MeshRenderer>());
+    return shown;
+}
+
+TEST(WallLabelTest, WritesMultipliersCentredFromSharedCharacters) {
     qv::World world{1};
     auto& label = world.CreateObject("Label").AddComponent<WallLabel>();
     label.SetText("X1.4");
@@ -155,7 +186,22 @@ TEST(WallLabelTest, WritesMultipliersCentredAndRewritesOnlyOnChange) {
     EXPECT_GT(narrow, 0);
     label.SetText("X12.4");
     EXPECT_GT(label.Width(), narrow);
-    EXPECT_EQ(label.Owner().ChildCount(), 2u) << "glyphs and plate, the old ones replaced";
+    EXPECT_EQ(label.Owner().ChildCount(), 2u) << "the characters and the plate, kept from one text to the next";
+    auto shown = Shown(label);
+    ASSERT_EQ(shown.size(), 5u);
+    // Centred on the label: the first character's left edge and the last one's right edge lie as far out.
+    const float left = shown.front()->Owner().Position().x + shown.front()->Mesh()->boundsMin.x;
+    const float right = shown.back()->Owner().Position().x + shown.back()->Mesh()->boundsMax.x;
+    EXPECT_NEAR(left + right, 0, 0.05f);
+
+    // Every label's "4" is the one mesh, made once: every wall's copy is drawn in one call, and writing a label
+    // makes no mesh.
+    auto& other = world.CreateObject("Other").AddComponent<WallLabel>();
+    other.SetText("X2.4");
+    EXPECT_EQ(Shown(other).back()->Mesh(), shown.back()->Mesh());
+    EXPECT_NE(Shown(other)[1]->Mesh(), shown[1]->Mesh()) << "a 2 is not a 1";
+    label.SetText("X2");
+    EXPECT_EQ(Shown(label).size(), 2u) << "a shorter text hides the characters it no longer needs";
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ TEST_F(WallsTest, OnlyPassableWallsBreakAndAnnounceTheirMultiplier) {
     EXPECT_THAT(events, ElementsAre("MultiplierReached 2.0", "WallBreak"));
     EXPECT_FALSE(wall.Bricks().front()->IsKinematic());
     EXPECT_TRUE(walls->Walls()[3]->Bricks().front()->IsKinematic());
+    // The bricks' one mesh stands in for them only while none has moved.
+    EXPECT_FALSE(wall.ShowsStandingBricks()) << "the broken wall's bricks draw themselves as they fall";
+    EXPECT_TRUE(walls->Walls()[3]->ShowsStandingBricks());
 
     Run(settings.StopPhysicsDelay + 0.5);  // a hit on the next wall freezes the debris of the last broken one later
     EXPECT_NEAR(glm::length(wall.Label()->Owner().LocalScale()), 0, 1e-5f) << "the broken wall's label has shrunk away";
@@ -92,9 +95,13 @@ TEST_F(WallsTest, OnlyPassableWallsBreakAndAnnounceTheirMultiplier) {
     auto& solid = *walls->Walls()[3];
     solid.Collided.Invoke(&solid);
     EXPECT_EQ(events.back(), "WallCollided");
+    EXPECT_FALSE(solid.ShowsStandingBricks()) << "the hit wall's middle bursts away";
     EXPECT_FALSE(wall.Bricks().front()->IsKinematic());
     Run(settings.StopPhysicsDelay + 0.1);
     EXPECT_TRUE(wall.Bricks().front()->IsKinematic());
+    EXPECT_FALSE(wall.ShowsStandingBricks()) << "stopped, the debris stays where it fell";
+    Dispatch(LevelEvents::Restart);
+    for (auto* w : walls->Walls()) EXPECT_TRUE(w->ShowsStandingBricks());
 }
 
 TEST_F(WallsTest, ABurstScattersTheSameWayEveryTimeAndLeavesTheSharedRandomAlone) {
