@@ -308,10 +308,14 @@ struct PhysicsSystem::Impl {
             if (!b->Dynamic()) {
                 if (b->kinematic) {
                     // The step reads the motion state and measures the velocity from the last step's pose; the
-                    // world transform is set too, so raycasts between steps see the body where it is.
+                    // world transform is set too, so raycasts between steps see the body where it is. A body
+                    // whose object stayed put keeps both, and its velocity comes out zero all the same; its
+                    // trigger pairs touch as they did (a wall's bricks stand in its trigger for the whole finale).
+                    if (c.Owner().PoseVersion() == b->poseVersion) continue;
                     btTransform t = ShapePose(c);
                     b->motion->setWorldTransform(t);
                     b->object->setWorldTransform(t);
+                    b->poseVersion = c.Owner().PoseVersion();
                     b->moved = true;
                 } else if (c.Owner().PoseVersion() != b->poseVersion) {
                     b->object->setWorldTransform(ShapePose(c));

@@ -541,6 +541,12 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
     const int maxShift = std::max(1, static_cast<int>(kLateralPerMetre * kSliceMetres / (2 * reach / (kLanes - 1))));
     std::vector<std::array<double, kLanes>> total(cost.size());
     std::vector<std::array<int, kLanes>> from(cost.size());
+    // What a step from lane j to lane i costs, worked out once: the search below asks for it on every slice.
+    std::array<float, kLanes> lanes{};
+    for (int i = 0; i < kLanes; ++i) lanes[static_cast<size_t>(i)] = lane(i);
+    std::array<std::array<double, kLanes>, kLanes> stepCost{};
+    for (size_t i = 0; i < kLanes; ++i)
+        for (size_t j = 0; j < kLanes; ++j) stepCost[i][j] = 0.05 * std::abs(lanes[i] - lanes[j]);
     for (int i = 0; i < kLanes; ++i) {
         const float shift = std::abs(lane(i) - sense.heroLateral);
         total[0][static_cast<size_t>(i)] = cost[0][static_cast<size_t>(i)] + (shift > kLateralPerMetre ? 1e6 : 0.15 * shift);
@@ -550,7 +556,7 @@ float PlayBot::ChooseLateral(const PlaySense& sense) {
             double best = 1e18;
             int bestFrom = i;
             for (int j = std::max(0, i - maxShift); j <= std::min(kLanes - 1, i + maxShift); ++j) {
-                const double value = total[k - 1][static_cast<size_t>(j)] + 0.05 * std::abs(lane(i) - lane(j));
+                const double value = total[k - 1][static_cast<size_t>(j)] + stepCost[static_cast<size_t>(i)][static_cast<size_t>(j)];
                 if (value < best) {
                     best = value;
                     bestFrom = j;

@@ -36,6 +36,7 @@ void WordsTimerController::Update(float) {
         // The clock went back before the word began: the same word counts again from today's midnight.
         _model.CurrentDate = TodayMidnight();
         _model.Save();
+        _countUnsaved = true;
     }
     int64_t left = SecondsLeft();
     if (left <= 0) {
@@ -45,13 +46,17 @@ void WordsTimerController::Update(float) {
     const int32_t shown = static_cast<int32_t>(std::max<int64_t>(0, left));
     if (shown == _model.RemainingSeconds) return;
     _model.RemainingSeconds = shown;
-    _model.Save();
+    if (_countUnsaved) {
+        _model.Save();
+        _countUnsaved = false;
+    }
     DispatchEvent(WordsEvents::TimerTick, shown);
 }
 
 void WordsTimerController::StartNewWord() {
     _model.CurrentDate = TodayMidnight();
     _model.SetNextWord();
+    _countUnsaved = true;
     DispatchEvent(WordsEvents::TimerReset);
 }
 

@@ -40,6 +40,10 @@ private:
     WordsService& _service;
     WordsModel& _model;
     qv::GameEnvironment& _environment;
+    /// The word or its date changed since the count was last saved. The count itself follows from the date
+    /// and the clock: saving it every second would write the store to the phone's storage once a second, so it
+    /// is saved with the first count of a word and then with the model's other changes.
+    bool _countUnsaved = true;
 };
 
 }  // namespace Game

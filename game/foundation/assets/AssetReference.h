@@ -67,6 +67,14 @@ public:
         _request.reset();
     }
 
+    /// Tells the resources folder that this asset will soon be loaded (see ResourceProvider::Prefetch). Does
+    /// nothing when it is loaded, loading or has no path.
+    void Prefetch() const {
+        if (_asset || _loading) return;
+        ResourceProvider* provider = ResourceProvider::Current();
+        if (const std::optional<std::string> path = GetAssetPath(); path && provider) provider->Prefetch(*path, typeid(T));
+    }
+
     /// The loaded asset; empty, logging "Asset reference NAME of type T is not loaded.", when there is none.
     std::shared_ptr<T> GetInstance() const {
         if (!_asset) qv::Log::Error("Asset reference {} of type {} is not loaded.", AssetName(), ShortTypeName());

@@ -11,17 +11,19 @@
 #include "engine/scene/World.h"
 #include "framework/core/Template.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Game {
 
 namespace {
 
-// A sprite being decoded off the main thread. The worker fills Image or Error, then sets Done; the main thread
+// A sprite being decoded off the main thread. A worker fills Image or Error, then sets Done; the main thread
 // reads them only once Done is set.
 struct Decode {
     std::filesystem::path File;
@@ -30,31 +32,58 @@ struct Decode {
     std::atomic<bool> Done = false;
 };
 
-// Decodes sprites one at a time, in the order they were asked for, on a thread of its own that starts with the
-// first sprite. Decodes still queued when it goes are answered with nothing.
+// Decodes sprites on a few threads of its own, started as work comes. Sprites asked for go first, in the order
+// asked; sprites read ahead wait behind them. Decodes still queued when it goes are answered with nothing.
 class SpriteDecoder {
 public:
+    /// A 256-pixel portrait takes about 2 ms to decode: three workers keep up with a list that asks for one
+    /// every other tick even when the ticks follow each other with no frame between them.
+    static constexpr size_t kWorkers = 3;
+
     ~SpriteDecoder() {
         {
             std::lock_guard lock(_mutex);
             _stop = true;
-            for (auto& decode : _queue) Finish(*decode);
-            _queue.clear();
+            for (auto* queue : {&_asked, &_ahead}) {
+                for (auto& decode : *queue) Finish(*decode);
+                queue->clear();
+            }
         }
         _wake.notify_all();
-        if (_worker.joinable()) _worker.join();
+        for (auto& worker : _workers) worker.join();
     }
 
-    std::shared_ptr<Decode> Queue(std::filesystem::path file) {
+    /// Queues a decode; `asked` puts it behind the other sprites asked for, ahead of those read ahead.
+    std::shared_ptr<Decode> Queue(std::filesystem::path file, bool asked) {
         auto decode = std::make_shared<Decode>();
         decode->File = std::move(file);
         {
             std::lock_guard lock(_mutex);
-            _queue.push_back(decode);
-            if (!_worker.joinable()) _worker = std::thread([this] { Run(); });
+            (asked ? _asked : _ahead).push_back(decode);
+            const size_t wanted = std::min(kWorkers, std::max<size_t>(1, std::thread::hardware_concurrency() - 1));
+            if (_workers.size() < wanted && _busy + _asked.size() + _ahead.size() > _workers.size())
+                _workers.emplace_back([this] { Run(); });
         }
         _wake.notify_one();
         return decode;
+    }
+
+    /// A decode read ahead that is now asked for moves up with the others asked for, if it has not begun.
+    void Ask(const std::shared_ptr<Decode>& decode) {
+        std::lock_guard lock(_mutex);
+        auto found = std::find(_ahead.begin(), _ahead.end(), decode);
+        if (found == _ahead.end()) return;
+        _ahead.erase(found);
+        _asked.push_back(decode);
+    }
+
+    /// Drops a decode read ahead that nobody will ask for, if it has not begun.
+    void Drop(const std::shared_ptr<Decode>& decode) {
+        std::lock_guard lock(_mutex);
+        auto found = std::find(_ahead.begin(), _ahead.end(), decode);
+        if (found == _ahead.end()) return;
+        _ahead.erase(found);
+        Finish(*decode);
     }
 
 private:
@@ -66,10 +95,12 @@ private:
     void Run() {
         std::unique_lock lock(_mutex);
         while (true) {
-            _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
+            _wake.wait(lock, [this] { return _stop || !_asked.empty() || !_ahead.empty(); });
             if (_stop) return;
-            std::shared_ptr<Decode> decode = std::move(_queue.front());
-            _queue.pop_front();
+            auto& queue = _asked.empty() ? _ahead : _asked;
+            std::shared_ptr<Decode> decode = std::move(queue.front());
+            queue.pop_front();
+            ++_busy;
             lock.unlock();
             try {
                 if (!std::filesystem::exists(decode->File))
@@ -80,15 +111,21 @@ private:
             }
             Finish(*decode);
             lock.lock();
+            --_busy;
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::shared_ptr<Decode>> _queue;
+    std::deque<std::shared_ptr<Decode>> _asked, _ahead;
+    size_t _busy = 0;
     bool _stop = false;
-    std::thread _worker;
+    std::vector<std::thread> _workers;
 };
+
+/// Sprites read ahead and not yet asked for, at most: a list that is closed before it asks for them leaves
+/// no more than this many pictures decoded for nothing.
+constexpr size_t kMaxAhead = 8;
 
 }  // namespace
 
@@ -98,6 +135,8 @@ struct AssetsResourceProvider::State {
     std::map<std::string, std::shared_ptr<qv::Image>> Images;
     // Sprites being decoded, by path, so that two asking for one sprite share its decode.
     std::map<std::string, std::shared_ptr<Decode>> Decoding;
+    // Paths read ahead and not yet asked for, oldest first; each is in Decoding.
+    std::deque<std::string> Ahead;
     bool Alive = true;
     SpriteDecoder Decoder;  // last: it stops before the rest goes
 
@@ -158,15 +197,32 @@ AssetsResourceProvider::~AssetsResourceProvider() {
 std::shared_ptr<ResourceRequest> AssetsResourceProvider::LoadAsync(const std::string& path, std::type_index type) {
     auto request = std::make_shared<ResourceRequest>();
     if (type == typeid(qv::Image) && !_state->Images.count(path)) {
-        // Decoding a picture takes milliseconds: the worker does it while the game goes on.
+        // Decoding a picture takes milliseconds: a worker does it while the game goes on.
         std::shared_ptr<Decode>& decode = _state->Decoding[path];
-        if (!decode) decode = _state->Decoder.Queue(_state->Root / (path + ".png"));
+        if (!decode) {
+            decode = _state->Decoder.Queue(_state->Root / (path + ".png"), true);
+        } else if (auto ahead = std::find(_state->Ahead.begin(), _state->Ahead.end(), path); ahead != _state->Ahead.end()) {
+            _state->Ahead.erase(ahead);
+            _state->Decoder.Ask(decode);
+        }
         qv::World::Current().Routines().Start(AnswerDecoded(request, _state, path, decode), nullptr, "resource " + path);
         return request;
     }
     qv::World::Current().Routines().Start(
         Answer(request, _state, [this, path, type] { return LoadNow(path, type); }), nullptr, "resource " + path);
     return request;
+}
+
+void AssetsResourceProvider::Prefetch(const std::string& path, std::type_index type) {
+    State& state = *_state;
+    if (type != typeid(qv::Image) || state.Images.count(path) || state.Decoding.count(path)) return;
+    state.Decoding[path] = state.Decoder.Queue(state.Root / (path + ".png"), false);
+    state.Ahead.push_back(path);
+    if (state.Ahead.size() <= kMaxAhead) return;
+    auto oldest = state.Decoding.find(state.Ahead.front());
+    state.Decoder.Drop(oldest->second);
+    state.Decoding.erase(oldest);
+    state.Ahead.pop_front();
 }
 
 std::shared_ptr<void> AssetsResourceProvider::LoadNow(const std::string& path, std::type_index type) {

@@ -9,8 +9,9 @@
 //   templates (Template<GameObject>)     "models/creatures/Cat_Small"     -> that .glb, instantiated when built
 //   clips (qv::ClipData)                 "models/creatures/Cat_Small/Idle" -> clip Idle of that .glb
 // Each request answers on a later tick, exactly once: with the asset, or empty (and a warning naming the
-// file) when nothing of that type is there. Sprites not yet kept are decoded on a worker thread, one at a time
-// in the order asked, while the frame is drawn; the next tick takes them, waiting for what is left.
+// file) when nothing of that type is there. Sprites not yet kept are decoded on a few worker threads, those
+// asked for first in the order asked, while the frame is drawn; the next tick takes them, waiting for what is
+// left. A sprite prefetched is decoded ahead, behind those asked for, so that its load finds it done.
 //
 // Lifetime: models stay in the shared model cache; sprites are kept until Unload, and holders of a loaded
 // sprite keep theirs. Requests in flight when the provider goes still answer, empty.
@@ -31,6 +32,8 @@ public:
 
     std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, std::type_index type) override;
     void Unload(const std::shared_ptr<void>& asset) override;
+    /// Sprites only; at most a few read ahead wait to be asked for, the oldest dropped beyond that.
+    void Prefetch(const std::string& path, std::type_index type) override;
 
     /// The asset now, or empty with a warning; what a request answers with a tick later.
     std::shared_ptr<void> LoadNow(const std::string& path, std::type_index type);

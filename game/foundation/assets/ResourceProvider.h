@@ -20,6 +20,10 @@ class ResourceProvider {
 public:
     virtual ~ResourceProvider() = default;
     virtual std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path, std::type_index type) = 0;
+    /// A hint that a load of `path` will soon be asked for: a provider may start reading it now, so that the
+    /// load, still answered on the tick after it is asked, finds the work done. Answers nothing and changes
+    /// nothing the game can see; a provider that reads nothing ahead ignores it.
+    virtual void Prefetch(const std::string& path, std::type_index type) {}
     /// Frees the provider's copy of a loaded asset; holders of the shared asset keep theirs.
     virtual void Unload(const std::shared_ptr<void>& asset) = 0;
 

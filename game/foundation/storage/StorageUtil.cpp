@@ -5,6 +5,9 @@
 namespace Game {
 
 void StorageUtil::SaveText(const std::string& text, std::string_view key) {
+    // The store holds this very text and nothing waits to be written: a commit would write nothing new, and
+    // each costs a flush to the phone's storage (each mission saves the board as a level ends).
+    if (_transactions == 0 && !_store.HasUnsavedChanges() && _store.GetString(key) == text) return;
     _store.SetString(key, text);
     if (_transactions == 0) Commit(key);
 }

@@ -27,6 +27,7 @@ void LoadableSpritesController::OnLoadableSpriteSet(const LoadableSpriteData& da
     _latest[view] = ++_serial;
     _queue.push_back({data.SpriteReference, view, view, _serial});
     if (_queue.size() == 1) StartRoutine(LoadHead(this, LifeToken()));
+    else if (_queue.size() <= kPrefetched + 1) data.SpriteReference->Prefetch();
 }
 
 bool LoadableSpritesController::IsLatest(const Request& request) const {
@@ -39,6 +40,16 @@ void LoadableSpritesController::PopHead() {
     _queue.pop_front();
 }
 
+void LoadableSpritesController::PrefetchNext() const {
+    size_t prefetched = 0;
+    for (size_t i = 1; i < _queue.size() && prefetched < kPrefetched; ++i) {
+        const Request& request = _queue[i];
+        if (!IsLatest(request) || !request.View) continue;
+        request.Reference->Prefetch();
+        ++prefetched;
+    }
+}
+
 qv::Routine LoadableSpritesController::LoadHead(LoadableSpritesController* self, std::weak_ptr<const void> life) {
     while (!self->_queue.empty()) {
         // A request that a newer one for its view replaced is not worth loading.
@@ -47,6 +58,7 @@ qv::Routine LoadableSpritesController::LoadHead(LoadableSpritesController* self,
             continue;
         }
         SpriteReference* reference = self->_queue.front().Reference;
+        self->PrefetchNext();
         co_await reference->LoadAsync();
         if (life.expired()) co_return;
         const Request& head = self->_queue.front();

@@ -8,6 +8,9 @@
 //     list.AddItem(&view);                 // once per view, before its first request
 //     view.SetLoadableSprite(portrait);    // spinner until the picture is there
 //
+// While one loads, the next few waiting are prefetched, so that each is read by the time its turn comes; when
+// each is asked and set does not change.
+//
 // Only a view's latest request is applied: an older one still queued is dropped unloaded, and one whose load
 // was under way when the newer came lands nowhere, so a picture set at once is never overwritten by an older
 // load. A load that fails logs (the reference does) and leaves the view without a picture; the queue moves on. Loaded sprites are never
@@ -46,6 +49,11 @@ private:
     bool IsLatest(const Request& request) const;
     /// Forgets the head and, when it was its view's latest request, the view's entry.
     void PopHead();
+    /// Prefetches the requests waiting behind the head that will be loaded next.
+    void PrefetchNext() const;
+
+    /// Requests behind the head read ahead: as many as the resources folder decodes at once, and one more.
+    static constexpr size_t kPrefetched = 4;
 
     std::deque<Request> _queue;
     /// The serial of each view's latest request that is still waiting.

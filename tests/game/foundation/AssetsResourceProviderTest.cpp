@@ -133,6 +133,35 @@ TEST_F(AssetsResourceProviderTest, SpritesDecodedAwayAnswerInTheOrderAskedAndSha
     EXPECT_FALSE(orphan->Asset);
 }
 
+TEST_F(AssetsResourceProviderTest, PrefetchedSpritesAnswerOnlyWhenAskedAndThoseDroppedBeyondTheBoundStillLoad) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_ASSETS_DIR) / "sprites/portraits/creatures"))
+        if (paths.size() < 12) paths.push_back("sprites/portraits/creatures/" + entry.path().stem().string());
+    std::sort(paths.begin(), paths.end());
+    ASSERT_EQ(paths.size(), 12u);
+    // More read ahead than are kept waiting: the first ones are dropped.
+    for (const std::string& path : paths) resources.Prefetch(path, typeid(qv::Image));
+    resources.Prefetch("sprites/no_such_icon", typeid(qv::Image));
+    for (int i = 0; i < 5; ++i) world.Tick();
+    EXPECT_TRUE(problems.empty()) << "a sprite read ahead that is not there is told only when it is asked for";
+
+    std::vector<std::shared_ptr<ResourceRequest>> requests;
+    for (const std::string& path : {paths.front(), paths.back()}) requests.push_back(resources.LoadAsync(path, typeid(qv::Image)));
+    EXPECT_FALSE(requests[0]->IsDone || requests[1]->IsDone) << "a load read ahead still answers on a later tick";
+    world.Tick();
+    for (const auto& request : requests) {
+        EXPECT_TRUE(request->IsDone) << "answered on the next tick, read ahead or dropped";
+        EXPECT_TRUE(request->Asset);
+    }
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    // A provider that goes with sprites still being read ahead stops without waiting for them to be asked.
+    {
+        AssetsResourceProvider gone(models, QV_ASSETS_DIR);
+        for (const std::string& path : paths) gone.Prefetch(path, typeid(qv::Image));
+    }
+}
+
 TEST_F(AssetsResourceProviderTest, GlobalRoutinesRunInOrderAndReportTheirEnd) {
     std::vector<int> steps;
     auto step = [&steps](int n) { steps.push_back(n); };

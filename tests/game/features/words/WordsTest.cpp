@@ -278,6 +278,25 @@ TEST_F(WordsTest, TheFirstLevelStartsTheFirstWordAtTodaysMidnightAndSavesEveryFi
     EXPECT_EQ(words->CurrentWordIndex, -1);
 }
 
+TEST_F(WordsTest, TheCountdownIsSavedWithAWordsFirstCountAndTheModelsChangesNotEverySecond) {
+    LoadLevel(1);
+    Ticks(2);
+    const std::string first = Saved();
+    ASSERT_NE(first.find("\"RemainingSeconds\":54000"), std::string::npos) << first;
+    environment.clock.Move(5);
+    Ticks(1);
+    EXPECT_EQ(words->RemainingSeconds, 15 * 3600 - 5);
+    EXPECT_EQ(views.Button->Owner().Find("TimerBack/Time")->GetComponent<qv::ui::Text>()->GetText(),
+              Zelmo::CountDownTimer::Format(15 * 3600 - 5));
+    EXPECT_EQ(Saved(), first) << "a second counted down is not written to the store";
+    words->Save();  // any change of the model carries the count as it stands
+    EXPECT_NE(Saved().find("\"RemainingSeconds\":53995"), std::string::npos) << Saved();
+    // A clock set back counts from today's midnight again: that first count is saved.
+    environment.clock.Move(-86400);
+    Ticks(2);
+    EXPECT_NE(Saved().find("\"RemainingSeconds\":" + std::to_string(words->RemainingSeconds)), std::string::npos) << Saved();
+}
+
 TEST_F(WordsTest, WordsFollowTheListRoundOnePerPeriodWhateverTheGap) {
     environment.clock.SetUtcOffsetMinutes(9 * 60);  // a day is the player's calendar day
     LoadLevel(1);

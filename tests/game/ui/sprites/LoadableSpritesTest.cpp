@@ -19,12 +19,13 @@ struct HeldResources : ResourceProvider {
         return request;
     }
     void Unload(const std::shared_ptr<void>&) override {}
+    void Prefetch(const std::string& path, std::type_index) override { prefetched.push_back(path); }
     void Answer(const std::string& path, bool found = true) {
         auto& request = pending.at("sprites/" + path);
         if (found) request->Asset = std::make_shared<qv::Image>(2, 2, 0xffffffffu);
         request->IsDone = true;
     }
-    std::vector<std::string> order;
+    std::vector<std::string> order, prefetched;
     std::map<std::string, std::shared_ptr<ResourceRequest>> pending;
 };
 
@@ -152,6 +153,36 @@ TEST_F(LoadableSpritesTest, OnlyAViewsLatestRequestLands) {
     Ticks(2);
     EXPECT_EQ(card.Image()->GetSprite().image, suri.GetInstance());
     EXPECT_FALSE(Spins(card));
+}
+
+TEST_F(LoadableSpritesTest, TheNextFewWaitingArePrefetchedWhileEachIsStillLoadedInItsTurn) {
+    std::vector<SpriteReference> portraits;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) portraits.push_back(Portrait(name));
+    std::vector<LoadableSpriteView*> cards;
+    for (size_t i = 0; i < portraits.size(); ++i) cards.push_back(&MakeView("Card" + std::to_string(i)));
+    for (size_t i = 0; i < portraits.size(); ++i) cards[i]->SetLoadableSprite(portraits[i]);
+    // A request replaced before its turn is not worth reading ahead.
+    cards[2]->SetLoadableSprite(portraits[6]);
+    auto sprites = [](std::initializer_list<const char*> names) {
+        std::vector<std::string> paths;
+        for (const char* name : names) paths.push_back(std::string("sprites/") + name);
+        return paths;
+    };
+    EXPECT_EQ(resources.order, sprites({"a"}));
+    EXPECT_EQ(resources.prefetched, sprites({"b", "c", "d", "e"})) << "the window behind the head, as they came";
+
+    resources.prefetched.clear();
+    resources.Answer("a");
+    Ticks(2);
+    EXPECT_EQ(resources.order, sprites({"a", "b"})) << "the loads themselves still come one at a time";
+    EXPECT_EQ(resources.prefetched, sprites({"d", "e", "f", "g"})) << "the window moves on, past the replaced request for c";
+
+    for (const char* name : {"b", "d", "e", "f", "g"}) {
+        resources.Answer(name);
+        Ticks(2);
+    }
+    EXPECT_EQ(resources.order, sprites({"a", "b", "d", "e", "f", "g"}));
+    EXPECT_EQ(cards[2]->Image()->GetSprite().image, portraits[6].GetInstance());
 }
 
 }  // namespace
