@@ -229,7 +229,11 @@ FontLibrary::FontLibrary() : _impl(std::make_unique<Impl>()) {
 FontLibrary::~FontLibrary() = default;
 
 FontLibrary& FontLibrary::Shared() {
-    if (!gShared) gShared.reset(new FontLibrary());
+    static uint64_t made = 0;
+    if (!gShared) {
+        gShared.reset(new FontLibrary());
+        gShared->_serial = ++made;
+    }
     return *gShared;
 }
 

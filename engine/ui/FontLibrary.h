@@ -75,9 +75,12 @@ public:
     size_t PageCount() const;
     /// Bitmaps rasterised so far, one for each character, size, outline and style.
     size_t GlyphCount() const;
+    /// Different for every library made: what was rasterised into an earlier one is gone.
+    uint64_t Serial() const { return _serial; }
 
 private:
     FontLibrary();
+    uint64_t _serial = 0;
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -187,11 +187,17 @@ size_t Text::LineCount() {
 
 void Text::Prepare(float pixelsPerUnit) {
     if (_text.empty() || pixelsPerUnit <= 0) return;
+    Parse();
     const float size = AppliedFontSize();
     const int rasterPx = std::min(PixelSize(size * pixelsPerUnit), FontLibrary::kMaxPixelSize);
     const int outlinePx =
         _outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(_outlineWidth * pixelsPerUnit))) : 0;
     FontLibrary& fonts = FontLibrary::Shared();
+    // The whole interface is prepared again whenever sprites come in: a text that has not changed since it was
+    // last prepared, at that size, has its glyphs ready still.
+    const Prepared prepared{fonts.Serial(), _version, rasterPx, outlinePx, _fontStyle};
+    if (prepared == _prepared) return;
+    _prepared = prepared;
     auto raster = [&](char32_t codepoint) {
         fonts.Raster(codepoint, rasterPx, 0, _fontStyle);
         if (outlinePx > 0) fonts.Raster(codepoint, rasterPx, outlinePx, _fontStyle);

@@ -108,6 +108,14 @@ private:
         float fontSize = 0, minSize = 0, result = 0;
     };
     uint64_t _version = 0;  // rises with every change that moves characters
+    /// What the last Prepare rasterised: the font library, the text's version, the sizes and the style.
+    struct Prepared {
+        uint64_t library = 0, version = 0;
+        int px = 0, outlinePx = 0;
+        FontStyle style{};
+        bool operator==(const Prepared&) const = default;
+    };
+    Prepared _prepared;
     LayoutCache _layoutCache[2];
     int _nextSlot = 0;
     FitCache _fitCache;

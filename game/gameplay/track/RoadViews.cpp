@@ -49,40 +49,10 @@ std::vector<Frame> Frames(const qv::Spline& spline) {
     return frames;
 }
 
-// A cross-section whose right differs from the last one kept by less than this (a unit vector's change), and
-// that lies within kStraightOffset metres of the line through it, adds nothing on a straight: one quad spans
-// the whole straight and is shaded the same, as every term of the road's light and fog is either the same at
-// both ends or worked out for each pixel.
-constexpr float kStraightTurn = 1e-4f;
-constexpr float kStraightOffset = 1e-3f;
-
-/// The frames a band needs: the first and the last, and every one where the road bends. Every band swept along
-/// the same frames keeps the same ones, so bands that meet along an edge still share its points.
-std::vector<Frame> Turns(std::span<const Frame> frames) {
-    std::vector<Frame> kept;
-    if (frames.empty()) return kept;
-    kept.push_back(frames.front());
-    for (size_t i = 1; i + 1 < frames.size(); ++i) {
-        const Frame& from = kept.back();
-        const qv::Vec3 forward{-from.Right.z, 0, from.Right.x};
-        // On the straight through the last kept frame, with its neighbour ahead: dropped.
-        auto onStraight = [&](const Frame& f) {
-            const qv::Vec3 offset = f.Position - from.Position;
-            return glm::length(f.Right - from.Right) < kStraightTurn && std::abs(glm::dot(offset, from.Right)) < kStraightOffset &&
-                   std::abs(offset.y) < kStraightOffset && glm::dot(offset, forward) > 0;
-        };
-        const bool straight = onStraight(frames[i]) && onStraight(frames[i + 1]);
-        if (!straight) kept.push_back(frames[i]);
-    }
-    kept.push_back(frames.back());
-    return kept;
-}
-
 /// A band swept along the frames between two points of the cross-section (x metres to the right, y up), facing
 /// `normal` (in the same right/up terms). Neighbouring quads share their vertices, so bends shade smoothly.
-void Band(qv::MeshData& mesh, std::span<const Frame> all, qv::Vec2 a, qv::Vec2 b, qv::Vec2 normal, qv::Vec4 color) {
-    if (all.size() < 2) return;
-    const std::vector<Frame> frames = Turns(all);
+void Band(qv::MeshData& mesh, std::span<const Frame> frames, qv::Vec2 a, qv::Vec2 b, qv::Vec2 normal, qv::Vec4 color) {
+    if (frames.size() < 2) return;
     const uint32_t first = static_cast<uint32_t>(mesh.positions.size());
     for (const Frame& f : frames) {
         const qv::Vec3 n = glm::normalize(f.Right * normal.x + qv::kUp * normal.y);

@@ -154,6 +154,28 @@ TEST_F(TextTest, APreparedNumberHasEveryDigitReady) {
     EXPECT_EQ(fonts.GlyphCount(), before + 2) << "a text with no number prepares its own glyphs only";
 }
 
+TEST_F(TextTest, PreparingAgainRasterisesWhatChangedOnly) {
+    Text& text = MakeText({800, 200});
+    text.SetFontSize(47);
+    text.SetText("Qz");
+    text.Prepare(1);
+    const size_t once = FontLibrary::Shared().GlyphCount();
+    text.Prepare(1);
+    EXPECT_EQ(FontLibrary::Shared().GlyphCount(), once);
+    // A new text, a new scale, a new style and a new library each have their glyphs made.
+    text.SetText("Qzk");
+    text.Prepare(1);
+    EXPECT_EQ(FontLibrary::Shared().GlyphCount(), once + 1) << "the k";
+    text.Prepare(1.5f);
+    EXPECT_EQ(FontLibrary::Shared().GlyphCount(), once + 4) << "all three at the new scale";
+    text.SetFontStyle(FontStyle::Normal);
+    text.Prepare(1.5f);
+    EXPECT_EQ(FontLibrary::Shared().GlyphCount(), once + 7) << "all three in the other weight";
+    FontLibrary::Reset();
+    text.Prepare(1.5f);
+    EXPECT_EQ(FontLibrary::Shared().GlyphCount(), 3u) << "a new library starts empty and is filled again";
+}
+
 TEST_F(TextTest, AGlyphLargerThanAnAtlasPageGetsAPageOfItsOwn) {
     FontLibrary& fonts = FontLibrary::Shared();
     const AtlasGlyph& small = fonts.Raster(U'W', 40, 0);
