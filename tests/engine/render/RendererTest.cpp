@@ -593,7 +593,9 @@ TEST_F(RenderFixture, MeshesAskedAheadGoUpOverThePicturesBeforeTheyShowAndStayUn
     EXPECT_GT(renderer.Stats().triangles, 1000);
     EXPECT_EQ(renderer.Residency().meshes, before + 6);
     row.Destroy();
+    Draw();  // the row goes at the end of this tick
     meshes.clear();
+    DetailLevels::Shared().WaitIdle();  // the worker lets go of a mesh it was making copies of
     for (int picture = 0; picture < 8; ++picture) Draw();
     EXPECT_EQ(renderer.Residency().meshes, before);
 }
