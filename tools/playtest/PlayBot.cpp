@@ -251,10 +251,12 @@ bool PlayBot::BuyUpgrade(const PlayState& state) {
         if (PathEndsWith(target.path, "UpgradeButton/Counter/Count")) counted = true;
     }
     // One upgrade before each level while the shop still sells a hat: what is left goes to a hat now and then,
-    // and the next upgrade is a level or so away again. With every hat owned, the gems have no other use.
+    // and the next upgrade is a level or so away again. With every hat owned, the gems have no other use: more
+    // upgrades, as long as the next one stays paid for.
     const int level = state.level.value_or(-1);
     const bool saving = state.hatsOnSale.value_or(0) > 0;
-    if (!button || !priced || !counted || (saving && level == _upgradeLevel)) return false;
+    const bool more = !saving && state.gems.value_or(0) >= 2 * _upgradePrice;
+    if (!button || !priced || !counted || (level == _upgradeLevel && !more)) return false;
     // The button flashes as the balance counts down: a moment after the screen settles.
     if (_idleSeconds < 0.3) return false;
     _upgradeLevel = level;
@@ -296,8 +298,6 @@ bool PlayBot::HandleShop(const PlayState& state) {
             if (other.button && other.path == card.path) card.pressable = IsReachable(card.path);
         cards.push_back(std::move(card));
     }
-    const IVec2 size = _session.ScreenSize();
-    if (size.x <= 0) return false;
     // Prices rise along the list, the hats owned come first: the cheapest hat on sale is on the first page
     // that shows a price. The shop opens at the last hat on sale, so a player turns back to it.
     if (!cards.empty()) _shopLowestPricedPage = page;
@@ -413,6 +413,7 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         }
         out << line.Dump() << std::endl;
         ++_wins;
+        _skipping = false;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     }
     if (!_run.started && phase == "Gameplay") {

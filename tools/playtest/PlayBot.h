@@ -20,7 +20,7 @@
 //
 // Between levels the skilled and casual bots spend as a player saving for hats: one power upgrade before each
 // level, then, in the hat shop, the cheapest hat on sale when the gems left still pay the next upgrade; once
-// every hat is owned, every upgrade the gems pay for. Free hats are worn, video and paid offers declined.
+// every hat is owned, more upgrades as long as the next one stays paid for. Free hats are worn, video and paid offers declined.
 #include "app/GameSession.h"
 #include "app/InterfaceProbe.h"
 #include "engine/math/Random.h"
