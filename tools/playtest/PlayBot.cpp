@@ -85,6 +85,8 @@ void PlayBot::PlayLevels(int wins, std::ostream& out) {
         PlayState state = _session.StateOf(Visible());
         if (_wins >= goal && state.levelState == "Idle" && !state.popup && !FocusShown()) {
             if (++settled > kSettleTicks) break;
+            // Still watched: the level just left may have been a skipped one, which is reported here.
+            Track(state, _session.Sense(), out);
             _step();
             continue;
         }
