@@ -127,9 +127,15 @@ Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateL
     }
     // The renderer shades in linear light and encodes the result for the screen: store linear values, so
     // that the kit's dark violet outline stays dark.
+    // A byte has 256 values: a table of them spares a power for every channel of every pixel.
+    static const std::array<uint8_t, 256> kToLinear = [] {
+        std::array<uint8_t, 256> table{};
+        for (size_t v = 0; v < table.size(); ++v) table[v] = ToByte(std::pow(static_cast<float>(v) / 255.0f, 2.2f));
+        return table;
+    }();
     auto& pixels = image->MutablePixels();
     for (size_t i = 0; i + 3 < pixels.size(); i += 4)
-        for (size_t k = 0; k < 3; ++k) pixels[i + k] = ToByte(std::pow(pixels[i + k] / 255.0f, 2.2f));
+        for (size_t k = 0; k < 3; ++k) pixels[i + k] = kToLinear[pixels[i + k]];
     image->name = "label";
     auto material = std::make_shared<qv::Material>();
     material->name = "gates/label";
