@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -52,7 +53,39 @@ void Blend(uint8_t* dst, qv::Vec4 color, float coverage) {
     dst[3] = ToByte(outA);
 }
 
-void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int top, qv::Vec4 color) {
+/// Blends one colour over a picture's pixels by a glyph's coverage. Those pixels are of few kinds (clear,
+/// inside a letter, inside an outline), so a glyph's inside gives the same few results again and again: each
+/// result is worked out once, and the picture is the same pixel for pixel.
+class GlyphBlender {
+public:
+    explicit GlyphBlender(qv::Vec4 color) : _color(color), _slots(kSlots) {}
+
+    void Blend(uint8_t* dst, uint8_t coverage) {
+        if (coverage == 0) return;
+        uint32_t before;
+        std::memcpy(&before, dst, sizeof before);
+        Slot& slot = _slots[((before * 2654435761u) ^ (coverage * 40503u)) % kSlots];
+        if (!slot.filled || slot.before != before || slot.coverage != coverage) {
+            Game::Blend(dst, _color, coverage / 255.0f);
+            std::memcpy(&slot.after, dst, sizeof slot.after);
+            slot.before = before, slot.coverage = coverage, slot.filled = true;
+            return;
+        }
+        std::memcpy(dst, &slot.after, sizeof slot.after);
+    }
+
+private:
+    static constexpr size_t kSlots = 4093;  // prime: spreads the keys of neighbouring pixels
+    struct Slot {
+        uint32_t before = 0, after = 0;
+        uint8_t coverage = 0;
+        bool filled = false;
+    };
+    qv::Vec4 _color;
+    std::vector<Slot> _slots;
+};
+
+void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int top, GlyphBlender& blender) {
     if (!glyph.page) return;
     const qv::Image& page = *glyph.page;
     const int sx = static_cast<int>(std::lround(glyph.uvMin.x * page.Width()));
@@ -63,7 +96,7 @@ void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int t
             const int dx = left + x, dy = top + y;
             if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
             if (sx + x >= page.Width() || sy + y >= page.Height()) continue;
-            Blend(into.PixelAt(dx, dy), color, page.AlphaAt(sx + x, sy + y) / 255.0f);
+            blender.Blend(into.PixelAt(dx, dy), page.AlphaAt(sx + x, sy + y));
         }
 }
 
@@ -115,12 +148,13 @@ Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateL
     if (icon) DrawIcon(*image, *icon, pad, static_cast<int>(std::lround(baseline - ascent * 0.9f)), iconSize);
     // Outlines first, then fills, so a letter's outline never covers its neighbour's face.
     for (int pass = 0; pass < 2; ++pass) {
+        GlyphBlender blender(pass == 0 ? style.Outline : style.Fill);
         float pen = static_cast<float>(pad + iconSize) + iconGap;
         for (size_t i = 0; i < text.size(); ++i) {
             const auto& glyph = fonts.Raster(text[i], kPixelSize, pass == 0 ? kOutlinePixels : 0);
             const int left = static_cast<int>(std::lround(pen + glyph.offset.x));
             const int top = static_cast<int>(std::lround(baseline - glyph.offset.y - glyph.size.y));
-            DrawGlyph(*image, glyph, left, top, pass == 0 ? style.Outline : style.Fill);
+            DrawGlyph(*image, glyph, left, top, blender);
             pen += fonts.Glyph(text[i], kPixelSize).advance;
             if (i + 1 < text.size()) pen += fonts.Kerning(text[i], text[i + 1], kPixelSize);
         }
