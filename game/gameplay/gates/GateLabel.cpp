@@ -100,12 +100,16 @@ void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int t
         }
 }
 
-void DrawIcon(qv::Image& into, const qv::Image& icon, int left, int top, int size) {
-    if (icon.Empty() || size <= 0) return;
+/// An icon box-filtered down to `size` pixels a side: by pixel, its colour and its coverage.
+struct ScaledIcon {
+    std::vector<qv::Vec4> colors;
+    std::vector<float> coverage;  // 0 where no source pixel is inked
+};
+
+ScaledIcon ScaleIcon(const qv::Image& icon, int size) {
+    ScaledIcon out{std::vector<qv::Vec4>(static_cast<size_t>(size) * size), std::vector<float>(static_cast<size_t>(size) * size)};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const int dx = left + x, dy = top + y;
-            if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
             // Box filter over the source pixels this target pixel covers.
             const int x0 = x * icon.Width() / size, x1 = std::max(x0 + 1, (x + 1) * icon.Width() / size);
             const int y0 = y * icon.Height() / size, y1 = std::max(y0 + 1, (y + 1) * icon.Height() / size);
@@ -120,8 +124,37 @@ void DrawIcon(qv::Image& into, const qv::Image& icon, int left, int top, int siz
                     ++n;
                 }
             if (n == 0 || sum[3] <= 0) continue;
-            const qv::Vec4 color{sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], 1};
-            Blend(into.PixelAt(dx, dy), color, sum[3] / static_cast<float>(n));
+            const size_t i = static_cast<size_t>(y) * size + x;
+            out.colors[i] = {sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], 1};
+            out.coverage[i] = sum[3] / static_cast<float>(n);
+        }
+    return out;
+}
+
+void DrawIcon(qv::Image& into, const qv::ImagePtr& icon, int left, int top, int size) {
+    if (icon->Empty() || size <= 0) return;
+    // Icons are few, and every label of a kind shows its icon at one size: each is filtered once, not for every
+    // count a gate prints. An entry holds its icon, so no other image can take its address.
+    struct Scaled {
+        qv::ImagePtr icon;
+        ScaledIcon pixels;
+    };
+    static std::map<std::tuple<const qv::Image*, uint64_t, int>, Scaled> scaled;
+    constexpr size_t kKeptIcons = 32;
+    const auto key = std::make_tuple(icon.get(), static_cast<uint64_t>(icon->Version()), size);
+    auto found = scaled.find(key);
+    if (found == scaled.end()) {
+        if (scaled.size() >= kKeptIcons) scaled.clear();
+        found = scaled.emplace(key, Scaled{icon, ScaleIcon(*icon, size)}).first;
+    }
+    const ScaledIcon& s = found->second.pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int dx = left + x, dy = top + y;
+            if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
+            const size_t i = static_cast<size_t>(y) * size + x;
+            if (s.coverage[i] <= 0) continue;
+            Blend(into.PixelAt(dx, dy), s.colors[i], s.coverage[i]);
         }
 }
 
@@ -145,7 +178,7 @@ Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateL
     const int h = static_cast<int>(std::ceil(ascent + descent)) + 2 * pad;
     auto image = std::make_shared<qv::Image>(w, h, 0u);
     const float baseline = pad + ascent;
-    if (icon) DrawIcon(*image, *icon, pad, static_cast<int>(std::lround(baseline - ascent * 0.9f)), iconSize);
+    if (icon) DrawIcon(*image, icon, pad, static_cast<int>(std::lround(baseline - ascent * 0.9f)), iconSize);
     // Outlines first, then fills, so a letter's outline never covers its neighbour's face.
     for (int pass = 0; pass < 2; ++pass) {
         GlyphBlender blender(pass == 0 ? style.Outline : style.Fill);
