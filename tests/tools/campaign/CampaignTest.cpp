@@ -190,8 +190,9 @@ TEST(CampaignTest, APeakBetweenTheLinesPassesTheCeilingAndIsNamed) {
     skilled.levels[13].rssPeakMiB = 204;
     const CampaignVerdict under = JudgeCampaigns({skilled}, {.skilledLevels = 20, .memoryCeilingMiB = 205});
     EXPECT_TRUE(under.misses.empty());
-    ASSERT_EQ(under.summary.size(), 3u);
-    EXPECT_NE(under.summary[2].find("highest 204.0 MiB, while level 13"), std::string::npos) << under.summary[2];
+    // The bot's line, its economy, its memory, its peak.
+    ASSERT_EQ(under.summary.size(), 4u);
+    EXPECT_NE(under.summary[3].find("highest 204.0 MiB, while level 13"), std::string::npos) << under.summary[3];
     const CampaignVerdict over = JudgeCampaigns({skilled}, {.skilledLevels = 20, .memoryCeilingMiB = 200});
     ASSERT_EQ(over.misses.size(), 1u);
     EXPECT_NE(over.misses[0].find("204.0 MiB while level 13"), std::string::npos) << over.misses[0];
