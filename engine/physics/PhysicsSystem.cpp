@@ -45,11 +45,13 @@ struct PhysicsSystem::Impl {
         bool hasRigidbody = false;    // any Rigidbody on the object
         uint64_t bodyConfig = 0;
         int layer = 0;
+        uint32_t ignoreGroup = 0;
         Vec3 scale{1};
         bool degenerate = false;
         uint64_t poseVersion = 0;
         Vec3 velocityBefore{0};  // at the start of the step: a hit reports the speed it struck at
         bool moved = true;  // built, simulated or moved since the last step: its contacts must be tested again
+        int stillSteps = 0;  // kinematic: syncs in a row that found its object where it was
         std::unique_ptr<btCollisionShape> childShape;  // under a compound when the centre is offset
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btDefaultMotionState> motion;
@@ -82,8 +84,20 @@ struct PhysicsSystem::Impl {
     std::vector<Collider*> live;
     uint64_t colliderVersion = UINT64_MAX, bodyVersion = UINT64_MAX;
 
+    // Colliders of one ignore group never become a pair, so neither Bullet nor the contact pass ever sees them.
+    struct GroupFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+                return false;
+            auto* a = static_cast<const Body*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+            auto* b = static_cast<const Body*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+            return !a || !b || a->ignoreGroup == 0 || a->ignoreGroup != b->ignoreGroup;
+        }
+    } groupFilter;
+
     Impl() {
         dispatcher.setNearCallback(&NearCallback);
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&groupFilter);
         // Bare colliders sleep as far as Bullet knows, and their bounds are refreshed only when they move.
         world.setForceUpdateAllAabbs(false);
     }
@@ -159,6 +173,7 @@ struct PhysicsSystem::Impl {
     void Build(Body& b, Collider& c, Rigidbody* rb, Vec3 gravity) {
         b.config = c.ConfigVersion();
         b.layer = c.Owner().Layer();
+        b.ignoreGroup = c.IgnoreGroup();
         b.scale = c.Owner().LossyScale();
         b.hasRigidbody = rb != nullptr;
         // The first collider on the object is the body's; any others only follow the object's pose.
@@ -201,7 +216,9 @@ struct PhysicsSystem::Impl {
             btRigidBody::btRigidBodyConstructionInfo info(0, b.motion.get(), b.shape.get());
             auto body = std::make_unique<btRigidBody>(info);
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
+            // Awake while it moves, asleep once still (see Sync): an awake kinematic body wakes everything that
+            // touches it, so one that never slept kept a resting ragdoll or a heap of bricks simulated for good.
+            body->setActivationState(ACTIVE_TAG);
             body->setUserPointer(&b);
             world.addRigidBody(body.get(), group, mask);
             b.object = std::move(body);
@@ -210,10 +227,11 @@ struct PhysicsSystem::Impl {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(b.shape.get());
             object->setWorldTransform(ShapePose(c));
-            // A kinematic body keeps the dynamic bodies it touches awake; a bare collider lets them sleep on it.
+            // A kinematic body's other colliders wake what they touch only in a step they moved (see Sync); a bare
+            // collider lets dynamic bodies sleep on it.
             object->setCollisionFlags((rb ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
                                       (c.IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-            object->setActivationState(rb ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+            object->setActivationState(ISLAND_SLEEPING);
             object->setUserPointer(&b);
             world.addCollisionObject(object.get(), group, mask);
             b.object = std::move(object);
@@ -222,6 +240,7 @@ struct PhysicsSystem::Impl {
             b.object->setCollisionFlags(b.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         b.poseVersion = c.Owner().PoseVersion();
         b.moved = true;
+        b.stillSteps = 0;
     }
 
     void RemoveJointsOf(uint64_t serial) {
@@ -311,7 +330,20 @@ struct PhysicsSystem::Impl {
                     // world transform is set too, so raycasts between steps see the body where it is. A body
                     // whose object stayed put keeps both, and its velocity comes out zero all the same; its
                     // trigger pairs touch as they did (a wall's bricks stand in its trigger for the whole finale).
-                    if (c.Owner().PoseVersion() == b->poseVersion) continue;
+                    auto* body = btRigidBody::upcast(b->object.get());
+                    if (c.Owner().PoseVersion() == b->poseVersion) {
+                        // Still through a whole step, which measured it at rest: it sleeps, so that what rests
+                        // on it may sleep too. Asleep, Bullet no longer measures its velocity: it is zero.
+                        if (b->stillSteps < 2 && ++b->stillSteps == 2) {
+                            body->setLinearVelocity(btVector3(0, 0, 0));
+                            body->setAngularVelocity(btVector3(0, 0, 0));
+                            body->forceActivationState(ISLAND_SLEEPING);
+                        }
+                        continue;
+                    }
+                    // Woken before it moves: the step measures its velocity from its last pose and wakes what it pushes.
+                    b->stillSteps = 0;
+                    body->activate(true);
                     btTransform t = ShapePose(c);
                     b->motion->setWorldTransform(t);
                     b->object->setWorldTransform(t);
@@ -320,8 +352,11 @@ struct PhysicsSystem::Impl {
                 } else if (c.Owner().PoseVersion() != b->poseVersion) {
                     b->object->setWorldTransform(ShapePose(c));
                     world.updateSingleAabb(b->object.get());
+                    if (b->hasRigidbody) b->object->forceActivationState(ACTIVE_TAG);
                     b->poseVersion = c.Owner().PoseVersion();
                     b->moved = true;
+                } else if (b->hasRigidbody && b->object->getActivationState() != ISLAND_SLEEPING) {
+                    b->object->forceActivationState(ISLAND_SLEEPING);
                 }
                 continue;
             }
@@ -418,6 +453,7 @@ struct PhysicsSystem::Impl {
     void WriteBack() {
         for (auto& [serial, b] : bodies) {
             if (Rigidbody* k = b->kinematic.Get()) {
+                k->_sleeping = b->object->getActivationState() == ISLAND_SLEEPING;
                 if (!k->_velocityDirty) {
                     auto* body = btRigidBody::upcast(b->object.get());
                     k->_velocity = FromBt(body->getLinearVelocity());
@@ -427,6 +463,7 @@ struct PhysicsSystem::Impl {
             }
             if (!b->Dynamic()) continue;
             auto* body = btRigidBody::upcast(b->object.get());
+            b->rigidbody->_sleeping = !body->isActive();
             if (!body->isActive() && !b->moved) continue;
             GameObject& o = b->collider->Owner();
             const btTransform& t = body->getWorldTransform();
