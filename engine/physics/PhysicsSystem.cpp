@@ -83,6 +83,10 @@ struct PhysicsSystem::Impl {
     // disabled or changed its settings.
     std::vector<Collider*> live;
     uint64_t colliderVersion = UINT64_MAX, bodyVersion = UINT64_MAX;
+    // Joints are matched to the bodies again only when a joint came or went, a body was built or removed, or a
+    // joint still waits for its bodies.
+    uint64_t jointVersion = UINT64_MAX;
+    bool jointsStale = true;
 
     // Colliders of one ignore group never become a pair, so neither Bullet nor the contact pass ever sees them.
     struct GroupFilter : btOverlapFilterCallback {
@@ -171,6 +175,7 @@ struct PhysicsSystem::Impl {
     }
 
     void Build(Body& b, Collider& c, Rigidbody* rb, Vec3 gravity) {
+        jointsStale = true;
         b.config = c.ConfigVersion();
         b.layer = c.Owner().Layer();
         b.ignoreGroup = c.IgnoreGroup();
@@ -254,6 +259,7 @@ struct PhysicsSystem::Impl {
     }
 
     void RemoveBody(std::map<uint64_t, std::unique_ptr<Body>>::iterator it) {
+        jointsStale = true;
         RemoveJointsOf(it->first);
         RemoveFromWorld(*it->second);
         bodies.erase(it);
@@ -388,6 +394,9 @@ struct PhysicsSystem::Impl {
     }
 
     void SyncJoints(const World& owner) {
+        if (!jointsStale && jointVersion == PhysicsJoint::LiveVersion()) return;
+        jointVersion = PhysicsJoint::LiveVersion();
+        jointsStale = false;
         std::unordered_map<const Rigidbody*, Body*> byRigidbody;
         for (auto& [serial, b] : bodies)
             if (b->Dynamic()) byRigidbody[b->rigidbody.Get()] = b.get();
@@ -409,7 +418,10 @@ struct PhysicsSystem::Impl {
             auto* own = j->Owner().GetComponent<Rigidbody>();
             auto a = own ? byRigidbody.find(own) : byRigidbody.end();
             auto b = j->connected ? byRigidbody.find(j->connected.Get()) : byRigidbody.end();
-            if (a == byRigidbody.end() || b == byRigidbody.end() || a->second == b->second) continue;
+            if (a == byRigidbody.end() || b == byRigidbody.end() || a->second == b->second) {
+                jointsStale = true;  // tried again at the next step, as its bodies may come
+                continue;
+            }
             auto* bodyA = btRigidBody::upcast(a->second->object.get());
             auto* bodyB = btRigidBody::upcast(b->second->object.get());
             const GameObject& oa = j->Owner();
