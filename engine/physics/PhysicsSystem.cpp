@@ -70,6 +70,22 @@ struct PhysicsSystem::Impl {
     struct PairState {
         bool trigger;
     };
+    struct Touch {
+        bool touching = false;
+        float depth = 0;
+        Vec3 point{0}, normal{0, 1, 0};  // normal from b towards a
+    };
+    // A pair touching after a step; lists of them are kept sorted by key, which is the order contacts report in.
+    struct Pair {
+        PairKey first;
+        PairState second;
+        Touch touch{};  // a solid pair's deepest contact
+    };
+    static bool ByKey(const Pair& p, const PairKey& key) { return p.first < key; }
+    static const Pair* FindPair(const std::vector<Pair>& list, const PairKey& key) {
+        auto it = std::lower_bound(list.begin(), list.end(), key, &ByKey);
+        return it != list.end() && it->first == key ? &*it : nullptr;
+    }
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -78,7 +94,9 @@ struct PhysicsSystem::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::map<uint64_t, std::unique_ptr<Body>> bodies;
     std::map<uint64_t, BuiltJoint> joints;  // keyed by joint enable serial
-    std::map<PairKey, PairState> pairs;
+    std::vector<Pair> pairs;
+    // Scratch lists of one step, kept to spare their allocations.
+    std::vector<Pair> solidScratch, nowScratch;
     // The world's live colliders by serial, rescanned only when some collider or body was enabled,
     // disabled or changed its settings.
     std::vector<Collider*> live;
@@ -487,11 +505,6 @@ struct PhysicsSystem::Impl {
         }
     }
 
-    struct Touch {
-        bool touching = false;
-        float depth = 0;
-        Vec3 point{0}, normal{0, 1, 0};  // normal from b towards a
-    };
     // Whether a trigger pair's shapes overlap or touch. A trigger is told no contact point, so for two convex
     // shapes GJK's yes or no is enough: the full contact test also works out how deep each pair lies inside the
     // other, which for the triggers a hero runs through took most of a step's trigger checks.
@@ -604,7 +617,8 @@ void PhysicsSystem::FixedStep(float seconds) {
 
     // A dynamic body's contacts come from the step's own manifolds: a fast hit is pushed apart within the
     // step, so testing the poses after it would miss it. A point counts if it touches or the solver pushed on it.
-    std::map<Impl::PairKey, Impl::Touch> solid;
+    std::vector<Impl::Pair>& solid = m.solidScratch;
+    solid.clear();
     for (int i = 0; i < m.dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = m.dispatcher.getManifoldByIndexInternal(i);
         auto* b0 = static_cast<Impl::Body*>(manifold->getBody0()->getUserPointer());
@@ -623,12 +637,20 @@ void PhysicsSystem::FixedStep(float seconds) {
                 touch.normal = FromBt(flip ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
             }
         }
-        if (touch.touching) solid[flip ? Impl::PairKey{b1->serial, b0->serial} : Impl::PairKey{b0->serial, b1->serial}] = touch;
+        if (touch.touching)
+            solid.push_back({flip ? Impl::PairKey{b1->serial, b0->serial} : Impl::PairKey{b0->serial, b1->serial}, {false}, touch});
     }
+    // Of two manifolds of one pair, the later one's contact is taken.
+    std::stable_sort(solid.begin(), solid.end(), [](const Impl::Pair& x, const Impl::Pair& y) { return x.first < y.first; });
+    auto solidOf = [&](const Impl::PairKey& key) -> const Impl::Pair* {
+        auto it = std::upper_bound(solid.begin(), solid.end(), key, [](const Impl::PairKey& k, const Impl::Pair& p) { return k < p.first; });
+        return it != solid.begin() && std::prev(it)->first == key ? &*std::prev(it) : nullptr;
+    };
 
     // Overlaps from the broadphase, confirmed by the narrowphase, keyed and ordered by serial.
-    std::map<Impl::PairKey, Impl::PairState> now;
-    std::map<Impl::PairKey, Impl::Touch> touches;
+    // Each broadphase pair is met once, so keys do not repeat.
+    std::vector<Impl::Pair>& now = m.nowScratch;
+    now.clear();
     auto& overlapping = m.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < overlapping.size(); ++i) {
         auto* oa = static_cast<btCollisionObject*>(overlapping[i].m_pProxy0->m_clientObject);
@@ -647,21 +669,19 @@ void PhysicsSystem::FixedStep(float seconds) {
         }
         Impl::PairKey key{ba->serial, bb->serial};
         if (!trigger && (ba->Dynamic() || bb->Dynamic())) {
-            if (auto s = solid.find(key); s != solid.end()) {
-                now[key] = {false};
-                touches[key] = s->second;
-            }
+            if (const Impl::Pair* touching = solidOf(key)) now.push_back({key, {false}, touching->touch});
             continue;
         }
         // Two solids neither of which the simulation moves cannot push each other: such a pair has no contact
         // to report. Testing them anyway took a quarter of a finale's tick, the walls' kinematic bricks packed together.
         if (!trigger) continue;
         if (!ba->moved && !bb->moved) {  // nothing changed: the pair touches as it did
-            if (auto old = m.pairs.find(key); old != m.pairs.end()) now[key] = {trigger};
+            if (Impl::FindPair(m.pairs, key)) now.push_back({key, {trigger}});
             continue;
         }
-        if (m.Overlaps(oa, ob)) now[key] = {trigger};
+        if (m.Overlaps(oa, ob)) now.push_back({key, {trigger}});
     }
+    std::sort(now.begin(), now.end(), [](const Impl::Pair& x, const Impl::Pair& y) { return x.first < y.first; });
 
     std::vector<ContactEvent> events;
     auto handleOf = [&](uint64_t serial) {
@@ -678,7 +698,7 @@ void PhysicsSystem::FixedStep(float seconds) {
                 events.push_back({ContactKind::Exit, oldIt->first.a, oldIt->first.b, handleOf(oldIt->first.a), handleOf(oldIt->first.b)});
             ++oldIt;
         } else if (takeNew) {
-            const auto& t = touches[newIt->first];
+            const auto& t = newIt->touch;
             events.push_back({newIt->second.trigger ? ContactKind::Enter : ContactKind::CollisionEnter, newIt->first.a, newIt->first.b,
                               handleOf(newIt->first.a), handleOf(newIt->first.b), t.point, t.normal});
             ++newIt;
@@ -688,12 +708,12 @@ void PhysicsSystem::FixedStep(float seconds) {
                 events.push_back({ContactKind::Stay, newIt->first.a, newIt->first.b, handleOf(newIt->first.a), handleOf(newIt->first.b)});
             else if (newIt->second.trigger != oldIt->second.trigger)
                 events.push_back({newIt->second.trigger ? ContactKind::Enter : ContactKind::CollisionEnter, newIt->first.a, newIt->first.b,
-                                  handleOf(newIt->first.a), handleOf(newIt->first.b), touches[newIt->first].point, touches[newIt->first].normal});
+                                  handleOf(newIt->first.a), handleOf(newIt->first.b), newIt->touch.point, newIt->touch.normal});
             ++oldIt;
             ++newIt;
         }
     }
-    m.pairs = std::move(now);
+    std::swap(m.pairs, now);
     for (auto& [serial, b] : m.bodies) b->moved = false;
 
     for (const ContactEvent& e : events) {
