@@ -309,15 +309,7 @@ struct PhysicsSystem::Impl {
                 ++it;
             }
         }
-        for (Collider* c : live) {
-            auto it = bodies.find(c->EnableSerial());
-            if (it != bodies.end() && !rescan) {
-                // Only the collider itself can have changed: its settings, layer or scale.
-                Body& b = *it->second;
-                if (b.config == c->ConfigVersion() && b.layer == c->Owner().Layer() &&
-                    !glm::any(glm::notEqual(c->Owner().LossyScale(), b.scale)))
-                    continue;
-            }
+        auto refresh = [&](Collider* c, std::map<uint64_t, std::unique_ptr<Body>>::iterator it) {
             Rigidbody* rb = c->AttachedRigidbody();
             if (it != bodies.end()) {
                 Body& b = *it->second;
@@ -327,7 +319,7 @@ struct PhysicsSystem::Impl {
                 bool stale = b.config != c->ConfigVersion() || b.layer != c->Owner().Layer() || b.hasRigidbody != (rb != nullptr) ||
                              b.Dynamic() != wantDynamic || (wantDynamic && b.rigidbody.Get() != rb) ||
                              (rb && b.bodyConfig != rb->ConfigVersion()) || glm::any(glm::notEqual(scale, b.scale));
-                if (!stale) continue;
+                if (!stale) return;
                 // Rebuilt in place: the serial, and so the contacts, carry on.
                 if (b.Dynamic()) {
                     if (auto* old = btRigidBody::upcast(b.object.get()); old && b.rigidbody) {
@@ -344,6 +336,20 @@ struct PhysicsSystem::Impl {
                 b->serial = c->EnableSerial();
                 Build(*b, *c, rb, gravity);
                 bodies.emplace(b->serial, std::move(b));
+            }
+        };
+        if (rescan) {
+            for (Collider* c : live) refresh(c, bodies.find(c->EnableSerial()));
+        } else {
+            // The same colliders as at the last step, each with its body: only a collider's own settings, layer or
+            // scale can have changed. Walked by body, rather than looking each collider up among the bodies.
+            for (auto it = bodies.begin(); it != bodies.end(); ++it) {
+                Body& b = *it->second;
+                Collider* c = b.collider.Get();
+                if (!c || (b.config == c->ConfigVersion() && b.layer == c->Owner().Layer() &&
+                           !glm::any(glm::notEqual(c->Owner().LossyScale(), b.scale))))
+                    continue;
+                refresh(c, it);
             }
         }
         for (auto& [serial, b] : bodies) {
