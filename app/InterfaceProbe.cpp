@@ -23,15 +23,20 @@ void Collect(const GameObject& object, const UiRect& screen, std::string& path, 
     const size_t above = path.size();
     if (!path.empty()) path += '/';
     path += object.Name();
-    auto* rect = object.GetComponent<ui::RectTransform>();
-    auto* button = object.GetComponent<ui::Button>();
+    // One pass over the components finds what a search by type would: the first of each kind.
+    const ui::RectTransform* rect = nullptr;
+    const ui::Button* button = nullptr;
+    const ui::Text* text = nullptr;
     // Other kinds of buttons handle presses themselves.
     const ui::PointerHandler* pressable = nullptr;
-    if (!button)
-        for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* handler = ComponentCast<const ui::PointerHandler>(&object.ComponentAt(i)); handler && handler->AcceptsPress())
-                pressable = handler;
-    auto* text = object.GetComponent<ui::Text>();
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component* c = &object.ComponentAt(i);
+        if (!rect) rect = ComponentCast<const ui::RectTransform>(c);
+        if (!button) button = ComponentCast<const ui::Button>(c);
+        if (!text) text = ComponentCast<const ui::Text>(c);
+        if (auto* handler = ComponentCast<const ui::PointerHandler>(c); handler && handler->AcceptsPress()) pressable = handler;
+    }
+    if (button) pressable = nullptr;
     if (rect && (button || pressable || text)) {
         auto group = ui::CanvasGroup::Resolve(object);
         UiRect visible = ui::RectIntersect(rect->ScreenRect(), screen);

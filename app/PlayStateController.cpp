@@ -288,11 +288,33 @@ void Take(qv::Component* component, std::vector<T*>& out) {
     if (T* found = qv::ComponentCast<T>(component)) out.push_back(found);
 }
 
+template <class... T>
+bool IsAny(qv::Component* component) {
+    return (... || (qv::ComponentCast<T>(component) != nullptr));
+}
+
+/// Whether a component's class is one the sense looks for, asked once a class: the walk meets thousands of
+/// components a tick, nearly all of them meshes and transforms.
+bool IsSighted(qv::Component* component) {
+    static std::vector<int8_t> known;  // by class index: 0 not yet asked, 1 sighted, -1 not
+    const int index = component->ClassIndex();
+    if (index < 0) return true;
+    if (static_cast<size_t>(index) >= known.size()) known.resize(static_cast<size_t>(index) + 1);
+    int8_t& state = known[static_cast<size_t>(index)];
+    if (state == 0)
+        state = IsAny<MonsterGateView, EvoGateView, ChestGateView, HealGateView, BallView, GemView, EnergyView, KeyView,
+                      UpgraderView, DowngraderView, WordsLetterView, DamageBaseView>(component)
+                    ? 1
+                    : -1;
+    return state > 0;
+}
+
 /// Depth first in sibling order, skipping what is switched off, as GetComponentsInChildren does.
 void Gather(const qv::GameObject& object, Sighted& seen) {
     if (!object.ActiveSelf()) return;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         qv::Component* c = &object.ComponentAt(i);
+        if (!IsSighted(c)) continue;
         Take(c, seen.monsterGates);
         Take(c, seen.evoGates);
         Take(c, seen.chestGates);

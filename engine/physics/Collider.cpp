@@ -54,6 +54,18 @@ void Collider::SetCollisionMask(uint32_t mask) {
     Changed();
 }
 
+void Collider::SetIgnoreGroup(uint32_t group) {
+    if (_ignoreGroup == group) return;
+    _ignoreGroup = group;
+    Changed();
+}
+
+uint32_t Collider::NewIgnoreGroup() {
+    static uint32_t last = 0;
+    if (++last == 0) ++last;  // 0 stays "none" when the count wraps
+    return last;
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     auto* body = Owner().GetComponent<Rigidbody>();
     return body && body->IsActiveAndEnabled() ? body : nullptr;

@@ -67,6 +67,13 @@ public:
     /// Bit mask of the layers (GameObject::Layer(), 0 to 31) this collider meets; all by default.
     uint32_t CollisionMask() const { return _mask; }
     void SetCollisionMask(uint32_t mask);
+    /// Colliders that share a non-zero group never meet: no push, no contact, no event. The bones of one
+    /// ragdoll share one, for they overlap where they join and would otherwise fight their joints for good.
+    /// 0, the default, meets everything the masks allow.
+    uint32_t IgnoreGroup() const { return _ignoreGroup; }
+    void SetIgnoreGroup(uint32_t group);
+    /// A group no other caller has been given yet (never 0).
+    static uint32_t NewIgnoreGroup();
 
     /// The Rigidbody on this collider's object, or null.
     Rigidbody* AttachedRigidbody() const;
@@ -96,6 +103,7 @@ private:
     bool _trigger = false;
     Vec3 _center{0};
     uint32_t _mask = 0xFFFFFFFFu;
+    uint32_t _ignoreGroup = 0;
     uint64_t _configVersion = 1;
     uint64_t _enableSerial = 0;
     int _liveIndex = -1;

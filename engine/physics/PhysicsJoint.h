@@ -43,6 +43,8 @@ public:
     float swingDegrees = 45, twistDegrees = 30;
 
     static const std::vector<PhysicsJoint*>& Live();
+    /// Rises with every enable, disable or destruction of any joint.
+    static uint64_t LiveVersion();
     /// Given anew at each enable; joints are built in this order.
     uint64_t EnableSerial() const { return _enableSerial; }
 

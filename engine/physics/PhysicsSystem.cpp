@@ -45,11 +45,13 @@ struct PhysicsSystem::Impl {
         bool hasRigidbody = false;    // any Rigidbody on the object
         uint64_t bodyConfig = 0;
         int layer = 0;
+        uint32_t ignoreGroup = 0;
         Vec3 scale{1};
         bool degenerate = false;
         uint64_t poseVersion = 0;
         Vec3 velocityBefore{0};  // at the start of the step: a hit reports the speed it struck at
         bool moved = true;  // built, simulated or moved since the last step: its contacts must be tested again
+        int stillSteps = 0;  // kinematic: syncs in a row that found its object where it was
         std::unique_ptr<btCollisionShape> childShape;  // under a compound when the centre is offset
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btDefaultMotionState> motion;
@@ -68,6 +70,22 @@ struct PhysicsSystem::Impl {
     struct PairState {
         bool trigger;
     };
+    struct Touch {
+        bool touching = false;
+        float depth = 0;
+        Vec3 point{0}, normal{0, 1, 0};  // normal from b towards a
+    };
+    // A pair touching after a step; lists of them are kept sorted by key, which is the order contacts report in.
+    struct Pair {
+        PairKey first;
+        PairState second;
+        Touch touch{};  // a solid pair's deepest contact
+    };
+    static bool ByKey(const Pair& p, const PairKey& key) { return p.first < key; }
+    static const Pair* FindPair(const std::vector<Pair>& list, const PairKey& key) {
+        auto it = std::lower_bound(list.begin(), list.end(), key, &ByKey);
+        return it != list.end() && it->first == key ? &*it : nullptr;
+    }
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -76,14 +94,32 @@ struct PhysicsSystem::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::map<uint64_t, std::unique_ptr<Body>> bodies;
     std::map<uint64_t, BuiltJoint> joints;  // keyed by joint enable serial
-    std::map<PairKey, PairState> pairs;
+    std::vector<Pair> pairs;
+    // Scratch lists of one step, kept to spare their allocations.
+    std::vector<Pair> solidScratch, nowScratch;
     // The world's live colliders by serial, rescanned only when some collider or body was enabled,
     // disabled or changed its settings.
     std::vector<Collider*> live;
     uint64_t colliderVersion = UINT64_MAX, bodyVersion = UINT64_MAX;
+    // Joints are matched to the bodies again only when a joint came or went, a body was built or removed, or a
+    // joint still waits for its bodies.
+    uint64_t jointVersion = UINT64_MAX;
+    bool jointsStale = true;
+
+    // Colliders of one ignore group never become a pair, so neither Bullet nor the contact pass ever sees them.
+    struct GroupFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+                return false;
+            auto* a = static_cast<const Body*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+            auto* b = static_cast<const Body*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+            return !a || !b || a->ignoreGroup == 0 || a->ignoreGroup != b->ignoreGroup;
+        }
+    } groupFilter;
 
     Impl() {
         dispatcher.setNearCallback(&NearCallback);
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&groupFilter);
         // Bare colliders sleep as far as Bullet knows, and their bounds are refreshed only when they move.
         world.setForceUpdateAllAabbs(false);
     }
@@ -157,8 +193,10 @@ struct PhysicsSystem::Impl {
     }
 
     void Build(Body& b, Collider& c, Rigidbody* rb, Vec3 gravity) {
+        jointsStale = true;
         b.config = c.ConfigVersion();
         b.layer = c.Owner().Layer();
+        b.ignoreGroup = c.IgnoreGroup();
         b.scale = c.Owner().LossyScale();
         b.hasRigidbody = rb != nullptr;
         // The first collider on the object is the body's; any others only follow the object's pose.
@@ -201,7 +239,9 @@ struct PhysicsSystem::Impl {
             btRigidBody::btRigidBodyConstructionInfo info(0, b.motion.get(), b.shape.get());
             auto body = std::make_unique<btRigidBody>(info);
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
+            // Awake while it moves, asleep once still (see Sync): an awake kinematic body wakes everything that
+            // touches it, so one that never slept kept a resting ragdoll or a heap of bricks simulated for good.
+            body->setActivationState(ACTIVE_TAG);
             body->setUserPointer(&b);
             world.addRigidBody(body.get(), group, mask);
             b.object = std::move(body);
@@ -210,10 +250,11 @@ struct PhysicsSystem::Impl {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(b.shape.get());
             object->setWorldTransform(ShapePose(c));
-            // A kinematic body keeps the dynamic bodies it touches awake; a bare collider lets them sleep on it.
+            // A kinematic body's other colliders wake what they touch only in a step they moved (see Sync); a bare
+            // collider lets dynamic bodies sleep on it.
             object->setCollisionFlags((rb ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
                                       (c.IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
-            object->setActivationState(rb ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+            object->setActivationState(ISLAND_SLEEPING);
             object->setUserPointer(&b);
             world.addCollisionObject(object.get(), group, mask);
             b.object = std::move(object);
@@ -222,6 +263,7 @@ struct PhysicsSystem::Impl {
             b.object->setCollisionFlags(b.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         b.poseVersion = c.Owner().PoseVersion();
         b.moved = true;
+        b.stillSteps = 0;
     }
 
     void RemoveJointsOf(uint64_t serial) {
@@ -235,6 +277,7 @@ struct PhysicsSystem::Impl {
     }
 
     void RemoveBody(std::map<uint64_t, std::unique_ptr<Body>>::iterator it) {
+        jointsStale = true;
         RemoveJointsOf(it->first);
         RemoveFromWorld(*it->second);
         bodies.erase(it);
@@ -266,15 +309,7 @@ struct PhysicsSystem::Impl {
                 ++it;
             }
         }
-        for (Collider* c : live) {
-            auto it = bodies.find(c->EnableSerial());
-            if (it != bodies.end() && !rescan) {
-                // Only the collider itself can have changed: its settings, layer or scale.
-                Body& b = *it->second;
-                if (b.config == c->ConfigVersion() && b.layer == c->Owner().Layer() &&
-                    !glm::any(glm::notEqual(c->Owner().LossyScale(), b.scale)))
-                    continue;
-            }
+        auto refresh = [&](Collider* c, std::map<uint64_t, std::unique_ptr<Body>>::iterator it) {
             Rigidbody* rb = c->AttachedRigidbody();
             if (it != bodies.end()) {
                 Body& b = *it->second;
@@ -284,7 +319,7 @@ struct PhysicsSystem::Impl {
                 bool stale = b.config != c->ConfigVersion() || b.layer != c->Owner().Layer() || b.hasRigidbody != (rb != nullptr) ||
                              b.Dynamic() != wantDynamic || (wantDynamic && b.rigidbody.Get() != rb) ||
                              (rb && b.bodyConfig != rb->ConfigVersion()) || glm::any(glm::notEqual(scale, b.scale));
-                if (!stale) continue;
+                if (!stale) return;
                 // Rebuilt in place: the serial, and so the contacts, carry on.
                 if (b.Dynamic()) {
                     if (auto* old = btRigidBody::upcast(b.object.get()); old && b.rigidbody) {
@@ -302,6 +337,20 @@ struct PhysicsSystem::Impl {
                 Build(*b, *c, rb, gravity);
                 bodies.emplace(b->serial, std::move(b));
             }
+        };
+        if (rescan) {
+            for (Collider* c : live) refresh(c, bodies.find(c->EnableSerial()));
+        } else {
+            // The same colliders as at the last step, each with its body: only a collider's own settings, layer or
+            // scale can have changed. Walked by body, rather than looking each collider up among the bodies.
+            for (auto it = bodies.begin(); it != bodies.end(); ++it) {
+                Body& b = *it->second;
+                Collider* c = b.collider.Get();
+                if (!c || (b.config == c->ConfigVersion() && b.layer == c->Owner().Layer() &&
+                           !glm::any(glm::notEqual(c->Owner().LossyScale(), b.scale))))
+                    continue;
+                refresh(c, it);
+            }
         }
         for (auto& [serial, b] : bodies) {
             Collider& c = *b->collider;
@@ -311,7 +360,20 @@ struct PhysicsSystem::Impl {
                     // world transform is set too, so raycasts between steps see the body where it is. A body
                     // whose object stayed put keeps both, and its velocity comes out zero all the same; its
                     // trigger pairs touch as they did (a wall's bricks stand in its trigger for the whole finale).
-                    if (c.Owner().PoseVersion() == b->poseVersion) continue;
+                    auto* body = btRigidBody::upcast(b->object.get());
+                    if (c.Owner().PoseVersion() == b->poseVersion) {
+                        // Still through a whole step, which measured it at rest: it sleeps, so that what rests
+                        // on it may sleep too. Asleep, Bullet no longer measures its velocity: it is zero.
+                        if (b->stillSteps < 2 && ++b->stillSteps == 2) {
+                            body->setLinearVelocity(btVector3(0, 0, 0));
+                            body->setAngularVelocity(btVector3(0, 0, 0));
+                            body->forceActivationState(ISLAND_SLEEPING);
+                        }
+                        continue;
+                    }
+                    // Woken before it moves: the step measures its velocity from its last pose and wakes what it pushes.
+                    b->stillSteps = 0;
+                    body->activate(true);
                     btTransform t = ShapePose(c);
                     b->motion->setWorldTransform(t);
                     b->object->setWorldTransform(t);
@@ -320,8 +382,11 @@ struct PhysicsSystem::Impl {
                 } else if (c.Owner().PoseVersion() != b->poseVersion) {
                     b->object->setWorldTransform(ShapePose(c));
                     world.updateSingleAabb(b->object.get());
+                    if (b->hasRigidbody) b->object->forceActivationState(ACTIVE_TAG);
                     b->poseVersion = c.Owner().PoseVersion();
                     b->moved = true;
+                } else if (b->hasRigidbody && b->object->getActivationState() != ISLAND_SLEEPING) {
+                    b->object->forceActivationState(ISLAND_SLEEPING);
                 }
                 continue;
             }
@@ -353,6 +418,9 @@ struct PhysicsSystem::Impl {
     }
 
     void SyncJoints(const World& owner) {
+        if (!jointsStale && jointVersion == PhysicsJoint::LiveVersion()) return;
+        jointVersion = PhysicsJoint::LiveVersion();
+        jointsStale = false;
         std::unordered_map<const Rigidbody*, Body*> byRigidbody;
         for (auto& [serial, b] : bodies)
             if (b->Dynamic()) byRigidbody[b->rigidbody.Get()] = b.get();
@@ -374,7 +442,10 @@ struct PhysicsSystem::Impl {
             auto* own = j->Owner().GetComponent<Rigidbody>();
             auto a = own ? byRigidbody.find(own) : byRigidbody.end();
             auto b = j->connected ? byRigidbody.find(j->connected.Get()) : byRigidbody.end();
-            if (a == byRigidbody.end() || b == byRigidbody.end() || a->second == b->second) continue;
+            if (a == byRigidbody.end() || b == byRigidbody.end() || a->second == b->second) {
+                jointsStale = true;  // tried again at the next step, as its bodies may come
+                continue;
+            }
             auto* bodyA = btRigidBody::upcast(a->second->object.get());
             auto* bodyB = btRigidBody::upcast(b->second->object.get());
             const GameObject& oa = j->Owner();
@@ -418,6 +489,7 @@ struct PhysicsSystem::Impl {
     void WriteBack() {
         for (auto& [serial, b] : bodies) {
             if (Rigidbody* k = b->kinematic.Get()) {
+                k->_sleeping = b->object->getActivationState() == ISLAND_SLEEPING;
                 if (!k->_velocityDirty) {
                     auto* body = btRigidBody::upcast(b->object.get());
                     k->_velocity = FromBt(body->getLinearVelocity());
@@ -427,6 +499,7 @@ struct PhysicsSystem::Impl {
             }
             if (!b->Dynamic()) continue;
             auto* body = btRigidBody::upcast(b->object.get());
+            b->rigidbody->_sleeping = !body->isActive();
             if (!body->isActive() && !b->moved) continue;
             GameObject& o = b->collider->Owner();
             const btTransform& t = body->getWorldTransform();
@@ -438,11 +511,6 @@ struct PhysicsSystem::Impl {
         }
     }
 
-    struct Touch {
-        bool touching = false;
-        float depth = 0;
-        Vec3 point{0}, normal{0, 1, 0};  // normal from b towards a
-    };
     // Whether a trigger pair's shapes overlap or touch. A trigger is told no contact point, so for two convex
     // shapes GJK's yes or no is enough: the full contact test also works out how deep each pair lies inside the
     // other, which for the triggers a hero runs through took most of a step's trigger checks.
@@ -555,7 +623,8 @@ void PhysicsSystem::FixedStep(float seconds) {
 
     // A dynamic body's contacts come from the step's own manifolds: a fast hit is pushed apart within the
     // step, so testing the poses after it would miss it. A point counts if it touches or the solver pushed on it.
-    std::map<Impl::PairKey, Impl::Touch> solid;
+    std::vector<Impl::Pair>& solid = m.solidScratch;
+    solid.clear();
     for (int i = 0; i < m.dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = m.dispatcher.getManifoldByIndexInternal(i);
         auto* b0 = static_cast<Impl::Body*>(manifold->getBody0()->getUserPointer());
@@ -574,12 +643,20 @@ void PhysicsSystem::FixedStep(float seconds) {
                 touch.normal = FromBt(flip ? -p.m_normalWorldOnB : p.m_normalWorldOnB);
             }
         }
-        if (touch.touching) solid[flip ? Impl::PairKey{b1->serial, b0->serial} : Impl::PairKey{b0->serial, b1->serial}] = touch;
+        if (touch.touching)
+            solid.push_back({flip ? Impl::PairKey{b1->serial, b0->serial} : Impl::PairKey{b0->serial, b1->serial}, {false}, touch});
     }
+    // Of two manifolds of one pair, the later one's contact is taken.
+    std::stable_sort(solid.begin(), solid.end(), [](const Impl::Pair& x, const Impl::Pair& y) { return x.first < y.first; });
+    auto solidOf = [&](const Impl::PairKey& key) -> const Impl::Pair* {
+        auto it = std::upper_bound(solid.begin(), solid.end(), key, [](const Impl::PairKey& k, const Impl::Pair& p) { return k < p.first; });
+        return it != solid.begin() && std::prev(it)->first == key ? &*std::prev(it) : nullptr;
+    };
 
     // Overlaps from the broadphase, confirmed by the narrowphase, keyed and ordered by serial.
-    std::map<Impl::PairKey, Impl::PairState> now;
-    std::map<Impl::PairKey, Impl::Touch> touches;
+    // Each broadphase pair is met once, so keys do not repeat.
+    std::vector<Impl::Pair>& now = m.nowScratch;
+    now.clear();
     auto& overlapping = m.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < overlapping.size(); ++i) {
         auto* oa = static_cast<btCollisionObject*>(overlapping[i].m_pProxy0->m_clientObject);
@@ -598,21 +675,19 @@ void PhysicsSystem::FixedStep(float seconds) {
         }
         Impl::PairKey key{ba->serial, bb->serial};
         if (!trigger && (ba->Dynamic() || bb->Dynamic())) {
-            if (auto s = solid.find(key); s != solid.end()) {
-                now[key] = {false};
-                touches[key] = s->second;
-            }
+            if (const Impl::Pair* touching = solidOf(key)) now.push_back({key, {false}, touching->touch});
             continue;
         }
         // Two solids neither of which the simulation moves cannot push each other: such a pair has no contact
         // to report. Testing them anyway took a quarter of a finale's tick, the walls' kinematic bricks packed together.
         if (!trigger) continue;
         if (!ba->moved && !bb->moved) {  // nothing changed: the pair touches as it did
-            if (auto old = m.pairs.find(key); old != m.pairs.end()) now[key] = {trigger};
+            if (Impl::FindPair(m.pairs, key)) now.push_back({key, {trigger}});
             continue;
         }
-        if (m.Overlaps(oa, ob)) now[key] = {trigger};
+        if (m.Overlaps(oa, ob)) now.push_back({key, {trigger}});
     }
+    std::sort(now.begin(), now.end(), [](const Impl::Pair& x, const Impl::Pair& y) { return x.first < y.first; });
 
     std::vector<ContactEvent> events;
     auto handleOf = [&](uint64_t serial) {
@@ -629,7 +704,7 @@ void PhysicsSystem::FixedStep(float seconds) {
                 events.push_back({ContactKind::Exit, oldIt->first.a, oldIt->first.b, handleOf(oldIt->first.a), handleOf(oldIt->first.b)});
             ++oldIt;
         } else if (takeNew) {
-            const auto& t = touches[newIt->first];
+            const auto& t = newIt->touch;
             events.push_back({newIt->second.trigger ? ContactKind::Enter : ContactKind::CollisionEnter, newIt->first.a, newIt->first.b,
                               handleOf(newIt->first.a), handleOf(newIt->first.b), t.point, t.normal});
             ++newIt;
@@ -639,12 +714,12 @@ void PhysicsSystem::FixedStep(float seconds) {
                 events.push_back({ContactKind::Stay, newIt->first.a, newIt->first.b, handleOf(newIt->first.a), handleOf(newIt->first.b)});
             else if (newIt->second.trigger != oldIt->second.trigger)
                 events.push_back({newIt->second.trigger ? ContactKind::Enter : ContactKind::CollisionEnter, newIt->first.a, newIt->first.b,
-                                  handleOf(newIt->first.a), handleOf(newIt->first.b), touches[newIt->first].point, touches[newIt->first].normal});
+                                  handleOf(newIt->first.a), handleOf(newIt->first.b), newIt->touch.point, newIt->touch.normal});
             ++oldIt;
             ++newIt;
         }
     }
-    m.pairs = std::move(now);
+    std::swap(m.pairs, now);
     for (auto& [serial, b] : m.bodies) b->moved = false;
 
     for (const ContactEvent& e : events) {

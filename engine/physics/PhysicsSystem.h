@@ -16,6 +16,9 @@
 //      first, then higher), which does not depend on addresses. Each pair reports one event: enter, stay or
 //      exit (triggers), or collision enter (solids, where at least one is a dynamic body: kinematic and static
 //      solids do not touch each other). The collider with the lower serial hears it first.
+// Bodies at rest sleep: a dynamic one after about two seconds still, a kinematic one once its object has stood
+// still through a step, so that what rests on it may sleep too. Moving a kinematic body, teleporting a dynamic
+// one or giving it a velocity, force or impulse wakes it and what it touches.
 // A callback may disable, destroy or create colliders: a collider disabled during delivery hears nothing
 // more in that step; one created or enabled reports from the next step. An exception thrown by a callback
 // ends that callback only; it is logged.

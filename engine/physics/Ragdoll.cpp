@@ -40,6 +40,9 @@ void Ragdoll::Activate(Vec3 velocity) {
     }
     animator->SetEnabled(false);
 
+    // The bones overlap where they join and fold onto each other as the body falls: touching, they would
+    // push against their joints and never come to rest.
+    const uint32_t bones = Collider::NewIgnoreGroup();
     _boneToJoint.assign(_bones.size(), Mat4(1));
     std::vector<Rigidbody*> bodies(_bones.size(), nullptr);
     // Joints are listed parents first, so a bone's parent body exists before it: walk bones in joint order.
@@ -60,11 +63,13 @@ void Ragdoll::Activate(Vec3 velocity) {
         object.SetPosition(from + axis * (length * 0.5f));
         object.SetRotation(glm::rotation(kUp, axis));
         object.SetLayer(self.Layer());
-        if (length > 1e-4f) object.AddComponent<CapsuleCollider>(bone.radius, length + 2 * bone.radius);
-        else object.AddComponent<SphereCollider>(bone.radius);
+        Collider& collider = length > 1e-4f ? static_cast<Collider&>(object.AddComponent<CapsuleCollider>(bone.radius, length + 2 * bone.radius))
+                                            : object.AddComponent<SphereCollider>(bone.radius);
+        collider.SetIgnoreGroup(bones);
         auto& body = object.AddComponent<Rigidbody>();
         body.SetMass(bone.mass);
         body.SetVelocity(velocity);
+        body.SetDrag(0, bone.angularDrag);
         bodies[static_cast<size_t>(b)] = &body;
         _boneToJoint[static_cast<size_t>(b)] = glm::inverse(RigidPose(object)) * world[j];
         int parent = skeleton.joints[j].parent;

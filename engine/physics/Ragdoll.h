@@ -11,7 +11,7 @@
 //
 // On Activate the object's Animator is disabled and each listed joint gets a body (a capsule from the
 // joint to `child`, or a sphere) at its current world pose, tied to the nearest listed ancestor by a cone
-// joint. Every LateUpdate the SkinPose is written from the bodies; joints not listed keep their last pose
+// joint; the bones of one ragdoll pass through each other. Every LateUpdate the SkinPose is written from the bodies; joints not listed keep their last pose
 // relative to their parent. Deactivate (or disabling the component) removes the bodies and gives the pose
 // back to the Animator. Bodies are root objects of the same scene named "<object>/<joint>", freed with the
 // ragdoll. A PhysicsSystem must run in the world.
@@ -35,6 +35,9 @@ struct RagdollBone {
     std::string child{};
     /// Limits of the joint to the parent bone, in degrees. Near 0 the joint locks and jitters.
     float swingDegrees = 45, twistDegrees = 25;
+    /// Fraction of the bone's spin lost per second, 0 to 1. A body lying on the ground trembles at its joints'
+    /// limits until its spin dies away: near 0 it never comes to rest (nor sleeps); near 1 its tumble looks slowed.
+    float angularDrag = 0.85f;
 };
 
 class Ragdoll : public Component {

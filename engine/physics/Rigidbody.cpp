@@ -30,6 +30,7 @@ void Rigidbody::OnEnable() {
     Registry().Add(this, _liveIndex);
 }
 void Rigidbody::OnDisable() {
+    _sleeping = false;
     ++gLiveVersion;
     Registry().Remove(_liveIndex);
 }

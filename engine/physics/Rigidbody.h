@@ -56,6 +56,10 @@ public:
     void AddTorqueImpulse(Vec3 torqueImpulse);
     /// Stops all motion at once.
     void Stop();
+    /// Whether the last physics step left the body asleep: at rest, neither moved nor simulated until it is
+    /// touched by something awake, teleported or given a velocity, force or impulse. A body sleeps after about
+    /// two seconds at rest; a kinematic one as soon as it has stood still for a whole step.
+    bool IsSleeping() const { return _sleeping; }
 
     /// Every active and enabled body of every world, in no fixed order.
     static const std::vector<Rigidbody*>& Live();
@@ -75,6 +79,7 @@ private:
     Vec3 _velocity{0}, _angularVelocity{0};
     // Written since the last step; pushed into the simulation before the next one.
     bool _velocityDirty = false;
+    bool _sleeping = false;
     Vec3 _pendingForce{0}, _pendingTorqueImpulse{0};
     uint64_t _configVersion = 1;
     int _liveIndex = -1;

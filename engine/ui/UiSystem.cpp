@@ -296,25 +296,27 @@ void UiSystem::Input() {
     }
 }
 
+// Parents first: sizes of an element (safe area, fitter), then the placement of its children. A controller
+// changes the rectangles below it, so each element is read afresh rather than from the walk. The walk runs
+// over every element every tick: its parts are read from the element's cached list, not searched for.
+namespace {
+void LayOut(GameObject& o, bool root, std::vector<UiModelAnchor*>& anchors) {
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!rt || !o.ActiveSelf()) return;
+    const UiParts& parts = rt->Parts();
+    if (!root && parts.canvas && parts.canvas->Enabled()) return;  // an enabled nested canvas is its own root
+    for (auto* c : parts.controllers)
+        if (auto* comp = dynamic_cast<Component*>(c); comp && comp->Enabled()) c->ApplyLayout();
+    for (auto* a : parts.anchors)
+        if (a->Enabled()) anchors.push_back(a);
+    for (size_t i = 0; i < o.ChildCount(); ++i) LayOut(o.Child(i), false, anchors);
+}
+}  // namespace
+
 void UiSystem::Layout() {
     std::vector<UiModelAnchor*> anchors;
-    // Parents first: sizes of an element (safe area, fitter), then the placement of its children. A controller
-    // changes the rectangles below it, so each element is read afresh rather than from the walk.
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        auto* rt = o.GetComponent<RectTransform>();
-        if (!rt || !o.ActiveSelf()) return;
-        const UiParts& parts = rt->Parts();
-        for (auto* c : parts.controllers)
-            if (auto* comp = dynamic_cast<Component*>(c); comp && comp->Enabled()) c->ApplyLayout();
-        for (auto* a : parts.anchors)
-            if (a->Enabled()) anchors.push_back(a);
-        for (size_t i = 0; i < o.ChildCount(); ++i) {
-            auto* nested = o.Child(i).GetComponent<Canvas>();
-            if (!nested || !nested->Enabled()) visit(o.Child(i));  // an enabled nested canvas is its own root
-        }
-    };
     for (Canvas* canvas : DrawRoots(_world))
-        if (canvas->Owner().ActiveInHierarchy()) visit(canvas->Owner());
+        if (canvas->Owner().ActiveInHierarchy()) LayOut(canvas->Owner(), true, anchors);
     for (auto* a : anchors) a->Place();
 }
 

@@ -53,11 +53,13 @@ void WallView::ResetView(qv::Quat arenaRotation) {
     for (size_t i = 0; i < _bricks.size(); ++i) {
         auto* brick = _bricks[i];
         auto& object = brick->Owner();
+        object.SetActive(true);
         if (i < _cachedPositions.size()) object.SetPosition(Owner().TransformPoint(_cachedPositions[i]));
         object.SetRotation(arenaRotation);
         brick->Stop();
     }
     SetPhysicsEnabled(false);
+    _loose = false;
     ShowStandingBricks(true);
     Owner().SetActive(false);
     if (_multiplierText) _multiplierText->Owner().SetLocalScale(qv::Vec3(1));
@@ -66,6 +68,7 @@ void WallView::ResetView(qv::Quat arenaRotation) {
 void WallView::SetPhysicsEnabled(bool isEnabled) {
     // Stopped again, the bricks stay where they fell: only a reset stands them back in the wall.
     if (isEnabled) ShowStandingBricks(false);
+    _loose = _loose || isEnabled;
     for (auto* brick : _bricks) {
         brick->SetKinematic(!isEnabled);
         brick->SetUseGravity(isEnabled);
@@ -83,6 +86,7 @@ bool WallView::IsSolid() const { return _mainCollider && _mainCollider->Enabled(
 void WallView::SetPartPhysicsEnabled(qv::Vec3 normal, Zelmo::FloatRange range) {
     SetMainColliderEnabled(false);
     ShowStandingBricks(false);
+    _loose = true;
     for (size_t i = 0; i < _bricksPart.size(); ++i) {
         auto* brick = _bricksPart[i];
         brick->SetKinematic(false);
@@ -90,6 +94,17 @@ void WallView::SetPartPhysicsEnabled(qv::Vec3 normal, Zelmo::FloatRange range) {
         // A generator of its own per brick: reseeding the shared one would make every later draw repeat.
         qv::Random generator(i);
         brick->SetVelocity(normal * range.GetRandomValue(generator));
+    }
+}
+
+void WallView::FixedUpdate() {
+    if (!_loose) return;
+    const float below = Owner().Position().y - kFallenMetres;
+    for (auto* brick : _bricks) {
+        auto& object = brick->Owner();
+        if (brick->IsKinematic() || !object.ActiveSelf() || object.Position().y > below) continue;
+        brick->Stop();
+        object.SetActive(false);
     }
 }
 

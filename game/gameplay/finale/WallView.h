@@ -9,7 +9,8 @@
 //
 // The wall's object holds a solid box (the main collider) and a trigger box; each brick is a child with a
 // Rigidbody and a box. A collider tagged "Boss" entering the trigger raises Triggered; a body tagged "Ragdoll"
-// hitting the main collider raises Collided. Bricks are kinematic until a break or a hit frees them.
+// hitting the main collider raises Collided. Bricks are kinematic until a break or a hit frees them; a freed
+// brick that falls off the arena is put away once it is far below it, until the next reset.
 // While no brick has moved, one mesh of them all is drawn in their place (one draw for every standing wall,
 // with coarser copies far away); a break or a hit hands the picture back to the bricks themselves.
 //
@@ -86,6 +87,13 @@ public:
     void OnTriggerEnter(qv::Collider& self, qv::Collider& other) override;
     void OnCollisionEnter(qv::Collider& self, const qv::Collision& collision) override;
 
+    /// Metres below the wall's foot at which a falling brick is put away: by then it has dropped past the
+    /// city's tallest roofs, and simulating it on, unseen, until the next reset took much of a finale's physics.
+    static constexpr float kFallenMetres = 30;
+
+protected:
+    void FixedUpdate() override;
+
 private:
     void ShowStandingBricks(bool standing);
 
@@ -101,6 +109,7 @@ private:
     std::vector<qv::BoxCollider*> _bricksColliders;
     std::vector<qv::Vec3> _cachedPositions;  // local to the wall
     float _multiplier = 0;
+    bool _loose = false;  // some brick was freed since the last reset
 };
 
 }  // namespace Game

@@ -197,6 +197,61 @@ TEST_F(PhysicsTest, KinematicBodyMovedByItsTransformShovesADynamicOneAtItsSpeed)
     EXPECT_EQ(Take(), (Events{"ground>crate:hit", "crate>ground:hit", "crate>paddle:hit", "paddle>crate:hit"}));
 }
 
+// A still kinematic body sleeps, and so do the bodies resting on it; moving it wakes them and carries them on.
+TEST_F(PhysicsTest, BodiesRestingOnAStillKinematicBodySleepUntilItMovesAgain) {
+    auto& deck = Box("deck", {0, -0.5f, 0}, {20, 1, 20});
+    auto& platform = deck.AddComponent<Rigidbody>();
+    platform.SetKinematic(true);
+    auto& crate = Box("crate", {0, 0.5f, 0});
+    auto& body = crate.AddComponent<Rigidbody>();
+    int ticks = 0;
+    while (!body.IsSleeping() && ticks < 600) {
+        world.Tick();
+        ++ticks;
+    }
+    EXPECT_TRUE(platform.IsSleeping());
+    ASSERT_TRUE(body.IsSleeping()) << "a crate on a platform that never moved is still simulated after 10 s";
+    EXPECT_LT(ticks, 240);
+    const Vec3 rest = crate.Position();
+    for (int i = 0; i < 30; ++i) world.Tick();
+    EXPECT_EQ(crate.Position(), rest);
+
+    for (int i = 0; i < 30; ++i) {
+        deck.Translate({0, 0.5f / 60, 0});  // rises at 0.5 m/s
+        world.Tick();
+    }
+    EXPECT_FALSE(platform.IsSleeping());
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_NEAR(platform.Velocity().y, 0.5f, 0.01f);
+    EXPECT_NEAR(crate.Position().y, rest.y + 0.25f, 0.05f) << "lifted with the deck";
+    for (int i = 0; i < 3; ++i) world.Tick();
+    EXPECT_TRUE(platform.IsSleeping());
+    EXPECT_EQ(platform.Velocity(), Vec3{0});
+}
+
+// Colliders of one ignore group pass through each other without a push or an event; out of the group they meet.
+TEST_F(PhysicsTest, CollidersOfOneIgnoreGroupNeverMeet) {
+    physics.SetGravity(Vec3{0});
+    auto& a = Box("a", {0, 0, 0});
+    auto& b = Box("b", {0.5f, 0, 0});
+    a.AddComponent<Rigidbody>();
+    b.AddComponent<Rigidbody>();
+    const uint32_t group = Collider::NewIgnoreGroup();
+    EXPECT_NE(group, 0u);
+    EXPECT_NE(Collider::NewIgnoreGroup(), group);
+    a.GetComponent<Collider>()->SetIgnoreGroup(group);
+    b.GetComponent<Collider>()->SetIgnoreGroup(group);
+    for (int i = 0; i < 10; ++i) world.Tick();
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_EQ(a.Position(), Vec3(0));
+    EXPECT_EQ(b.Position(), Vec3(0.5f, 0, 0));
+
+    b.GetComponent<Collider>()->SetIgnoreGroup(0);
+    for (int i = 0; i < 10; ++i) world.Tick();
+    EXPECT_EQ(Take(), (Events{"a>b:hit", "b>a:hit"}));
+    EXPECT_GT(b.Position().x - a.Position().x, 0.9f) << "pushed apart";
+}
+
 TEST_F(PhysicsTest, RaycastFindsTheNearestSolidAndSkipsTriggersUnlessAsked) {
     auto& nearBox = Box("near", {0, 0, 5});
     Box("far", {0, 0, 10});

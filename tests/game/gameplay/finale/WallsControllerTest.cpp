@@ -122,6 +122,33 @@ TEST_F(WallsTest, ABurstScattersTheSameWayEveryTimeAndLeavesTheSharedRandomAlone
     EXPECT_EQ(flying, wall.BricksPart().size());
 }
 
+// Bricks knocked off the arena fall on for good (this row stands on no floor at all): far enough below the wall
+// they are put away, still, and a restart stands them back in the wall.
+TEST_F(WallsTest, BricksThatFallFarBelowTheWallArePutAwayUntilTheRestart) {
+    auto& wall = *walls->Walls()[1];
+    Dispatch(BattleEvents::Win);
+    Run(1);
+    wall.SetPhysicsEnabled(true);
+    Run(1);  // about 5 m down
+    for (auto* brick : wall.Bricks()) EXPECT_TRUE(brick->Owner().ActiveSelf());
+    Run(2);  // about 45 m down
+    for (auto* brick : wall.Bricks()) {
+        EXPECT_FALSE(brick->Owner().ActiveSelf());
+        EXPECT_EQ(brick->Velocity(), qv::Vec3(0));
+        EXPECT_GT(brick->Owner().Position().y, wall.Owner().Position().y - WallView::kFallenMetres - 2) << "put away as it passed";
+    }
+    EXPECT_TRUE(walls->Walls()[2]->Bricks().front()->Owner().ActiveSelf()) << "a standing wall keeps its bricks";
+
+    Dispatch(LevelEvents::Restart);
+    row->Owner().SetActive(true);
+    wall.Owner().SetActive(true);
+    for (auto* brick : wall.Bricks()) {
+        EXPECT_TRUE(brick->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(brick->IsKinematic());
+        EXPECT_NEAR(brick->Owner().Position().y, wall.Owner().Position().y, 4.0f) << "back in the wall";
+    }
+}
+
 TEST_F(WallsTest, ARestartDuringTheRiseHidesTheWallsAndPutsEveryBrickBack) {
     auto& wall = *walls->Walls()[4];
     row->Owner().SetActive(true);
