@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshSimplifier.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -26,22 +27,17 @@ DetailLevels::~DetailLevels() {
 std::vector<DetailLevels::Level> DetailLevels::Build(const MeshData& mesh) {
     std::vector<Level> levels;
     if (mesh.positions.empty() || !Wants(mesh)) return levels;
-    Vec3 lo = mesh.positions[0], hi = lo;
-    for (const Vec3& p : mesh.positions) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    const float diagonal = glm::length(hi - lo);
     size_t kept = mesh.TriangleCount();
-    for (float cells : {64.0f, 45.0f, 32.0f, 22.0f, 16.0f, 11.0f, 8.0f}) {
-        const float cell = diagonal / cells;
-        if (!(cell > 0)) break;
-        MeshData coarse = MeshSimplifier::Cluster(mesh, cell);
-        const size_t triangles = coarse.TriangleCount();
-        if (triangles == 0) break;
-        if (float(triangles) > kKeepRatio * float(kept)) continue;
+    while (levels.size() < kMaxLevels && kept >= 2 * kFewestTriangles) {
+        MeshSimplifier::Simplified coarse =
+            MeshSimplifier::Collapse(mesh, static_cast<size_t>(float(kept) * kStepRatio));
+        const size_t triangles = coarse.mesh.TriangleCount();
+        // Nothing more would go without tearing the surface open: the copies end here.
+        if (triangles == 0 || float(triangles) > kKeepRatio * float(kept)) break;
         kept = triangles;
-        levels.push_back({cell, std::move(coarse)});
+        // Each copy is made from the full mesh, so its error is its own; a coarser copy never claims less.
+        const float error = std::max(coarse.error, levels.empty() ? 0.0f : levels.back().error);
+        levels.push_back({error, std::move(coarse.mesh)});
     }
     return levels;
 }

@@ -7,8 +7,9 @@
 //         upload(done->levels);
 //     qv::DetailLevels::Shared().WaitIdle();               // everything requested so far is finished
 //
-// A copy merges the mesh's vertices on grids of its bounds' diagonal over 64 down to 8 cells, and is kept
-// only if it has at most `kKeepRatio` of the triangles of the last copy kept. Meshes are read, never written,
+// Each copy collapses the mesh's edges down to about `kStepRatio` of the triangles of the copy before it
+// (see MeshSimplifier), keeping its vertices as they are, and is kept only if it has at most `kKeepRatio` of
+// them; each records how far its surface may stray from the mesh's. Meshes are read, never written,
 // and never kept alive: the copies of a mesh that is freed are dropped, and so are the oldest of those
 // waiting once they pass `kHeldBytes`. Taking copies hands them over: asking again for a mesh whose copies
 // were taken does nothing, and a second Take finds nothing and has them made anew (for another renderer).
@@ -31,6 +32,9 @@ class DetailLevels {
 public:
     static constexpr size_t kMinTriangles = 256;  // meshes with fewer keep their one level
     static constexpr float kKeepRatio = 0.7f;
+    static constexpr float kStepRatio = 0.6f;
+    static constexpr size_t kMaxLevels = 7;
+    static constexpr size_t kFewestTriangles = 32;  // no copy is made that would have fewer
     /// Copies made but not yet taken are kept up to this size; beyond it the oldest are dropped, to be made
     /// again if their mesh is drawn after all. What is drawn soon after its renderer is made is taken within a
     /// few pictures; what waits longer is mostly pooled or hidden, and a larger budget only held more of it
@@ -38,7 +42,7 @@ public:
     static constexpr size_t kHeldBytes = size_t(1) << 20;
 
     struct Level {
-        float cellSize;  // metres in the mesh's space that its vertices were merged over
+        float error;  // metres in the mesh's space that its surface may stray from the full mesh's
         MeshData mesh;
     };
     struct Finished {

@@ -15,12 +15,14 @@ TEST(DetailLevels, DenseMeshesGetEverCoarserCopiesAndSparseOnesNone) {
     const auto levels = DetailLevels::Build(dense);
     ASSERT_GE(levels.size(), 3u);
     size_t previous = dense.TriangleCount();
-    float cell = 0;
+    float error = 0;
     for (const auto& level : levels) {
         EXPECT_LE(float(level.mesh.TriangleCount()), DetailLevels::kKeepRatio * float(previous));
-        EXPECT_GT(level.cellSize, cell);
+        EXPECT_GE(level.mesh.TriangleCount(), DetailLevels::kFewestTriangles);
+        EXPECT_GT(level.error, 0.0f);
+        EXPECT_GE(level.error, error) << "a coarser copy claims to stray less";
         previous = level.mesh.TriangleCount();
-        cell = level.cellSize;
+        error = level.error;
     }
     const MeshData sparse = MeshShapes::Box({1, 1, 1}, Vec4(1));
     EXPECT_FALSE(DetailLevels::Wants(sparse));
