@@ -29,14 +29,19 @@ std::vector<DetailLevels::Level> DetailLevels::Build(const MeshData& mesh) {
     if (mesh.positions.empty() || !Wants(mesh)) return levels;
     size_t kept = mesh.TriangleCount();
     while (levels.size() < kMaxLevels && kept >= 2 * kFewestTriangles) {
+        // Each copy is made from the one before, a fraction of the work of starting from the full mesh each time
+        // (which took three times as long, and left the first pictures of a level drawing full meshes while
+        // their copies waited). Its error is measured against that copy, not the full mesh: on the game's
+        // models it reads 0.93 to 0.97 of the full mesh's at the median, so it is raised by kChainedError.
+        const MeshData& from = levels.empty() ? mesh : levels.back().mesh;
         MeshSimplifier::Simplified coarse =
-            MeshSimplifier::Collapse(mesh, static_cast<size_t>(float(kept) * kStepRatio));
+            MeshSimplifier::Collapse(from, static_cast<size_t>(float(kept) * kStepRatio));
         const size_t triangles = coarse.mesh.TriangleCount();
         // Nothing more would go without tearing the surface open: the copies end here.
         if (triangles == 0 || float(triangles) > kKeepRatio * float(kept)) break;
         kept = triangles;
-        // Each copy is made from the full mesh, so its error is its own; a coarser copy never claims less.
-        const float error = std::max(coarse.error, levels.empty() ? 0.0f : levels.back().error);
+        // A coarser copy never claims to stray less than the one it was made from.
+        const float error = levels.empty() ? coarse.error : std::max(coarse.error * kChainedError, levels.back().error);
         levels.push_back({error, std::move(coarse.mesh)});
     }
     return levels;
@@ -88,10 +93,10 @@ void DetailLevels::DropFreed() {
     }
 }
 
-void DetailLevels::Queue(const MeshPtr& mesh, Entry& entry) {
+void DetailLevels::Queue(const MeshPtr& mesh, Entry& entry, bool drawn) {
     if (entry.state == State::Done) _held -= entry.bytes;
-    entry = Entry{mesh, State::Queued, {}, 0, ++_serial};
-    _queue.push_back(mesh);
+    entry = Entry{mesh, State::Queued, {}, 0, ++_serial, drawn};
+    (drawn ? _drawn : _queue).push_back(mesh);
 }
 
 void DetailLevels::Request(const MeshPtr& mesh) {
@@ -105,7 +110,7 @@ void DetailLevels::Request(const MeshPtr& mesh) {
         // A freed mesh's address can come back with another mesh: such an entry is not this mesh's.
         auto it = _entries.find(mesh.get());
         if (it != _entries.end() && it->second.source.lock() == mesh) return;  // queued, waiting or taken
-        Queue(mesh, _entries[mesh.get()]);
+        Queue(mesh, _entries[mesh.get()], false);
     }
     _wake.notify_one();
 }
@@ -116,7 +121,8 @@ std::optional<DetailLevels::Finished> DetailLevels::Take(const MeshPtr& mesh) {
         std::lock_guard lock(_mutex);
         auto it = _entries.find(mesh.get());
         if (it == _entries.end() || it->second.source.lock() != mesh) {
-            Queue(mesh, _entries[mesh.get()]);  // never asked for, or asked for by a mesh since freed
+            // Never asked for, dropped while it waited, or asked for by a mesh since freed.
+            Queue(mesh, _entries[mesh.get()], true);
         } else if (Entry& entry = it->second; entry.state == State::Done) {
             Finished result = std::move(entry.result);
             _held -= entry.bytes;
@@ -125,9 +131,13 @@ std::optional<DetailLevels::Finished> DetailLevels::Take(const MeshPtr& mesh) {
             entry.state = State::Taken;
             return result;
         } else if (entry.state == State::Taken) {
-            Queue(mesh, entry);  // taken before, by another renderer
+            Queue(mesh, entry, true);  // taken before, by another renderer
+        } else if (!entry.drawn) {
+            // Waiting behind meshes that nothing draws yet: this one moves ahead of them.
+            entry.drawn = true;
+            _drawn.push_back(mesh);
         } else {
-            return std::nullopt;  // being made
+            return std::nullopt;  // being made, or already ahead
         }
     }
     _wake.notify_one();
@@ -136,19 +146,23 @@ std::optional<DetailLevels::Finished> DetailLevels::Take(const MeshPtr& mesh) {
 
 void DetailLevels::WaitIdle() {
     std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+    _idle.wait(lock, [this] { return _queue.empty() && _drawn.empty() && !_busy; });
 }
 
 void DetailLevels::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
+        _wake.wait(lock, [this] { return _stop || !_queue.empty() || !_drawn.empty(); });
         if (_stop) return;
-        MeshPtr mesh = _queue.front().lock();
-        _queue.pop_front();
-        if (!mesh) {
-            if (_queue.empty()) _idle.notify_all();
-            continue;  // freed while queued; its entry goes at the next sweep
+        // What a renderer already draws at full detail goes first.
+        std::deque<std::weak_ptr<const MeshData>>& from = _drawn.empty() ? _queue : _drawn;
+        MeshPtr mesh = from.front().lock();
+        from.pop_front();
+        auto queued = mesh ? _entries.find(mesh.get()) : _entries.end();
+        if (queued == _entries.end() || queued->second.source.lock() != mesh || queued->second.state != State::Queued) {
+            // Freed while queued (its entry goes at the next sweep), or made already from the other line.
+            if (_queue.empty() && _drawn.empty()) _idle.notify_all();
+            continue;
         }
         _busy = true;
         lock.unlock();
@@ -170,7 +184,7 @@ void DetailLevels::Run() {
         }
         _busy = false;
         mesh.reset();  // let go under the lock: a last owner here frees the mesh on this thread, harmlessly
-        if (_queue.empty()) _idle.notify_all();
+        if (_queue.empty() && _drawn.empty()) _idle.notify_all();
     }
 }
 

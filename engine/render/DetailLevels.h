@@ -7,9 +7,9 @@
 //         upload(done->levels);
 //     qv::DetailLevels::Shared().WaitIdle();               // everything requested so far is finished
 //
-// Each copy collapses the mesh's edges down to about `kStepRatio` of the triangles of the copy before it
-// (see MeshSimplifier), keeping its vertices as they are, and is kept only if it has at most `kKeepRatio` of
-// them; each records how far its surface may stray from the mesh's. Meshes are read, never written,
+// Each copy collapses the edges of the copy before it (the first, of the mesh) down to about `kStepRatio` of
+// its triangles (see MeshSimplifier), keeping its vertices as they are, and is kept only if it has at most
+// `kKeepRatio` of them; each records how far its surface strays from the mesh's. Meshes are read, never written,
 // and never kept alive: the copies of a mesh that is freed are dropped, and so are the oldest of those
 // waiting once they pass `kHeldBytes`. Taking copies hands them over: asking again for a mesh whose copies
 // were taken does nothing, and a second Take finds nothing and has them made anew (for another renderer).
@@ -35,6 +35,7 @@ public:
     static constexpr float kStepRatio = 0.6f;
     static constexpr size_t kMaxLevels = 7;
     static constexpr size_t kFewestTriangles = 32;  // no copy is made that would have fewer
+    static constexpr float kChainedError = 1.1f;    // see Build
     /// Copies made but not yet taken are kept up to this size; beyond it the oldest are dropped, to be made
     /// again if their mesh is drawn after all. What is drawn soon after its renderer is made is taken within a
     /// few pictures; what waits longer is mostly pooled or hidden, and a larger budget only held more of it
@@ -66,7 +67,7 @@ public:
     /// Queues `mesh` for copies unless it is sparse, already queued or finished.
     void Request(const MeshPtr& mesh);
     /// The finished copies of `mesh`, handed over; nothing while they are being made (a mesh never requested
-    /// is requested now).
+    /// is requested now). A mesh still waiting its turn is made before those nobody has asked to take yet.
     std::optional<Finished> Take(const MeshPtr& mesh);
     /// Blocks until every mesh requested so far is finished.
     void WaitIdle();
@@ -79,10 +80,11 @@ private:
         Finished result;
         size_t bytes = 0;  // of the result, while it waits
         uint64_t serial = 0;
+        bool drawn = false;  // a renderer has asked for it since it was queued: it is made first
     };
     void Run();
     // Under the lock:
-    void Queue(const MeshPtr& mesh, Entry& entry);
+    void Queue(const MeshPtr& mesh, Entry& entry, bool drawn);
     void DropFreed();
     void KeepWithinBudget();
 
@@ -90,6 +92,7 @@ private:
     std::condition_variable _wake, _idle;
     std::unordered_map<const MeshData*, Entry> _entries;
     std::deque<std::weak_ptr<const MeshData>> _queue;
+    std::deque<std::weak_ptr<const MeshData>> _drawn;  // queued meshes that a renderer draws already, first come first
     std::deque<std::pair<const MeshData*, uint64_t>> _finishedOrder;  // oldest first; some since taken
     size_t _held = 0;
     uint64_t _serial = 0;
