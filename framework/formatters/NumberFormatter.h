@@ -1,7 +1,7 @@
 #pragma once
 // Formatters: authored lists that turn an amount into a short text, such as thousands with a suffix.
 // The first rule, in order, whose MinValue <= value gives the text: Format applied to value / Divider as a
-// float. A value below every rule shows as its plain decimal text. Authors list rules from the largest
+// float (a double once the quotient passes what a float holds exactly). A value below every rule shows as its plain decimal text. Authors list rules from the largest
 // MinValue down, and round amounts no finer than the formatter shows.
 //
 //     Zelmo::LongFormatter gems({{1000000, 1000000, "{0:0.#}M"}, {1000, 1000, "{0:0.#}K"}});
@@ -12,6 +12,7 @@
 #include "engine/serialization/Record.h"
 #include "framework/formatters/CompositeFormat.h"
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -44,8 +45,14 @@ public:
 
     std::string Format(N value) const {
         for (const Rule& rule : _rules)
-            if (rule.MinValue <= value)
-                return CompositeFormat::Format(rule.Format, {static_cast<float>(value) / rule.Divider});
+            if (rule.MinValue <= value) {
+                // A float keeps 24 bits: past that a balance such as 2^63 - 1 would show digits it does not
+                // have, so large quotients go on as doubles.
+                double quotient = static_cast<double>(value) / rule.Divider;
+                if (std::abs(quotient) < kFloatExact)
+                    return CompositeFormat::Format(rule.Format, {static_cast<float>(quotient)});
+                return CompositeFormat::Format(rule.Format, {quotient});
+            }
         return CompositeFormat::FormatNumber(static_cast<long long>(value), {});
     }
 
@@ -69,6 +76,7 @@ public:
     QV_FIELDS(BasicFormatter, _rules);
 
 private:
+    static constexpr double kFloatExact = 16777216.0;  // 2^24
     std::vector<Rule> _rules;
 };
 

@@ -18,15 +18,16 @@ SaveNoticeView& BuildSaveNoticeView(qv::Scene& scene, qv::GameObject* parent, qv
     auto& safe = UiKit::Stretch(canvas.Owner(), "Safe");
     safe.Owner().AddComponent<qv::ui::SafeArea>();
 
-    // Under the level's ribbon and the balance, clear of the popups' titles.
-    auto& panel = UiKit::Element(safe.Owner(), "Panel", {0.5f, 1}, {0.5f, 1}, {980, 200}, {0, -250});
+    // Along the top edge, over the settings button and the balance for the few seconds it shows: every popup's
+    // title and the level's ribbon start below it.
+    auto& panel = UiKit::Element(safe.Owner(), "Panel", {0.5f, 1}, {0.5f, 1}, {1010, 168}, {0, -8});
     auto& back = panel.Owner().AddComponent<qv::ui::Image>();
     back.SetSprite(sprites.Get("panel_inner"));
     back.SetColor(UiKit::UiColor(0x2e1858));
     back.SetRaycastTarget(false);
     auto& icon = UiKit::Picture(panel.Owner(), "Icon", "icon_document", {0, 0.5f}, {0.5f, 0.5f}, {104, 104}, {92, 0});
     icon.SetRaycastTarget(false);
-    auto& label = UiKit::Label(panel.Owner(), "Text", "", 44, {760, 170}, {60, 0});
+    auto& label = UiKit::Label(panel.Owner(), "Text", "", 40, {800, 150}, {60, 0});
     label.SetWrap(true);
     label.SetBestFit(true, 28);
     auto& text = label.Owner().AddComponent<LegacyLocalizedTextView>();

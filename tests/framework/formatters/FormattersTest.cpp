@@ -40,7 +40,9 @@ TEST(Formatter, ShortTextsFromTheFirstMatchingRule) {
     struct Case {
         int64_t value;
         const char* expected;
-    } cases[] = {{1500, "1.5K"}, {999, "999"}, {1000, "1K"}, {2500000, "2.5M"}, {-42, "-42"}, {12345, "12.3K"}};
+    } cases[] = {{1500, "1.5K"}, {999, "999"}, {1000, "1K"}, {2500000, "2.5M"}, {-42, "-42"}, {12345, "12.3K"},
+                 // past a float's 24 bits the digits shown are still the balance's own
+                 {INT64_MAX, "9223372036854.8M"}, {123456789012, "123456.8M"}};
     for (auto c : cases) EXPECT_EQ(f.Format(c.value), c.expected) << c.value;
     EXPECT_EQ(LongFormatter().Format(1234567), "1234567");
     EXPECT_THROW(LongFormatter({{0, 0, "{0}"}}).Validate("Gems.asset"), std::invalid_argument);
