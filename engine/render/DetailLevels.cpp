@@ -88,13 +88,13 @@ void DetailLevels::DropFreed() {
             ++it;
             continue;
         }
-        if (it->second.state == State::Done) _held -= it->second.bytes;
+        if (Held(it->second)) _held -= it->second.bytes;
         it = _entries.erase(it);
     }
 }
 
 void DetailLevels::Queue(const MeshPtr& mesh, Entry& entry, bool drawn) {
-    if (entry.state == State::Done) _held -= entry.bytes;
+    if (Held(entry)) _held -= entry.bytes;
     entry = Entry{mesh, State::Queued, {}, 0, ++_serial, drawn};
     (drawn ? _drawn : _queue).push_back(mesh);
 }
@@ -125,7 +125,7 @@ std::optional<DetailLevels::Finished> DetailLevels::Take(const MeshPtr& mesh) {
             Queue(mesh, _entries[mesh.get()], true);
         } else if (Entry& entry = it->second; entry.state == State::Done) {
             Finished result = std::move(entry.result);
-            _held -= entry.bytes;
+            if (Held(entry)) _held -= entry.bytes;
             entry.result = {};
             entry.bytes = 0;
             entry.state = State::Taken;
@@ -178,9 +178,12 @@ void DetailLevels::Run() {
             it->second.state = State::Done;
             it->second.bytes = Bytes(done);
             it->second.result = std::move(done);
-            _held += it->second.bytes;
-            _finishedOrder.emplace_back(mesh.get(), it->second.serial);
-            KeepWithinBudget();
+            // Copies a renderer asked for are taken at its next picture: only the others wait within the budget.
+            if (Held(it->second)) {
+                _held += it->second.bytes;
+                _finishedOrder.emplace_back(mesh.get(), it->second.serial);
+                KeepWithinBudget();
+            }
         }
         _busy = false;
         mesh.reset();  // let go under the lock: a last owner here frees the mesh on this thread, harmlessly

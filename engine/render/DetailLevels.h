@@ -36,8 +36,9 @@ public:
     static constexpr size_t kMaxLevels = 7;
     static constexpr size_t kFewestTriangles = 32;  // no copy is made that would have fewer
     static constexpr float kChainedError = 1.1f;    // see Build
-    /// Copies made but not yet taken are kept up to this size; beyond it the oldest are dropped, to be made
-    /// again if their mesh is drawn after all. What is drawn soon after its renderer is made is taken within a
+    /// Copies made but not yet asked for are kept up to this size; beyond it the oldest are dropped, to be made
+    /// again if their mesh is drawn after all. Those a renderer has asked for wait outside it: dropped, they
+    /// were made again and again while a level's first pictures drew the full meshes. What is drawn soon after its renderer is made is taken within a
     /// few pictures; what waits longer is mostly pooled or hidden, and a larger budget only held more of it
     /// (3 MiB of a 4 MiB budget after a hundred levels).
     static constexpr size_t kHeldBytes = size_t(1) << 20;
@@ -83,6 +84,8 @@ private:
         bool drawn = false;  // a renderer has asked for it since it was queued: it is made first
     };
     void Run();
+    /// Whether an entry's copies count against kHeldBytes: finished, and not yet asked for by a renderer.
+    static bool Held(const Entry& entry) { return entry.state == State::Done && !entry.drawn; }
     // Under the lock:
     void Queue(const MeshPtr& mesh, Entry& entry, bool drawn);
     void DropFreed();

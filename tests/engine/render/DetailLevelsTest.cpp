@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace qv;
 
@@ -72,6 +73,25 @@ TEST(DetailLevels, HoldsNoMeshAliveAndStopsWithWorkQueued) {
         EXPECT_TRUE(freed.expired());
     }  // joins, whatever is left
     EXPECT_EQ(kept.use_count(), 1);
+}
+
+TEST(DetailLevels, CopiesARendererAskedForOutlastTheBudgetForWaitingOnes) {
+    DetailLevels worker;
+    std::vector<std::shared_ptr<const MeshData>> drawn, waiting;
+    for (int i = 0; i < 8; ++i) {
+        drawn.push_back(std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96 + i, 64)));
+        waiting.push_back(std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96 + i, 64)));
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_FALSE(worker.Take(drawn[i]));  // drawn at full detail until its copies come
+        worker.Request(waiting[i]);           // made, and not yet drawn
+    }
+    worker.WaitIdle();
+    // Eight sets of copies, each of a dense mesh, are well past the budget for copies nobody asked for.
+    int kept = 0;
+    for (const auto& mesh : waiting) kept += worker.Take(mesh) ? 1 : 0;
+    EXPECT_LT(kept, 8) << "the budget should drop the oldest waiting copies";
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(worker.Take(drawn[i])) << "dropped before the renderer came back for it: " << i;
 }
 
 }  // namespace
