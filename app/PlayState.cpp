@@ -47,6 +47,7 @@ Json PlayState::ToJson() const {
     if (dailyGiftsChain) json["dailyGiftsChain"] = *dailyGiftsChain;
     if (powerLevel) json["powerLevel"] = *powerLevel;
     if (hatsOwned) json["hatsOwned"] = *hatsOwned;
+    if (hatsOnSale) json["hatsOnSale"] = *hatsOnSale;
     if (shopPage) json["shopPage"] = *shopPage;
     return json;
 }

@@ -45,6 +45,7 @@ struct PlayState {
     std::optional<int> dailyGiftsChain;          // the day of the daily gifts' chain reached, 0 before the first
     std::optional<int> powerLevel;  // the squad's power upgrades bought, from 1; reported once the game runs
     std::optional<int> hatsOwned;   // hats the player owns, bought or given
+    std::optional<int> hatsOnSale;  // hats the shop sells that the player does not own yet
     std::optional<int> shopPage;    // the hat shop's lit dot, from 0, while the shop is shown
     /// What the developer tools change, reported in the builds that have them, each under its own key.
     std::vector<std::pair<std::string, Json>> developer;

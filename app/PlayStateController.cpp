@@ -81,6 +81,7 @@ void PlayStateController::Fill(qv::PlayState& state) const {
     if (Zelmo::ContextBase* context = Context(); context && context->Container().HasBinding<SkinShopModel>()) {
         const SkinShopModel& hats = context->Container().GetInstance<SkinShopModel>();
         state.hatsOwned = hats.GetSkinsCount(SkinType::Hat) - static_cast<int>(hats.GetNotOwnedSkins(SkinType::Hat).size());
+        state.hatsOnSale = static_cast<int>(hats.GetUnlockedSkins(SkinType::Hat).size());
     }
     std::vector<std::string> squad;
     for (const auto& monster : _model.SquadMonsters)

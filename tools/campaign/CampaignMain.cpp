@@ -24,7 +24,8 @@ constexpr const char* kUsage = R"(usage: campaign [options]
   --seed N         the game's seed (4711)
   --skilled N      levels the skilled bot is asked to win (100)
   --casual N       levels the casual bot is asked to win (40)
-  --idle N         levels the idle bot is asked to win (40)
+  --idle N         levels the idle bot is set down on, one at a time from a save at that level, spread evenly
+                   over the skilled bot's levels (20)
   --jobs N         bots played side by side (3)
   --drawn          draw every 30th tick, as the playtest's measure does (memory then counts the renderer's copies)
   --out FILE       the plot, a PNG (campaign.png)
@@ -48,14 +49,16 @@ std::string BesideThisProgram(const char* name) {
     return name;
 }
 
-/// The campaigns of a --log file, in the order their bots first appear.
+/// The campaigns of a --log file, in the order their bots first appear (a bot set down on a level is a
+/// campaign of its own).
 std::vector<Campaign> ReadCampaignLog(std::istream& in) {
     std::vector<Campaign> campaigns;
-    auto of = [&](const std::string& skill) -> Campaign& {
+    auto of = [&](const std::string& skill, int fromLevel) -> Campaign& {
         for (Campaign& campaign : campaigns)
-            if (campaign.skill == skill) return campaign;
+            if (campaign.skill == skill && campaign.fromLevel == fromLevel) return campaign;
         Campaign& added = campaigns.emplace_back();
         added.skill = skill;
+        added.fromLevel = fromLevel;
         return added;
     };
     std::string text;
@@ -64,7 +67,9 @@ std::vector<Campaign> ReadCampaignLog(std::istream& in) {
         const Json line = Json::Parse(text, "campaign log");
         const Json* bot = line.Find("bot");
         if (!bot || !bot->IsString()) continue;
-        Campaign& campaign = of(bot->AsString());
+        const Json* from = line.Find("fromLevel");
+        Campaign& campaign = of(bot->AsString(), from && from->IsNumber() ? static_cast<int>(from->AsDouble()) : -1);
+        if (const Json* type = line.Find("fromType"); type && type->IsString()) campaign.fromType = type->AsString();
         if (const Json* at = line.Find("gaveUpAt")) {
             CampaignStop stop;
             stop.level = static_cast<int>(at->AsDouble());
@@ -79,9 +84,19 @@ std::vector<Campaign> ReadCampaignLog(std::istream& in) {
     return campaigns;
 }
 
-Json LevelLine(const std::string& skill, const CampaignLevel& level) {
+/// A line of the log: the bot, and where it was set down when it was.
+Json BotLine(const Campaign& campaign) {
     Json line = Json::Object();
-    line["bot"] = skill;
+    line["bot"] = campaign.skill;
+    if (campaign.fromLevel >= 0) {
+        line["fromLevel"] = campaign.fromLevel;
+        line["fromType"] = campaign.fromType;
+    }
+    return line;
+}
+
+Json LevelLine(const Campaign& campaign, const CampaignLevel& level) {
+    Json line = BotLine(campaign);
     line["level"] = level.level;
     line["type"] = level.type;
     line["attempts"] = level.attempts;
@@ -92,6 +107,8 @@ Json LevelLine(const std::string& skill, const CampaignLevel& level) {
     line["balance"] = level.balance;
     line["powerLevel"] = level.powerLevel;
     line["hatsOwned"] = level.hatsOwned;
+    line["hatsOnSale"] = level.hatsOnSale;
+    if (level.skipped) line["skipped"] = true;
     line["rssMiB"] = std::round(level.rssMiB * 10) / 10;
     return line;
 }
@@ -100,7 +117,7 @@ Json LevelLine(const std::string& skill, const CampaignLevel& level) {
 
 int RunCampaignTool(int argc, char** argv) {
     uint64_t seed = 4711;
-    int skilled = 100, casual = 40, idle = 40, jobs = 3;
+    int skilled = 100, casual = 40, idle = 20, jobs = 3;
     std::string out = "campaign.png", log, playtest, fromLog;
     bool check = false, drawn = false;
     for (int i = 1; i < argc; ++i) {
@@ -149,8 +166,12 @@ int RunCampaignTool(int argc, char** argv) {
     }
 
     std::vector<CampaignJob> work;
-    for (auto [skill, count] : {std::pair{"skilled", skilled}, std::pair{"casual", casual}, std::pair{"idle", idle}})
+    for (auto [skill, count] : {std::pair{"skilled", skilled}, std::pair{"casual", casual}})
         if (count > 0) work.push_back({skill, count, drawn});
+    // The idle bot would lose the first level for ever: it is set down on a spread of levels instead, one win asked
+    // of each, so that every level type is met.
+    const int spreadOver = std::max(skilled, idle);
+    for (int i = 0; i < idle; ++i) work.push_back({.skill = "idle", .levels = 1, .drawn = drawn, .fromLevel = i * spreadOver / idle});
     std::vector<Campaign> campaigns;
     try {
         if (fromLog.empty()) {
@@ -169,10 +190,9 @@ int RunCampaignTool(int argc, char** argv) {
     if (!log.empty() && fromLog.empty()) {
         std::ofstream file(log);
         for (const Campaign& campaign : campaigns) {
-            for (const CampaignLevel& level : campaign.levels) file << LevelLine(campaign.skill, level).Dump() << '\n';
+            for (const CampaignLevel& level : campaign.levels) file << LevelLine(campaign, level).Dump() << '\n';
             if (campaign.gaveUp) {
-                Json line = Json::Object();
-                line["bot"] = campaign.skill;
+                Json line = BotLine(campaign);
                 line["gaveUpAt"] = campaign.gaveUp->level;
                 line["attempts"] = campaign.gaveUp->attempts;
                 line["lostInBattle"] = campaign.gaveUp->lostInBattle;

@@ -180,16 +180,38 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
         if (campaign.gaveUp) levels = std::max(levels, campaign.gaveUp->level + 1);
     }
     const int left = 96, right = 40, width = options.width - left - right;
+    // One bar a bot at each level: the idle bot's levels, each played from a save of its own, share one.
+    std::vector<std::string> skills;
+    for (const Campaign& campaign : campaigns)
+        if (std::find(skills.begin(), skills.end(), campaign.skill) == skills.end()) skills.push_back(campaign.skill);
+    auto slotOf = [&](const Campaign& campaign) {
+        return static_cast<size_t>(std::find(skills.begin(), skills.end(), campaign.skill) - skills.begin());
+    };
 
     canvas.Text(options.title, left, 14, kInk, 2);
     // The legend: each bot, with what it did.
     int legendX = left;
-    for (const Campaign& campaign : campaigns) {
-        const int firstTry = static_cast<int>(std::count_if(campaign.levels.begin(), campaign.levels.end(),
-                                                           [](const CampaignLevel& level) { return level.attempts == 1; }));
-        std::string text = fmt::format("{}: {} won, {} at once", campaign.skill, campaign.levels.size(), firstTry);
-        if (campaign.gaveUp) text += fmt::format(", gave up at {}", campaign.gaveUp->level);
-        canvas.Fill(legendX, 60, 18, 18, BotColour(campaign.skill));
+    for (const std::string& skill : skills) {
+        int won = 0, firstTry = 0, setDown = 0, skipped = 0;
+        std::optional<int> gaveUpAt;
+        for (const Campaign& campaign : campaigns) {
+            if (campaign.skill != skill) continue;
+            if (campaign.fromLevel >= 0) ++setDown;
+            for (const CampaignLevel& level : campaign.levels) {
+                if (level.skipped) {
+                    ++skipped;
+                    continue;
+                }
+                ++won;
+                if (level.attempts == 1) ++firstTry;
+            }
+            if (campaign.gaveUp && campaign.fromLevel < 0) gaveUpAt = campaign.gaveUp->level;
+        }
+        std::string text = setDown > 0 ? fmt::format("{}: set down on {} levels, won {}", skill, setDown, won)
+                                       : fmt::format("{}: {} won, {} at once", skill, won, firstTry);
+        if (skipped > 0) text += fmt::format(", {} skipped", skipped);
+        if (gaveUpAt) text += fmt::format(", gave up at {}", *gaveUpAt);
+        canvas.Fill(legendX, 60, 18, 18, BotColour(skill));
         legendX += 26 + canvas.Text(text, legendX + 26, 57, kInk, 1) + 34;
     }
 
@@ -197,12 +219,12 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
     Panel attempts{left, 126, width, 220, levels, 10};
     DrawFrame(canvas, attempts, "attempts per level", 2, Whole);
     const double slot = static_cast<double>(width) / levels;
-    const double bar = std::max(1.0, slot / (static_cast<double>(campaigns.size()) + 0.5));
-    for (size_t b = 0; b < campaigns.size(); ++b) {
-        const Campaign& campaign = campaigns[b];
+    const double bar = std::max(1.0, slot / (static_cast<double>(skills.size()) + 0.5));
+    for (const Campaign& campaign : campaigns) {
+        const size_t b = slotOf(campaign);
         const Rgb colour = BotColour(campaign.skill);
         auto barAt = [&](int level, int tries, int inArena) {
-            const int x = static_cast<int>(attempts.x + level * slot + slot * 0.25 / (campaigns.size() + 0.5) + b * bar);
+            const int x = static_cast<int>(attempts.x + level * slot + slot * 0.25 / (skills.size() + 0.5) + b * bar);
             const int w = std::max(1, static_cast<int>(bar) - (bar > 3 ? 1 : 0));
             const int top = static_cast<int>(attempts.ValueY(tries)), bottom = attempts.y + attempts.h;
             canvas.Fill(x, top, w, bottom - top, colour);
@@ -210,7 +232,15 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
             if (inArena > 0) canvas.Fill(x, arenaTop, w, bottom - arenaTop, Darker(colour));
             return x + w / 2;
         };
-        for (const CampaignLevel& level : campaign.levels) barAt(level.level, level.attempts, level.lostInBattle);
+        for (const CampaignLevel& level : campaign.levels) {
+            if (!level.skipped) {
+                barAt(level.level, level.attempts, level.lostInBattle);
+                continue;
+            }
+            // A skipped level: a grey stub at the foot of its bar.
+            const int x = static_cast<int>(attempts.x + level.level * slot + slot * 0.25 / (skills.size() + 0.5) + b * bar);
+            canvas.Fill(x, attempts.y + attempts.h - 6, std::max(1, static_cast<int>(bar) - (bar > 3 ? 1 : 0)), 6, kMuted);
+        }
         if (campaign.gaveUp) {
             const int x = barAt(campaign.gaveUp->level, std::max(1, campaign.gaveUp->attempts), campaign.gaveUp->lostInBattle);
             // On the bar's top, inside the panel: a white cross reads on any bar.
@@ -221,48 +251,64 @@ void DrawCampaignPlot(const std::vector<Campaign>& campaigns, const CampaignPlot
             canvas.Line(x - 5, y - 1, x + 5, y - 11, Darker(Darker(colour)), 2);
         }
     }
-    canvas.Text("darker: lost in an arena;  cross: gave up after ten lost attempts", attempts.x + attempts.w,
+    canvas.Text("darker: lost in an arena;  cross: gave up after ten lost attempts;  grey stub: a bonus level skipped", attempts.x + attempts.w,
                 attempts.y - 24, kMuted, 0, Canvas::Align::Right);
+
+    // The economy and memory of the games played from the start; a level played from a save of its own says
+    // nothing of them.
+    std::vector<Campaign> fromStart;
+    for (const Campaign& campaign : campaigns)
+        if (campaign.fromLevel < 0) fromStart.push_back(campaign);
 
     // The gems balance as each level was left.
     double richest = 1;
-    for (const Campaign& campaign : campaigns)
+    for (const Campaign& campaign : fromStart)
         for (const CampaignLevel& level : campaign.levels) richest = std::max(richest, static_cast<double>(level.balance));
     const double gemsStep = NiceStep(richest, 4);
     Panel gems{left, 382, width, 190, levels, std::ceil(richest / gemsStep) * gemsStep};
     DrawFrame(canvas, gems, "gems balance", gemsStep, Whole);
-    for (const Campaign& campaign : campaigns)
+    for (const Campaign& campaign : fromStart)
         DrawSeries(canvas, gems, campaign, [](const CampaignLevel& level) { return static_cast<double>(level.balance); });
 
     // The power level: the squad's upgrades bought.
     double strongest = 1;
-    for (const Campaign& campaign : campaigns)
+    for (const Campaign& campaign : fromStart)
         for (const CampaignLevel& level : campaign.levels) strongest = std::max(strongest, static_cast<double>(level.powerLevel));
     const double powerStep = NiceStep(strongest, 4);
     Panel power{left, 608, width, 150, levels, std::ceil(strongest / powerStep) * powerStep};
     DrawFrame(canvas, power, "power level", powerStep, Whole);
-    for (const Campaign& campaign : campaigns)
+    for (const Campaign& campaign : fromStart)
         DrawSeries(canvas, power, campaign, [](const CampaignLevel& level) { return static_cast<double>(level.powerLevel); });
+
+    // The hats owned, bought or given.
+    double hats = 1;
+    for (const Campaign& campaign : fromStart)
+        for (const CampaignLevel& level : campaign.levels) hats = std::max(hats, static_cast<double>(level.hatsOwned));
+    const double hatsStep = NiceStep(hats, 3);
+    Panel hatsPanel{left, 794, width, 110, levels, std::ceil(hats / hatsStep) * hatsStep};
+    DrawFrame(canvas, hatsPanel, "hats owned", hatsStep, Whole);
+    for (const Campaign& campaign : fromStart)
+        DrawSeries(canvas, hatsPanel, campaign, [](const CampaignLevel& level) { return static_cast<double>(level.hatsOwned); });
 
     // Resident memory of each bot's process, as each level was left: in 10 MiB steps over the range seen, so that a
     // rise shows.
     double largest = 1, smallest = 1e9;
-    for (const Campaign& campaign : campaigns)
+    for (const Campaign& campaign : fromStart)
         for (const CampaignLevel& level : campaign.levels) {
             largest = std::max(largest, level.rssMiB);
             smallest = std::min(smallest, level.rssMiB);
         }
     if (smallest > largest) smallest = 0;
-    Panel memory{left, 794, width, 110, levels, std::ceil(largest / 10 + 0.01) * 10};
+    Panel memory{left, 940, width, 110, levels, std::ceil(largest / 10 + 0.01) * 10};
     memory.bottom = std::max(0.0, std::floor(smallest / 10) * 10 - 10);
     const double memoryStep = NiceStep(memory.top - memory.bottom, 3);
     DrawFrame(canvas, memory, "resident memory, MiB", memoryStep, Whole);
-    for (const Campaign& campaign : campaigns)
+    for (const Campaign& campaign : fromStart)
         DrawSeries(canvas, memory, campaign, [](const CampaignLevel& level) { return level.rssMiB; }, 2);
 
     // The level types along the bottom, with the level numbers.
     const std::vector<std::string> types = CampaignLevelTypes(campaigns);
-    const int stripY = 922, stripH = 24;
+    const int stripY = 1068, stripH = 24;
     for (size_t level = 0; level < types.size(); ++level) {
         if (types[level].empty()) continue;
         const int x0 = static_cast<int>(left + level * slot), x1 = static_cast<int>(left + (level + 1) * slot);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws campaigns into one PNG: the attempts each bot took at every level (a cross where it gave up), the gems
-// balance and the power level over the levels, the resident memory of each bot's process, and the level types
+// balance, the power level and the hats owned over the levels, the resident memory of each bot's process, and the level types
 // along the bottom.
 //
 //     qv::DrawCampaignPlot(campaigns, {.title = "seed 4711"}, "campaign.png");   // throws when it cannot write
@@ -14,7 +14,7 @@ namespace qv {
 struct CampaignPlotOptions {
     std::string title;
     int width = 1600;
-    int height = 1010;
+    int height = 1160;
 };
 
 /// The level types by level, from the campaigns that got furthest: empty where no bot reached a level.

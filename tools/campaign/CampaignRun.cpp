@@ -1,5 +1,6 @@
 #include "tools/campaign/CampaignRun.h"
 
+#include "engine/preferences/PreferencesStore.h"
 #include "engine/serialization/Json.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -38,6 +40,7 @@ struct Child {
     pid_t pid = -1;
     int out = -1, err = -1;
     std::string outBuffer, errText;
+    std::string save;  // a save folder made for the job, removed when it ends
     std::chrono::steady_clock::time_point started;
 };
 
@@ -56,12 +59,20 @@ Child Spawn(const std::string& playtest, uint64_t seed, const CampaignJob& job, 
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     const std::string seedText = std::to_string(seed);
-    std::vector<std::string> args{playtest, "--seed", seedText, "--size", size, "-"};
+    std::vector<std::string> args{playtest, "--seed", seedText, "--size", size};
+    std::string save;
+    if (job.fromLevel >= 0) {
+        save = (std::filesystem::temp_directory_path() / fmt::format("campaign-{}-{}-{}", getpid(), index, job.fromLevel)).string();
+        WriteSaveAtLevel(save, job.fromLevel);
+        args.insert(args.end(), {"--save", save});
+    }
+    args.push_back("-");
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     Child child;
     child.index = index;
+    child.save = save;
     child.started = std::chrono::steady_clock::now();
     const int spawned = posix_spawn(&child.pid, playtest.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -75,7 +86,9 @@ Child Spawn(const std::string& playtest, uint64_t seed, const CampaignJob& job, 
         throw std::runtime_error(fmt::format("campaign: cannot start {}: {}", playtest, std::strerror(spawned)));
     }
     // The whole script at once: a bot's play is one command.
-    const std::string script = fmt::format("{}play {} {}\n", job.drawn ? "measure\n" : "", job.levels, job.skill);
+    // A job from a given level first says which level type it met there.
+    const std::string script = fmt::format("{}{}play {} {}\n", job.drawn ? "measure\n" : "",
+                                           job.fromLevel >= 0 ? fmt::format("expect level {} 20\nwait 2\nstate\n", job.fromLevel) : std::string(), job.levels, job.skill);
     if (write(in[1], script.data(), script.size()) != static_cast<ssize_t>(script.size()))
         throw std::runtime_error("campaign: cannot write the script");
     close(in[1]);
@@ -107,6 +120,9 @@ std::optional<CampaignLevel> ParseCampaignLevel(std::string_view line) {
     level.balance = IntegerOr(object, "balance", 0);
     level.powerLevel = static_cast<int>(IntegerOr(object, "powerLevel", 0));
     level.hatsOwned = static_cast<int>(IntegerOr(object, "hatsOwned", 0));
+    level.hatsOnSale = static_cast<int>(IntegerOr(object, "hatsOnSale", 0));
+    const Json* skipped = object.Find("skipped");
+    level.skipped = skipped && skipped->IsBool() && skipped->AsBool();
     return level;
 }
 
@@ -132,6 +148,28 @@ std::optional<CampaignStop> ParseCampaignStop(std::string_view errors) {
     return std::nullopt;
 }
 
+std::optional<std::string> ParseStateLevelType(std::string_view line) {
+    if (line.empty() || line.front() != '{') return std::nullopt;
+    try {
+        const Json object = Json::Parse(line, "state");
+        const Json* type = object.IsObject() ? object.Find("levelType") : nullptr;
+        if (type && type->IsString()) return type->AsString();
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void WriteSaveAtLevel(const std::string& folder, int level) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    PreferencesStore store(folder);
+    // The members the player's save leaves out keep the values of a new game.
+    Json player = Json::Object();
+    player["_levelNumber"] = level;
+    store.SetString("PlayerState", player.Dump());
+    store.Save();
+}
+
 double ResidentMiBOf(int pid) {
     std::ifstream status(fmt::format("/proc/{}/status", pid));
     std::string key;
@@ -149,7 +187,10 @@ double ResidentMiBOf(int pid) {
 std::vector<Campaign> RunCampaigns(const std::string& playtest, uint64_t seed, const std::vector<CampaignJob>& work,
                                    int jobs, const std::string& size) {
     std::vector<Campaign> done(work.size());
-    for (size_t i = 0; i < work.size(); ++i) done[i].skill = work[i].skill;
+    for (size_t i = 0; i < work.size(); ++i) {
+        done[i].skill = work[i].skill;
+        done[i].fromLevel = work[i].fromLevel;
+    }
     std::vector<Child> running;
     size_t next = 0;
     auto finish = [&](Child& child) {
@@ -161,6 +202,10 @@ std::vector<Campaign> RunCampaigns(const std::string& playtest, uint64_t seed, c
         const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!clean && !campaign.gaveUp)
             campaign.failure = child.errText.empty() ? fmt::format("playtest ended with status {}", status) : child.errText;
+        if (!child.save.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(child.save, ignored);
+        }
     };
     while (next < work.size() || !running.empty()) {
         while (next < work.size() && static_cast<int>(running.size()) < std::max(1, jobs)) {
@@ -196,6 +241,8 @@ std::vector<Campaign> RunCampaigns(const std::string& playtest, uint64_t seed, c
                         // Read as the line comes: the bot prints it as the next level loads.
                         level->rssMiB = ResidentMiBOf(child.pid);
                         done[child.index].levels.push_back(std::move(*level));
+                    } else if (auto type = ParseStateLevelType(line); type && done[child.index].fromType.empty()) {
+                        done[child.index].fromType = *type;
                     }
                 }
             }

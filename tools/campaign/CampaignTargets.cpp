@@ -3,16 +3,48 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace qv {
 
 namespace {
 
-int FirstTries(const Campaign& campaign, int levels) {
-    int count = 0;
+/// The levels played and won, a skipped bonus level left out.
+std::vector<const CampaignLevel*> Won(const Campaign& campaign) {
+    std::vector<const CampaignLevel*> won;
     for (const CampaignLevel& level : campaign.levels)
-        if (level.level < levels && level.attempts == 1) ++count;
-    return count;
+        if (!level.skipped) won.push_back(&level);
+    return won;
+}
+
+/// Of the first `count` levels won, those won at the first attempt.
+int FirstTries(const Campaign& campaign, size_t count) {
+    const auto won = Won(campaign);
+    return static_cast<int>(std::count_if(won.begin(), won.begin() + static_cast<std::ptrdiff_t>(std::min(count, won.size())),
+                                          [](const CampaignLevel* level) { return level->attempts == 1; }));
+}
+
+struct Stretch {
+    int levels = 0, from = 0, to = 0;
+};
+
+/// The most levels, by level number, from one level where `grew` held to the next; `counts` says which levels
+/// count (a level where nothing was left to buy starts afresh). The stretch up to the last level counts too.
+template <typename Grew, typename Counts>
+Stretch LongestWithout(const Campaign& campaign, Grew grew, Counts counts) {
+    Stretch longest;
+    if (campaign.levels.empty()) return longest;
+    int since = campaign.levels.front().level;
+    for (size_t i = 1; i < campaign.levels.size(); ++i) {
+        const CampaignLevel& level = campaign.levels[i];
+        if (!counts(level)) {
+            since = level.level;
+            continue;
+        }
+        if (level.level - since > longest.levels) longest = {level.level - since, since, level.level};
+        if (grew(campaign.levels[i - 1], level)) since = level.level;
+    }
+    return longest;
 }
 
 std::string Economy(const Campaign& campaign) {
@@ -21,8 +53,9 @@ std::string Economy(const Campaign& campaign) {
     const CampaignLevel& last = campaign.levels.back();
     // The first line already holds what was bought before the second level: count from the start of the game.
     const int upgrades = last.powerLevel - 1;
-    std::string text = fmt::format("; power level {} after {} levels", last.powerLevel, campaign.levels.size());
-    if (upgrades > 0) text += fmt::format(" (an upgrade every {:.1f} levels)", static_cast<double>(campaign.levels.size()) / upgrades);
+    const size_t reached = static_cast<size_t>(last.level - first.level + 1);
+    std::string text = fmt::format("; power level {} after {} levels", last.powerLevel, reached);
+    if (upgrades > 0) text += fmt::format(" (an upgrade every {:.1f} levels)", static_cast<double>(reached) / upgrades);
     text += fmt::format(", {} hats owned (from {}), {} gems left", last.hatsOwned, first.hatsOwned, last.balance);
     return text;
 }
@@ -31,22 +64,42 @@ std::string Economy(const Campaign& campaign) {
 
 CampaignVerdict JudgeCampaigns(const std::vector<Campaign>& campaigns, const CampaignTargets& targets) {
     CampaignVerdict verdict;
+    // The idle bot plays each of a spread of levels on its own: judged together, below.
+    std::vector<const Campaign*> idleSpread;
     for (const Campaign& campaign : campaigns) {
-        std::string line = fmt::format("{}: won {} levels, {} at the first attempt", campaign.skill, campaign.levels.size(),
-                                       FirstTries(campaign, static_cast<int>(campaign.levels.size()) + 1000000));
+        if (campaign.skill == "idle" && campaign.fromLevel >= 0) {
+            idleSpread.push_back(&campaign);
+            continue;
+        }
+        const auto won = Won(campaign);
+        std::string line = fmt::format("{}: won {} levels, {} at the first attempt", campaign.skill, won.size(),
+                                       FirstTries(campaign, won.size()));
+        if (won.size() < campaign.levels.size()) line += fmt::format(", skipped {} bonus levels", campaign.levels.size() - won.size());
         if (campaign.gaveUp) line += fmt::format(", gave up at level {} ({})", campaign.gaveUp->level, campaign.gaveUp->message);
         line += Economy(campaign);
         line += fmt::format("; {:.0f} s", campaign.wallSeconds);
         verdict.summary.push_back(line);
 
         if (campaign.skill == "skilled") {
-            const int won = static_cast<int>(campaign.levels.size());
-            const auto retried = std::find_if(campaign.levels.begin(), campaign.levels.end(),
-                                              [](const CampaignLevel& level) { return level.attempts > 1; });
-            if (won < targets.skilledLevels)
-                verdict.misses.push_back(fmt::format("the skilled bot won {} of {} levels", won, targets.skilledLevels));
-            if (retried != campaign.levels.end())
-                verdict.misses.push_back(fmt::format("the skilled bot took {} attempts at level {}", retried->attempts, retried->level));
+            const auto retried = std::find_if(won.begin(), won.end(), [](const CampaignLevel* level) { return level->attempts > 1; });
+            if (static_cast<int>(won.size()) < targets.skilledLevels)
+                verdict.misses.push_back(fmt::format("the skilled bot won {} of {} levels", won.size(), targets.skilledLevels));
+            if (retried != won.end())
+                verdict.misses.push_back(fmt::format("the skilled bot took {} attempts at level {}", (*retried)->attempts, (*retried)->level));
+            const Stretch upgrades = LongestWithout(
+                campaign, [](const CampaignLevel& before, const CampaignLevel& now) { return now.powerLevel > before.powerLevel; },
+                [](const CampaignLevel&) { return true; });
+            const Stretch hats = LongestWithout(
+                campaign, [](const CampaignLevel& before, const CampaignLevel& now) { return now.hatsOwned > before.hatsOwned; },
+                [](const CampaignLevel& level) { return level.hatsOnSale > 0; });
+            verdict.summary.push_back(fmt::format("economy: at most {} levels from one upgrade to the next (levels {} to {}), at most {} "
+                                                  "without a new hat while hats were on sale (levels {} to {})",
+                                                  upgrades.levels, upgrades.from, upgrades.to, hats.levels, hats.from, hats.to));
+            if (upgrades.levels > targets.upgradeGap)
+                verdict.misses.push_back(fmt::format("the skilled bot bought no upgrade from level {} to level {}", upgrades.from, upgrades.to));
+            if (hats.levels > targets.hatGap)
+                verdict.misses.push_back(fmt::format("the skilled bot got no new hat from level {} to level {} while the shop sold some",
+                                                     hats.from, hats.to));
             // Memory from the given level to the last one played.
             auto from = std::find_if(campaign.levels.begin(), campaign.levels.end(),
                                      [&](const CampaignLevel& level) { return level.level >= targets.memoryFromLevel; });
@@ -60,10 +113,8 @@ CampaignVerdict JudgeCampaigns(const std::vector<Campaign>& campaigns, const Cam
                                                          from->level, campaign.levels.back().level));
             }
         } else if (campaign.skill == "casual") {
-            const int firstTries = FirstTries(campaign, targets.casualLevels);
-            const bool finished = std::count_if(campaign.levels.begin(), campaign.levels.end(), [&](const CampaignLevel& level) {
-                                      return level.level < targets.casualLevels;
-                                  }) >= targets.casualLevels;
+            const int firstTries = FirstTries(campaign, static_cast<size_t>(targets.casualLevels));
+            const bool finished = static_cast<int>(won.size()) >= targets.casualLevels;
             if (!finished)
                 verdict.misses.push_back(fmt::format("the casual bot did not win its first {} levels{}", targets.casualLevels,
                                                      campaign.gaveUp ? fmt::format(" (gave up at level {})", campaign.gaveUp->level) : ""));
@@ -72,10 +123,32 @@ CampaignVerdict JudgeCampaigns(const std::vector<Campaign>& campaigns, const Cam
                                                      firstTries, targets.casualLevels, targets.casualFirstTryMin,
                                                      targets.casualFirstTryMax));
         } else if (campaign.skill == "idle") {
-            for (const CampaignLevel& level : campaign.levels)
-                if (level.type != "Bonus")
-                    verdict.misses.push_back(fmt::format("the idle bot won level {}, a {} level", level.level, level.type));
+            for (const CampaignLevel* level : won)
+                if (level->type != "Bonus")
+                    verdict.misses.push_back(fmt::format("the idle bot won level {}, a {} level", level->level, level->type));
         }
+    }
+    if (!idleSpread.empty()) {
+        // Each level of the spread is judged by the level the bot was set down on: a bonus level may be won (it has
+        // neither an obstacle nor a battle), every other one must be lost ten times over.
+        std::map<std::string, std::pair<int, int>> byType;  // type: levels, of them won
+        for (const Campaign* trial : idleSpread) {
+            const std::string type = trial->fromType.empty() ? "unknown" : trial->fromType;
+            const auto won = Won(*trial);
+            const bool wonThere = std::any_of(won.begin(), won.end(), [&](const CampaignLevel* level) { return level->level == trial->fromLevel; });
+            auto& [levels, wins] = byType[type];
+            ++levels;
+            if (wonThere) ++wins;
+            if (trial->fromType.empty())
+                verdict.misses.push_back(fmt::format("the idle bot never stood at level {}", trial->fromLevel));
+            for (const CampaignLevel* level : won)
+                if (level->type != "Bonus")
+                    verdict.misses.push_back(fmt::format("the idle bot won level {}, a {} level", level->level, level->type));
+        }
+        std::string line = fmt::format("idle: set down on {} levels:", idleSpread.size());
+        for (const auto& [type, count] : byType) line += fmt::format(" {} {} (won {}),", count.first, type, count.second);
+        line.pop_back();
+        verdict.summary.push_back(line);
     }
     return verdict;
 }

@@ -34,6 +34,23 @@ constexpr std::array kAvoid{"video", "revive", "cta", "rv", "buy", "purchase", "
 
 bool IsFailPhase(const std::string& phase) { return phase == "FailedOnTrack" || phase == "FailedInBattle"; }
 
+/// A price as the game shows it ("840", "12.5K", "1.2M"); nothing when the text is not one.
+std::optional<int64_t> ParseGems(const std::string& text) {
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return std::nullopt;
+    size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const std::string rest = text.substr(used);
+    if (rest == "K") value *= 1e3;
+    else if (rest == "M") value *= 1e6;
+    else if (!rest.empty()) return std::nullopt;
+    return static_cast<int64_t>(std::llround(value));
+}
+
 }  // namespace
 
 BotSkill ParseBotSkill(const std::string& name) {
@@ -44,7 +61,14 @@ BotSkill ParseBotSkill(const std::string& name) {
 }
 
 PlayBot::PlayBot(GameSession& session, BotSkill skill, uint64_t seed, std::function<void()> step)
-    : _session(session), _skill(skill), _random(seed ^ 0x9e3779b97f4a7c15ull), _step(std::move(step)) {}
+    : _session(session), _skill(skill), _seed(seed), _random(seed ^ 0x9e3779b97f4a7c15ull), _step(std::move(step)) {}
+
+void PlayBot::Reseed(int level, int attempt) {
+    // Each go at a level draws from its own sequence: what the bot did between levels (a visit to the shop, a
+    // popup answered a moment later) leaves how it plays the next level alone.
+    _random.Seed(_seed ^ 0x9e3779b97f4a7c15ull ^ (static_cast<uint64_t>(static_cast<uint32_t>(level)) << 16) ^
+                 static_cast<uint64_t>(attempt));
+}
 
 PlayBot::~PlayBot() {
     if (_touching) _session.GetInput().InjectTouchUp(0, _finger);
@@ -52,10 +76,21 @@ PlayBot::~PlayBot() {
 
 void PlayBot::PlayLevels(int wins, std::ostream& out) {
     const int goal = _wins + wins;
-    // Done once the goal is met and the next level is loaded and waiting for its start tap.
+    // Done once the goal is met and the next level is loaded and waiting for its start tap. What comes once the
+    // popups are answered (the first upgrade's focused tutorial) is part of the start: a player answers it too,
+    // so the start screen must stay clear for a moment.
+    constexpr int kSettleTicks = 20;
+    int settled = 0;
     while (true) {
         PlayState state = _session.StateOf(Visible());
-        if (_wins >= goal && state.levelState == "Idle" && !state.popup) break;
+        if (_wins >= goal && state.levelState == "Idle" && !state.popup && !FocusShown()) {
+            if (++settled > kSettleTicks) break;
+            // Still watched: the level just left may have been a skipped one, which is reported here.
+            Track(state, _session.Sense(), out);
+            _step();
+            continue;
+        }
+        settled = 0;
         Tick(state, out);
     }
     Release();
@@ -131,7 +166,7 @@ void PlayBot::Tick(const PlayState& state, std::ostream& out) {
         const std::string phase = state.levelState.value_or("");
         if (phase == "Idle") {
             Release();
-            if (_skill != BotSkill::Idle && BuyUpgrade()) {
+            if (_skill != BotSkill::Idle && BuyUpgrade(state)) {
                 _idleSeconds = 0;
                 return;
             }
@@ -151,6 +186,7 @@ void PlayBot::Tick(const PlayState& state, std::ostream& out) {
                         TapAt(*point);
                         return;
                     }
+                if (_skill != BotSkill::Idle && VisitShop(state)) return;
                 IVec2 size = _session.ScreenSize();
                 TapAt({size.x * 0.5f, size.y * 0.45f});
                 return;
@@ -176,6 +212,12 @@ void PlayBot::Tick(const PlayState& state, std::ostream& out) {
     _step();
 }
 
+bool PlayBot::FocusShown() const {
+    return std::any_of(Visible().begin(), Visible().end(), [](const InterfaceTarget& target) {
+        return target.button && target.path.find("/FocusedTutorial/") != std::string::npos;
+    });
+}
+
 bool PlayBot::HandleFocus() {
     std::optional<Vec2> focused;
     for (const auto& target : Visible())
@@ -196,23 +238,118 @@ bool PlayBot::HandleFocus() {
     return true;
 }
 
-bool PlayBot::BuyUpgrade() {
+bool PlayBot::BuyUpgrade(const PlayState& state) {
     // The price plate (not the video's) with a count on the badge: the gems pay for at least one upgrade.
     std::optional<Vec2> button;
     bool priced = false, counted = false;
     for (const auto& target : Visible()) {
         if (target.button && PathEndsWith(target.path, "UpgradeButton/Button")) button = ui::RectCenter(target.screen);
         // A price in gems, not the word a video upgrade shows: the bot watches no videos.
-        if (PathEndsWith(target.path, "UpgradeButton/PricePlate/Row/Price") && target.text && !target.text->empty() &&
-            (*target.text)[0] >= '0' && (*target.text)[0] <= '9')
-            priced = true;
+        if (PathEndsWith(target.path, "UpgradeButton/PricePlate/Row/Price") && target.text)
+            if (auto price = ParseGems(*target.text)) {
+                priced = true;
+                _upgradePrice = *price;
+            }
         if (PathEndsWith(target.path, "UpgradeButton/Counter/Count")) counted = true;
     }
-    if (!button || !priced || !counted) return false;
-    // One purchase a moment: the balance counts down and the button flashes between them.
+    // One upgrade before each level while the shop still sells a hat: what is left goes to a hat now and then,
+    // and the next upgrade is a level or so away again. With every hat owned, the gems have no other use: more
+    // upgrades, as long as the next one stays paid for.
+    const int level = state.level.value_or(-1);
+    const bool saving = state.hatsOnSale.value_or(0) > 0;
+    const bool more = !saving && state.gems.value_or(0) >= 2 * _upgradePrice;
+    if (!button || !priced || !counted || (level == _upgradeLevel && !more)) return false;
+    // The button flashes as the balance counts down: a moment after the screen settles.
     if (_idleSeconds < 0.3) return false;
+    _upgradeLevel = level;
     TapAt(*button);
     return true;
+}
+
+bool PlayBot::VisitShop(const PlayState& state) {
+    // Once a level at most, and only when the balance has passed the cheapest hat seen or the shop has
+    // changed since: a player does not open a shop that sold nothing they could pay for a moment ago.
+    const int level = state.level.value_or(-1);
+    const int onSale = state.hatsOnSale.value_or(0);
+    if (level == _shopVisitLevel || onSale == 0) return false;
+    if (onSale == _hatsOnSaleAtVisit && state.gems.value_or(0) <= _cheapestHat) return false;
+    auto point = TapPointOf("SkinShopButton/SkinShop");
+    if (!point || !IsReachable("SkinShopButton/SkinShop")) return false;
+    _shopVisitLevel = level;
+    _hatsOnSaleAtVisit = onSale;
+    TapAt(*point);
+    return true;
+}
+
+bool PlayBot::HandleShop(const PlayState& state) {
+    if (_shopDone) return false;
+    const int page = state.shopPage.value_or(0);
+    // The cards of this page that show a price in gems: a hat on sale, not the one offered for a video.
+    struct Card {
+        std::string path;
+        int64_t price = 0;
+        bool pressable = false;
+    };
+    std::vector<Card> cards;
+    for (const auto& target : Visible()) {
+        if (!target.text || !PathEndsWith(target.path, "PriceBadge/Price")) continue;
+        const auto price = ParseGems(*target.text);
+        if (!price) continue;
+        Card card{target.path.substr(0, target.path.size() - std::string_view("/PriceBadge/Price").size()), *price};
+        for (const auto& other : Visible())
+            if (other.button && other.path == card.path) card.pressable = IsReachable(card.path);
+        cards.push_back(std::move(card));
+    }
+    // Prices rise along the list, the hats owned come first: the cheapest hat on sale is on the first page
+    // that shows a price. The shop opens at the last hat on sale, so a player turns back to it.
+    if (!cards.empty()) _shopLowestPricedPage = page;
+    // A page that would not turn ends the look: the shop is closed rather than flicked at for ever.
+    if (++_shopLooks > 8) {
+        _shopDone = true;
+        return false;
+    }
+    if (!_shopTurnedBack && page > 0 && (!cards.empty() || _shopLowestPricedPage < 0)) {
+        Flick({0.4f, 0.5f}, {0.6f, 0.5f}, 0.2);
+        return true;
+    }
+    // One page too far: every hat there is owned.
+    if (!_shopTurnedBack && cards.empty() && _shopLowestPricedPage > page) {
+        _shopTurnedBack = true;
+        Flick({0.6f, 0.5f}, {0.4f, 0.5f}, 0.2);
+        return true;
+    }
+    _shopDone = true;
+    if (cards.empty()) return false;
+    auto cheapest = std::min_element(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.price < b.price; });
+    _cheapestHat = cheapest->price;
+    // The upgrade comes first: a hat is bought only when what is left still pays the next upgrade.
+    const int64_t left = state.gems.value_or(0) - cheapest->price;
+    if (!cheapest->pressable || left < _upgradePrice) return false;
+    const auto point = TapPointOf(cheapest->path);
+    if (!point) return false;
+    _popupSeconds = 0;
+    TapAt(*point);
+    return true;
+}
+
+void PlayBot::Flick(Vec2 from, Vec2 to, double seconds) {
+    const IVec2 size = _session.ScreenSize();
+    auto at = [&](float t) {
+        const Vec2 p = from + (to - from) * t;
+        return Vec2{p.x * static_cast<float>(size.x), p.y * static_cast<float>(size.y)};
+    };
+    auto& input = _session.GetInput();
+    const int ticks = std::max(2, static_cast<int>(std::lround(seconds / kTick)));
+    input.InjectTouchDown(0, at(0));
+    _step();
+    for (int i = 1; i <= ticks; ++i) {
+        input.InjectTouchMove(0, at(static_cast<float>(i) / static_cast<float>(ticks)));
+        _step();
+    }
+    input.InjectTouchUp(0, at(1));
+    _step();
+    // The page settles before the next look.
+    _popupSeconds = 0;
 }
 
 int PlayBot::TapInterval(bool duel) {
@@ -242,7 +379,21 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     }
     if (level != _run.level && !_run.started) {
-        // A saved game shows its level only once it is loaded: nothing was played before.
+        // A bonus level skipped from its popup is reported as such; it is not a win. Otherwise a saved game
+        // shows its level only once it is loaded: nothing was played before.
+        if (_skipping && level > _run.level) {
+            Json line = Json::Object();
+            line["level"] = _run.level;
+            line["type"] = _run.type;
+            line["attempts"] = 0;
+            line["skipped"] = true;
+            line["balance"] = state.gems.value_or(0);
+            if (state.powerLevel) line["powerLevel"] = *state.powerLevel;
+            if (state.hatsOwned) line["hatsOwned"] = *state.hatsOwned;
+            if (state.hatsOnSale) line["hatsOnSale"] = *state.hatsOnSale;
+            out << line.Dump() << std::endl;
+        }
+        _skipping = false;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     } else if (level > _run.level) {
         // The level number rises when the won level is left: report it.
@@ -257,18 +408,21 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         line["balance"] = state.gems.value_or(0);
         if (state.powerLevel) line["powerLevel"] = *state.powerLevel;
         if (state.hatsOwned) line["hatsOwned"] = *state.hatsOwned;
+        if (state.hatsOnSale) line["hatsOnSale"] = *state.hatsOnSale;
         if (_run.lost > 0) {
             line["lostOnTrack"] = _run.lost - _run.lostInBattle;
             line["lostInBattle"] = _run.lostInBattle;
         }
         out << line.Dump() << std::endl;
         ++_wins;
+        _skipping = false;
         _run = Run{.level = level, .type = state.levelType.value_or(""), .gemsAtStart = state.gems.value_or(0)};
     }
     if (!_run.started && phase == "Gameplay") {
         // Counted from the start tap: what the player spends on the start screen is not the level's.
         _run.started = true;
         _run.gemsAtStart = state.gems.value_or(0);
+        Reseed(level, 0);
     }
     if (_run.started && !state.popup) _run.seconds += kTick;
     _run.multiplier = std::max(_run.multiplier, sense.multiplier);
@@ -278,6 +432,7 @@ void PlayBot::Track(const PlayState& state, const PlaySense& sense, std::ostream
         if (phase == "FailedInBattle") ++_run.lostInBattle;
         if (++_run.lost >= kMaxLostAttempts)
             throw BotFailure(fmt::format("level {} lost {} times ({} in the arena)", _run.level, _run.lost, _run.lostInBattle));
+        Reseed(_run.level, _run.lost);
     }
     _lastPhase = phase;
 }
@@ -312,6 +467,10 @@ void PlayBot::HandlePopup(const PlayState& state) {
     if (*state.popup != _lastPopup) {
         _lastPopup = *state.popup;
         _popupSeconds = 0;
+        _shopDone = false;
+        _shopTurnedBack = false;
+        _shopLooks = 0;
+        _shopLowestPricedPage = -1;
     }
     _popupSeconds += kTick;
     // Popups animate in; a player reads them first. Presses are spaced so that one press is one choice.
@@ -334,11 +493,15 @@ void PlayBot::HandlePopup(const PlayState& state) {
             name = free;
             _tookFirstEvolve = true;
         }
-    // A bonus level after the first is played only after its video: a player who plays on watches it, or the
-    // level is skipped and its gems are lost.
-    if (*state.popup == "Bonus" && _skill != BotSkill::Idle)
-        for (const auto& button : state.buttons)
-            if (Contains(button, "playvideo")) name = button;
+    // A bonus level after the first opens only behind a video. The bot watches none, so it skips the level
+    // the way the game offers, and plays on from the next one without the bonus chest.
+    if (*state.popup == "Bonus") {
+        name.reset();
+        for (const auto& button : reachable)
+            if (Contains(button, "skip")) name = button;
+        if (name) _skipping = true;
+    }
+    if (*state.popup == "SkinShop" && HandleShop(state)) return;
     // Once the missions' big prize is reached, no mission can be claimed until it is: the board shakes its
     // button instead, and a player takes the prize first.
     if (*state.popup == "Missions")

@@ -15,7 +15,12 @@
 // ahead that keeps the whole squad clear of every danger and runs through gates and pick-ups.
 //
 // Skill: `Skilled` looks far ahead and steers at once; `Casual` sees late (0.35 s behind), overlooks a
-// quarter of what lies ahead and wanders; `Idle` never steers. Neither watches videos.
+// quarter of what lies ahead and wanders; `Idle` never steers. None watches videos: a bonus level that opens
+// only behind one is skipped.
+//
+// Between levels the skilled and casual bots spend as a player saving for hats: one power upgrade before each
+// level, then, in the hat shop, the cheapest hat on sale when the gems left still pay the next upgrade; once
+// every hat is owned, more upgrades as long as the next one stays paid for. Free hats are worn, video and paid offers declined.
 #include "app/GameSession.h"
 #include "app/InterfaceProbe.h"
 #include "engine/math/Random.h"
@@ -78,8 +83,16 @@ private:
     void HandlePopup(const PlayState& state);
     /// Taps the one button a focused tutorial lifts above its dimming, after a moment to read it.
     bool HandleFocus();
-    /// Buys a squad upgrade the gems pay for, as a player does before the start tap.
-    bool BuyUpgrade();
+    bool FocusShown() const;
+    /// Buys a squad upgrade the gems pay for, one before each level, as a player does before the start tap.
+    bool BuyUpgrade(const PlayState& state);
+    /// Opens the hat shop before the start tap when the gems might pay for a hat.
+    bool VisitShop(const PlayState& state);
+    /// In the hat shop: turns to the cheapest hat on sale and buys it when the gems left still keep the next
+    /// upgrade in sight. False once there is nothing more to do there, so the shop is closed.
+    bool HandleShop(const PlayState& state);
+    /// Drags one finger across the screen in `seconds`, points 0 to 1 of the screen's size.
+    void Flick(Vec2 from, Vec2 to, double seconds);
     void Steer(const PlaySense& sense);
     void Release();
     void TapAt(Vec2 point);
@@ -114,8 +127,12 @@ private:
     int TapInterval(bool duel);
     void Track(const PlayState& state, const PlaySense& sense, std::ostream& out);
 
+    /// Starts the random sequence of one go at a level.
+    void Reseed(int level, int attempt);
+
     GameSession& _session;
     BotSkill _skill;
+    uint64_t _seed;
     Random _random;
     std::function<void()> _step;
 
@@ -130,6 +147,18 @@ private:
     int _tapCooldown = 0;
     double _focusSeconds = 0;
     bool _tookFirstEvolve = false;
+    bool _skipping = false;  // the bonus popup's skip was tapped: the level left was not played
+
+    // The hat shop, as a player keeps it in mind between levels.
+    int _shopVisitLevel = -1;
+    int64_t _cheapestHat = 0;     // the lowest price on sale at the last visit; 0 before the first
+    int _hatsOnSaleAtVisit = -1;
+    int64_t _upgradePrice = 0;    // the next power upgrade's price as the upgrade button last showed it
+    int _upgradeLevel = -1;       // the level before which the last upgrade was bought
+    int _shopLowestPricedPage = -1;  // the first page of the shop seen to show a price, this visit
+    bool _shopTurnedBack = false;
+    int _shopLooks = 0;
+    bool _shopDone = false;
 
     std::deque<PlaySense> _seen;  // what the casual bot still reacts to
     std::map<uint64_t, Watched> _watched;

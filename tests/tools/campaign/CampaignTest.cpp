@@ -23,6 +23,12 @@ TEST(CampaignTest, ReadsTheBotsLinesAndSkipsEverythingElse) {
     EXPECT_EQ(level->balance, 512);
     EXPECT_EQ(level->powerLevel, 5);
     EXPECT_EQ(level->hatsOwned, 2);
+    EXPECT_FALSE(level->skipped);
+    auto skipped = ParseCampaignLevel(R"({"level":13,"type":"Bonus","attempts":0,"skipped":true,"balance":40,"hatsOnSale":6})");
+    ASSERT_TRUE(skipped);
+    EXPECT_TRUE(skipped->skipped);
+    EXPECT_EQ(skipped->attempts, 0);
+    EXPECT_EQ(skipped->hatsOnSale, 6);
     // A state line, a warning and a broken line are not levels.
     for (const char* other : {R"({"level":3,"levelType":"Regular"})", "warning: MonstersState: UnlockProgress", "{\"level\":1,",
                               ""})
@@ -85,14 +91,96 @@ TEST(CampaignTest, JudgesEachTarget) {
     }
 }
 
+TEST(CampaignTest, JudgesTheEconomyOfTheSkilledRun) {
+    const CampaignTargets targets{.skilledLevels = 20, .upgradeGap = 3, .hatGap = 5};
+    // Upgrades at every other level, a hat every fourth while six are on sale: every target met.
+    auto steady = [] {
+        Campaign campaign = Played("skilled", 20);
+        for (CampaignLevel& level : campaign.levels) {
+            level.hatsOwned = level.level / 4;
+            level.hatsOnSale = 6;
+        }
+        return campaign;
+    };
+    Campaign noUpgrade = steady();
+    for (CampaignLevel& level : noUpgrade.levels)
+        if (level.level >= 6 && level.level < 11) level.powerLevel = noUpgrade.levels[6].powerLevel;
+    Campaign noUpgradeAtTheEnd = steady();
+    for (CampaignLevel& level : noUpgradeAtTheEnd.levels)
+        if (level.level >= 15) level.powerLevel = noUpgradeAtTheEnd.levels[15].powerLevel;
+    Campaign noHat = steady();
+    for (CampaignLevel& level : noHat.levels)
+        if (level.level >= 8 && level.level < 15) level.hatsOwned = 2;
+    // The same stretch with nothing left on sale is no fault of the economy.
+    Campaign nothingToBuy = noHat;
+    for (CampaignLevel& level : nothingToBuy.levels)
+        if (level.level >= 8) level.hatsOnSale = 0;
+    // A skipped bonus level is no win, but its level counts towards the stretch without an upgrade.
+    Campaign skippedTwo = steady();
+    for (int at : {6, 13}) {
+        CampaignLevel& level = skippedTwo.levels[static_cast<size_t>(at)];
+        level.skipped = true;
+        level.attempts = 0;
+    }
+    Campaign skippedIntoAGap = steady();
+    skippedIntoAGap.levels[8].skipped = true;
+    for (CampaignLevel& level : skippedIntoAGap.levels)
+        if (level.level >= 6 && level.level < 10) level.powerLevel = skippedIntoAGap.levels[6].powerLevel;
+
+    struct Case {
+        const char* name;
+        Campaign campaign;
+        std::vector<std::string> misses;
+    };
+    const std::vector<Case> cases{
+        {"steady", steady(), {}},
+        {"no upgrade for five levels", noUpgrade, {"no upgrade from level 6 to level 11"}},
+        {"no upgrade up to the last level", noUpgradeAtTheEnd, {"no upgrade from level 14 to level 19"}},
+        {"no hat while some were on sale", noHat, {"no new hat from level 8 to level 15"}},
+        {"nothing left to buy", nothingToBuy, {}},
+        {"two bonus levels skipped", skippedTwo, {"won 18 of 20"}},
+        {"a skipped level in a stretch without upgrades", skippedIntoAGap, {"won 19 of 20", "no upgrade from level 6 to level 10"}},
+    };
+    for (const Case& c : cases) {
+        const CampaignVerdict verdict = JudgeCampaigns({c.campaign}, targets);
+        ASSERT_EQ(verdict.misses.size(), c.misses.size()) << c.name << ": " << (verdict.misses.empty() ? "" : verdict.misses[0]);
+        for (size_t i = 0; i < c.misses.size(); ++i)
+            EXPECT_NE(verdict.misses[i].find(c.misses[i]), std::string::npos) << c.name << ": " << verdict.misses[i];
+    }
+}
+
+TEST(CampaignTest, JudgesTheIdleBotByTheLevelsItWasSetDownOn) {
+    auto trial = [](int at, const std::string& type, bool won) {
+        Campaign campaign{.skill = "idle", .fromLevel = at, .fromType = type};
+        if (won) campaign.levels.push_back(CampaignLevel{.level = at, .type = type});
+        else campaign.gaveUp = CampaignStop{.level = at, .attempts = 10};
+        return campaign;
+    };
+    const std::vector<Campaign> fair{trial(0, "Regular", false), trial(5, "Boss", false), trial(45, "Bonus", true),
+                                     trial(20, "Gym", false)};
+    CampaignVerdict verdict = JudgeCampaigns(fair, {});
+    EXPECT_TRUE(verdict.misses.empty()) << verdict.misses[0];
+    ASSERT_EQ(verdict.summary.size(), 1u);
+    EXPECT_EQ(verdict.summary[0], "idle: set down on 4 levels: 1 Bonus (won 1), 1 Boss (won 0), 1 Gym (won 0), 1 Regular (won 0)");
+
+    std::vector<Campaign> unfair = fair;
+    unfair.push_back(trial(30, "Regular", true));
+    unfair.push_back(Campaign{.skill = "idle", .fromLevel = 60});  // it never got there
+    verdict = JudgeCampaigns(unfair, {});
+    ASSERT_EQ(verdict.misses.size(), 2u);
+    EXPECT_NE(verdict.misses[0].find("won level 30, a Regular level"), std::string::npos) << verdict.misses[0];
+    EXPECT_NE(verdict.misses[1].find("never stood at level 60"), std::string::npos) << verdict.misses[1];
+}
+
 TEST(CampaignTest, MemoryIsMeasuredFromTheGivenLevelToTheLast) {
     // Start-up and the first levels load most of what stays: growth before level 10 is not a leak.
     Campaign skilled = Played("skilled", 20, {}, 200, 0);
     for (int i = 0; i < 10; ++i) skilled.levels[static_cast<size_t>(i)].rssMiB = 100 + i * 10;
     const CampaignVerdict verdict = JudgeCampaigns({skilled}, {.skilledLevels = 20});
     EXPECT_TRUE(verdict.misses.empty());
-    ASSERT_EQ(verdict.summary.size(), 2u);
-    EXPECT_NE(verdict.summary[1].find("200.0 MiB after level 10, 200.0 MiB after level 19"), std::string::npos) << verdict.summary[1];
+    // The bot's line, its economy, its memory.
+    ASSERT_EQ(verdict.summary.size(), 3u);
+    EXPECT_NE(verdict.summary[2].find("200.0 MiB after level 10, 200.0 MiB after level 19"), std::string::npos) << verdict.summary[2];
 }
 
 TEST(CampaignTest, StepsAreRound) {
