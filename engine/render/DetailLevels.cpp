@@ -99,10 +99,18 @@ void DetailLevels::Queue(const MeshPtr& mesh, Entry& entry, bool drawn) {
     (drawn ? _drawn : _queue).push_back(mesh);
 }
 
+void DetailLevels::PictureDrawn() {
+    std::lock_guard lock(_mutex);
+    _lastPicture = std::chrono::steady_clock::now();
+}
+
 void DetailLevels::Request(const MeshPtr& mesh) {
     if (!mesh || !Wants(*mesh)) return;
     {
         std::lock_guard lock(_mutex);
+        if (_lastPicture == std::chrono::steady_clock::time_point{} ||
+            std::chrono::steady_clock::now() - _lastPicture > std::chrono::duration<double>(kAskAheadSeconds))
+            return;
         if (++_requestsSinceSweep >= 64) {
             DropFreed();
             _requestsSinceSweep = 0;

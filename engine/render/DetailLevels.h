@@ -15,6 +15,7 @@
 // were taken does nothing, and a second Take finds nothing and has them made anew (for another renderer).
 #include "engine/render/MeshData.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     /// few pictures; what waits longer is mostly pooled or hidden, and a larger budget only held more of it
     /// (3 MiB of a 4 MiB budget after a hundred levels).
     static constexpr size_t kHeldBytes = size_t(1) << 20;
+    /// Seconds of the wall clock since the last picture within which requests are still honoured: longer than
+    /// any picture or load takes, shorter than a level played headless.
+    static constexpr double kAskAheadSeconds = 2.0;
 
     struct Level {
         float error;  // metres in the mesh's space that its surface may stray from the full mesh's
@@ -65,8 +69,13 @@ public:
     /// The copies of `mesh`, made now on the calling thread. Throws on a mesh whose indices are out of range.
     static std::vector<Level> Build(const MeshData& mesh);
 
-    /// Queues `mesh` for copies unless it is sparse, already queued or finished.
+    /// Queues `mesh` for copies unless it is sparse, already queued or finished, or no picture was drawn in the
+    /// last kAskAheadSeconds.
     void Request(const MeshPtr& mesh);
+    /// A renderer draws a picture. Copies are asked for ahead (at Request) only while pictures are drawn: a game
+    /// played headless would make them for nothing, a seventh of its processor time. A mesh first drawn after
+    /// that has its copies made first, from its first picture on (Take).
+    void PictureDrawn();
     /// The finished copies of `mesh`, handed over; nothing while they are being made (a mesh never requested
     /// is requested now). A mesh still waiting its turn is made before those nobody has asked to take yet.
     std::optional<Finished> Take(const MeshPtr& mesh);
@@ -100,6 +109,7 @@ private:
     size_t _held = 0;
     uint64_t _serial = 0;
     size_t _requestsSinceSweep = 0;
+    std::chrono::steady_clock::time_point _lastPicture{};  // never, until a renderer draws
     bool _busy = false, _stop = false;
     std::thread _worker;
 };

@@ -898,6 +898,7 @@ uint64_t Renderer::PicturesDrawn() { return gPicturesDrawn.load(std::memory_orde
 
 void Renderer::Draw(const World& world, const UiDrawList* ui) {
     gPicturesDrawn.fetch_add(1, std::memory_order_relaxed);
+    DetailLevels::Shared().PictureDrawn();
     Impl& d = *_impl;
     ++d.frame;
     d.screenLongSide = std::max(_display.Size().x, _display.Size().y);

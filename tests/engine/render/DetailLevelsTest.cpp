@@ -32,6 +32,7 @@ TEST(DetailLevels, DenseMeshesGetEverCoarserCopiesAndSparseOnesNone) {
 
 TEST(DetailLevels, RequestedMeshesAreMadeOnTheWorkerAndHandedOverOnce) {
     DetailLevels worker;
+    worker.PictureDrawn();
     auto dense = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
     MeshData broken = MeshShapes::Sphere(0.5f, Vec4(1), 64, 40);
     broken.indices[4] = static_cast<uint32_t>(broken.positions.size());  // points past the vertices
@@ -63,6 +64,7 @@ TEST(DetailLevels, HoldsNoMeshAliveAndStopsWithWorkQueued) {
     auto kept = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96, 64));
     {
         DetailLevels worker;
+        worker.PictureDrawn();
         {
             auto mesh = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96, 64));
             freed = mesh;
@@ -77,6 +79,7 @@ TEST(DetailLevels, HoldsNoMeshAliveAndStopsWithWorkQueued) {
 
 TEST(DetailLevels, CopiesARendererAskedForOutlastTheBudgetForWaitingOnes) {
     DetailLevels worker;
+    worker.PictureDrawn();
     std::vector<std::shared_ptr<const MeshData>> drawn, waiting;
     for (int i = 0; i < 8; ++i) {
         drawn.push_back(std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96 + i, 64)));
@@ -92,6 +95,22 @@ TEST(DetailLevels, CopiesARendererAskedForOutlastTheBudgetForWaitingOnes) {
     for (const auto& mesh : waiting) kept += worker.Take(mesh) ? 1 : 0;
     EXPECT_LT(kept, 8) << "the budget should drop the oldest waiting copies";
     for (size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(worker.Take(drawn[i])) << "dropped before the renderer came back for it: " << i;
+}
+
+TEST(DetailLevels, NothingIsMadeAheadWhileNoPictureIsDrawn) {
+    DetailLevels worker;
+    auto dense = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
+    worker.Request(dense);  // headless: nothing draws it
+    worker.WaitIdle();
+    EXPECT_FALSE(worker.Take(dense)) << "made with no picture drawn";
+    worker.WaitIdle();
+    EXPECT_TRUE(worker.Take(dense)) << "a renderer that draws it has it made";
+
+    auto ahead = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 48, 32));
+    worker.PictureDrawn();
+    worker.Request(ahead);
+    worker.WaitIdle();
+    EXPECT_TRUE(worker.Take(ahead)) << "asked for ahead while pictures are drawn";
 }
 
 }  // namespace
