@@ -42,18 +42,21 @@ void GameRenderer::Draw(GameSession& session) {
     // first opens.
     auto& sprites = Game::UiKit::Sprites();
     // The first picture is the start-up screen, wanted as early as may be: it takes only the texts it shows.
-    // Every other text is prepared in the next picture, still under the start-up screen, and with every later
-    // load of sprites; never later, where a level or a popup would wait for it.
-    if (_preparedSprites > 0 && !_allTextPrepared) {
+    // Every other text is prepared in the next picture, still under the start-up screen. Sprites that come in
+    // later (a level's load brings some) go up at once, as they may show now, and the hidden texts are
+    // prepared again in the picture after: the load's own picture (its new meshes, a popup opening over it)
+    // does not wait for them, and what it shows the draw list has laid out already.
+    if ((_preparedSprites > 0 && !_allTextPrepared) || _hiddenTextPending) {
         ui.PrepareText();
         _allTextPrepared = true;
+        _hiddenTextPending = false;
     }
     if (sprites.LoadedCount() != _preparedSprites) {
         _renderer.Prepare(sprites.Loaded());
         if (_preparedSprites == 0)
             PrepareShownText(session.GetWorld());
         else
-            ui.PrepareText();
+            _hiddenTextPending = true;
         _preparedSprites = sprites.LoadedCount();
     }
     _renderer.Draw(session.GetWorld(), &_ui);

@@ -31,6 +31,7 @@ private:
     UiDrawList _ui;
     size_t _preparedSprites = 0;  // interface kit sprites uploaded ahead of their first picture
     bool _allTextPrepared = false;  // the hidden texts too, not only the first picture's
+    bool _hiddenTextPending = false;  // sprites came in since: the hidden texts are prepared in the next picture
 };
 
 }  // namespace qv

@@ -185,6 +185,13 @@ struct Display::Impl {
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
 
+    /// Gives the resolved picture the scene target's depth and stencil.
+    bool ShareSceneDepth() {
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, drawDepth);
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
     static bool MakeTarget(int samples, IVec2 size, GLuint& fbo, GLuint& color, GLuint& depth, bool withDepth = true) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -204,14 +211,17 @@ struct Display::Impl {
         if (targetSize == size && resolveFbo) return;
         DestroyTargets();
         ++pictureSerial;  // what the old targets held is gone
-        // Behind the edge pass the interface is drawn into the resolved picture; its models test depth there.
+        // Behind the edge pass the interface is drawn into the resolved picture; its models test depth there,
+        // in the scene target's depth buffer: the scene's depth is spent once the pass has read its colour, and
+        // the models clear it before they test it. One depth buffer of the screen's size fewer (2 MiB at
+        // 540 x 960, the process's own memory on a software rasteriser).
         const bool edgePassTarget = smoothing == EdgeSmoothing::EdgePass;
-        if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth))
+        if (!MakeTarget(0, size, resolveFbo, resolveColor, resolveDepth, !edgePassTarget))
             throw std::runtime_error(fmt::format("display: cannot make a {}x{} picture target", size.x, size.y));
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         samples = smoothing == EdgeSmoothing::Multisample ? std::min(askedSamples, static_cast<int>(maxSamples)) : 0;
-        if (edgePassTarget && !MakeSceneTarget()) {
+        if (edgePassTarget && !(MakeSceneTarget() && ShareSceneDepth())) {
             Log::Warning("display: no {}x{} colour texture for the edge pass; drawing without it", size.x, size.y);
             GLuint f = drawFbo, d = drawDepth;
             glDeleteFramebuffers(1, &f);

@@ -55,6 +55,7 @@ constexpr size_t kIdleTextureBytes = size_t(8) << 20;
 // Instances one draw can address: 96 x 160 bytes fits the 16 KiB uniform block every ES 3.0 driver offers,
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
+constexpr int kDrawsPerFlush = 48;  // on a software rasteriser; see CountDraw
 // Level of detail: a dense mesh gets coarser copies (see DetailLevels), each knowing how far its surface may
 // stray from the full mesh's. An item draws the coarsest copy whose error covers at most kLodPixels on screen.
 // At 2 the gloss on the creatures' rounded parts visibly changes shape; at 1 the picture is the full meshes'
@@ -351,6 +352,7 @@ struct Renderer::Impl {
     std::vector<ParticleInstance> particleData, paperData;
     int64_t trianglesPerFlush = 0;  // 0: the driver decides
     int64_t unflushed = 0;
+    int unflushedDraws = 0;
     /// The world's last picture, which the display's scene target may still hold.
     struct KeptWorld {
         const World* world = nullptr;
@@ -827,8 +829,21 @@ struct Renderer::Impl {
             glDrawElementsInstanced(GL_TRIANGLES, g.level->indexCount, g.level->indexType, nullptr,
                                     static_cast<GLsizei>(n));
             ++calls;
+            CountDraw();
         }
         return calls;
+    }
+
+    /// A software rasteriser keeps, for every draw whose state differs from the last (another instance range,
+    /// another image), a copy of that state of several tens of KiB until the part it belongs to is rasterised:
+    /// a popup's few hundred interface batches held 15 to 30 MiB until the picture's end. Handing the
+    /// rasteriser a part every kDrawsPerFlush draws bounds what it holds to a few MiB.
+    void CountDraw() {
+        if (trianglesPerFlush == 0) return;
+        if (++unflushedDraws < kDrawsPerFlush) return;
+        glFlush();
+        unflushed = 0;
+        unflushedDraws = 0;
     }
 
     /// On a software rasteriser the drawing thread shades vertices and sorts triangles into tiles, and the
@@ -840,6 +855,7 @@ struct Renderer::Impl {
         if (unflushed < trianglesPerFlush) return;
         glFlush();
         unflushed = 0;
+        unflushedDraws = 0;
     }
 
     void UploadPose(const SkinPose* pose) {
@@ -1134,6 +1150,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
                   RenderQuality::FullShading()};
     }
     d.unflushed = 0;
+    d.unflushedDraws = 0;
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -1436,6 +1453,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
+            d.CountDraw();
             ++_stats.drawCalls;
             _stats.triangles += b.indexCount / 3;
         }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -31,12 +35,42 @@ constexpr int kPadding = 3;
 constexpr int kMaxPx = FontLibrary::kMaxPixelSize;
 
 std::unique_ptr<FontLibrary> gShared;
+
+/// A face's file mapped read-only. Through a file stream every glyph the face loads (for its metrics, its
+/// kerning, its bitmap) costs a seek and a read of the file; from memory it costs a copy, and the pages the
+/// faces touch stay shared with the file cache.
+class MappedFile {
+public:
+    explicit MappedFile(const char* path) {
+        const int fd = open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* data = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) _data = data, _size = static_cast<size_t>(st.st_size);
+        }
+        close(fd);
+    }
+    ~MappedFile() {
+        if (_data) munmap(_data, _size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    /// A stream over the mapping, or null where the file could not be mapped.
+    SDL_RWops* Stream() const { return _data ? SDL_RWFromConstMem(_data, static_cast<int>(_size)) : nullptr; }
+
+private:
+    void* _data = nullptr;
+    size_t _size = 0;
+};
 }  // namespace
 
 struct FontLibrary::Impl {
     /// One open font a face, switched to the size and outline asked for. A font opened for every size and
     /// outline holds its own copy of the face's tables: for these large faces that was over a megabyte each.
     struct OpenFace {
+        std::unique_ptr<MappedFile> file;  // outlives the font opened over it
         TTF_Font* font = nullptr;
         int px = 0, outline = 0;
     };
@@ -67,7 +101,10 @@ struct FontLibrary::Impl {
         px = std::clamp(px, 1, kMaxPx);
         OpenFace& open = faces[static_cast<size_t>(face)];
         if (!open.font) {
-            open.font = TTF_OpenFont(kFacePaths[face], px);
+            open.file = std::make_unique<MappedFile>(kFacePaths[face]);
+            // A file that cannot be mapped is read as a stream.
+            SDL_RWops* stream = open.file->Stream();
+            open.font = stream ? TTF_OpenFontRW(stream, 1, px) : TTF_OpenFont(kFacePaths[face], px);
             if (!open.font) throw std::runtime_error(fmt::format("font {}: {}", kFacePaths[face], TTF_GetError()));
             TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
             open.px = px;

@@ -8,7 +8,8 @@
 //
 // Glyphs are rasterised at whole pixel sizes, white with coverage in alpha, into atlas pages of 512 x 512 (a
 // glyph too large for one gets a page of its own); outlined glyphs are rasterised separately per outline
-// width. Pages are Images the renderer uploads when their Version rises. Lifetime: Shared() opens the fonts on first use and lives until Reset() (tests start over with it);
+// width. Pages are Images the renderer uploads when their Version rises. Lifetime: Shared() opens the fonts on first use
+// (their files mapped into memory, read there glyph by glyph) and lives until Reset() (tests start over with it);
 // atlas pages stay valid for as long as a draw list holds them.
 //
 // Every text size a game meets adds glyphs (best fit, scaled canvases, counters that grow), so the atlas is

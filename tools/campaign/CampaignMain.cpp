@@ -33,6 +33,7 @@ constexpr const char* kUsage = R"(usage: campaign [options]
   --playtest PATH  the playtest program (the one beside this program)
   --from-log FILE  draws a campaign kept by --log again, without playing
   --check          exit 1 unless the campaign meets its targets
+  --max-rss MIB    with --check, also exit 1 if the skilled bot's process ever held more resident memory
 )";
 
 bool ParseCount(std::string_view text, int& value) {
@@ -78,6 +79,7 @@ std::vector<Campaign> ReadCampaignLog(std::istream& in) {
             campaign.gaveUp = stop;
         } else if (auto level = ParseCampaignLevel(text)) {
             if (const Json* rss = line.Find("rssMiB")) level->rssMiB = rss->AsDouble();
+            if (const Json* peak = line.Find("rssPeakMiB")) level->rssPeakMiB = peak->AsDouble();
             campaign.levels.push_back(std::move(*level));
         }
     }
@@ -110,6 +112,7 @@ Json LevelLine(const Campaign& campaign, const CampaignLevel& level) {
     line["hatsOnSale"] = level.hatsOnSale;
     if (level.skipped) line["skipped"] = true;
     line["rssMiB"] = std::round(level.rssMiB * 10) / 10;
+    line["rssPeakMiB"] = std::round(level.rssPeakMiB * 10) / 10;
     return line;
 }
 
@@ -120,6 +123,7 @@ int RunCampaignTool(int argc, char** argv) {
     int skilled = 100, casual = 40, idle = 20, jobs = 3;
     std::string out = "campaign.png", log, playtest, fromLog;
     bool check = false, drawn = false;
+    double maxRss = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -144,6 +148,11 @@ int RunCampaignTool(int argc, char** argv) {
                 fromLog = value();
             } else if (arg == "--playtest") {
                 playtest = value();
+            } else if (arg == "--max-rss") {
+                const std::string_view text = value();
+                int mib = 0;
+                if (!ParseCount(text, mib) || mib == 0) throw std::invalid_argument(fmt::format("--max-rss: '{}' is not a size in MiB", text));
+                maxRss = mib;
             } else if (arg == "--check") {
                 check = true;
             } else if (arg == "--drawn") {
@@ -205,7 +214,7 @@ int RunCampaignTool(int argc, char** argv) {
         }
     }
 
-    const CampaignVerdict verdict = JudgeCampaigns(campaigns, {.skilledLevels = skilled, .casualLevels = casual});
+    const CampaignVerdict verdict = JudgeCampaigns(campaigns, {.skilledLevels = skilled, .casualLevels = casual, .memoryCeilingMiB = maxRss});
     for (const std::string& line : verdict.summary) std::printf("%s\n", line.c_str());
     for (const Campaign& campaign : campaigns)
         if (!campaign.failure.empty()) {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -42,7 +43,11 @@ struct Child {
     std::string outBuffer, errText;
     std::string save;  // a save folder made for the job, removed when it ends
     std::chrono::steady_clock::time_point started;
+    double peakMiB = 0;  // since the last level's line
 };
+
+/// How often the children's resident memory is sampled: a level's load lifts it for a few tenths of a second.
+constexpr int kSampleMs = 25;
 
 void CloseFd(int& fd) {
     if (fd >= 0) close(fd);
@@ -217,7 +222,8 @@ std::vector<Campaign> RunCampaigns(const std::string& playtest, uint64_t seed, c
             if (child.out >= 0) fds.push_back({child.out, POLLIN, 0});
             if (child.err >= 0) fds.push_back({child.err, POLLIN, 0});
         }
-        if (poll(fds.data(), fds.size(), 1000) < 0) continue;
+        if (poll(fds.data(), fds.size(), kSampleMs) < 0) continue;
+        for (Child& child : running) child.peakMiB = std::max(child.peakMiB, ResidentMiBOf(child.pid));
         for (Child& child : running) {
             char buffer[4096];
             for (int* fd : {&child.out, &child.err}) {
@@ -240,6 +246,8 @@ std::vector<Campaign> RunCampaigns(const std::string& playtest, uint64_t seed, c
                     if (auto level = ParseCampaignLevel(line)) {
                         // Read as the line comes: the bot prints it as the next level loads.
                         level->rssMiB = ResidentMiBOf(child.pid);
+                        level->rssPeakMiB = std::max(child.peakMiB, level->rssMiB);
+                        child.peakMiB = level->rssMiB;
                         done[child.index].levels.push_back(std::move(*level));
                     } else if (auto type = ParseStateLevelType(line); type && done[child.index].fromType.empty()) {
                         done[child.index].fromType = *type;

@@ -5,6 +5,7 @@
 //     qv::CampaignJob job{.skill = "skilled", .levels = 100};
 //     std::vector<qv::Campaign> done = qv::RunCampaigns("build/release/playtest", 4711, {job}, 3);
 //     done[0].levels[10].rssMiB;          // memory as level 10 was left
+//     done[0].levels[10].rssPeakMiB;      // the highest it reached while level 10 was played
 //     done[0].gaveUp;                     // set when the bot lost one level ten times, or got stuck
 //
 //     qv::CampaignJob idle{.skill = "idle", .levels = 1, .fromLevel = 45};   // one level, from a save set to it
@@ -34,6 +35,9 @@ struct CampaignLevel {
     int hatsOwned = 0;
     int hatsOnSale = 0;  // hats the shop sells for gems that the player does not own yet
     double rssMiB = 0;  // the process's resident memory as the level was left
+    /// The highest resident memory sampled (every few hundredths of a second) from the last level's line to this
+    /// one's: what the level's loads, pictures and popups took at their peak, which its line alone misses.
+    double rssPeakMiB = 0;
 };
 
 /// The level a bot gave up at: lost ten times, or no progress for two minutes.

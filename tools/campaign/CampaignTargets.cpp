@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace qv {
@@ -111,6 +112,17 @@ CampaignVerdict JudgeCampaigns(const std::vector<Campaign>& campaigns, const Cam
                 if (growth > targets.memoryGrowthMiB)
                     verdict.misses.push_back(fmt::format("resident memory grew {:.1f} MiB from level {} to level {}", growth,
                                                          from->level, campaign.levels.back().level));
+            }
+            // The peaks between the levels' lines: a load's or a popup's, which the lines alone never see.
+            const auto highest = std::max_element(campaign.levels.begin(), campaign.levels.end(),
+                                                  [](const CampaignLevel& a, const CampaignLevel& b) { return a.rssPeakMiB < b.rssPeakMiB; });
+            if (highest != campaign.levels.end() && highest->rssPeakMiB > 0) {
+                verdict.summary.push_back(fmt::format("memory: highest {:.1f} MiB, while level {} was played", highest->rssPeakMiB,
+                                                      highest->level));
+                // Judged as printed, to a tenth: 200.04 reads 200.0 and does not pass 200.
+                if (targets.memoryCeilingMiB > 0 && std::round(highest->rssPeakMiB * 10) / 10 > targets.memoryCeilingMiB)
+                    verdict.misses.push_back(fmt::format("resident memory reached {:.1f} MiB while level {} was played, above {:.0f} MiB",
+                                                         highest->rssPeakMiB, highest->level, targets.memoryCeilingMiB));
             }
         } else if (campaign.skill == "casual") {
             const int firstTries = FirstTries(campaign, static_cast<size_t>(targets.casualLevels));

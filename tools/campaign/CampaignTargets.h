@@ -29,6 +29,8 @@ struct CampaignTargets {
     /// The skilled run's resident memory may grow at most this much from `memoryFromLevel` to its last level.
     double memoryGrowthMiB = 10;
     int memoryFromLevel = 10;
+    /// The highest resident memory sampled while the skilled bot played may not pass this; 0 sets no ceiling.
+    double memoryCeilingMiB = 0;
 };
 
 struct CampaignVerdict {

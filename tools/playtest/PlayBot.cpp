@@ -493,13 +493,14 @@ void PlayBot::HandlePopup(const PlayState& state) {
             name = free;
             _tookFirstEvolve = true;
         }
-    // A bonus level after the first opens only behind a video. The bot watches none, so it skips the level
-    // the way the game offers, and plays on from the next one without the bonus chest.
+    // A bonus level after the first opens only behind a video. It is the one video a player who plays on
+    // watches, for it opens a level and not a bigger reward: the skilled and casual bots watch it; the idle
+    // one skips the level the way the game offers, and plays on from the next one without the bonus chest.
     if (*state.popup == "Bonus") {
         name.reset();
         for (const auto& button : reachable)
-            if (Contains(button, "skip")) name = button;
-        if (name) _skipping = true;
+            if (Contains(button, _skill == BotSkill::Idle ? "skip" : "playvideo")) name = button;
+        if (name) _skipping = _skill == BotSkill::Idle;
     }
     if (*state.popup == "SkinShop" && HandleShop(state)) return;
     // Once the missions' big prize is reached, no mission can be claimed until it is: the board shakes its

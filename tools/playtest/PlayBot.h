@@ -15,8 +15,9 @@
 // ahead that keeps the whole squad clear of every danger and runs through gates and pick-ups.
 //
 // Skill: `Skilled` looks far ahead and steers at once; `Casual` sees late (0.35 s behind), overlooks a
-// quarter of what lies ahead and wanders; `Idle` never steers. None watches videos: a bonus level that opens
-// only behind one is skipped.
+// quarter of what lies ahead and wanders; `Idle` never steers. None watches a video for a bigger reward, a revive
+// or an offer; a bonus level after the first opens only behind one, which the skilled and casual bots watch to
+// play on and the idle one skips.
 //
 // Between levels the skilled and casual bots spend as a player saving for hats: one power upgrade before each
 // level, then, in the hat shop, the cheapest hat on sale when the gems left still pay the next upgrade; once

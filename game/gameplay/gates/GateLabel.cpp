@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -52,7 +53,39 @@ void Blend(uint8_t* dst, qv::Vec4 color, float coverage) {
     dst[3] = ToByte(outA);
 }
 
-void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int top, qv::Vec4 color) {
+/// Blends one colour over a picture's pixels by a glyph's coverage. Those pixels are of few kinds (clear,
+/// inside a letter, inside an outline), so a glyph's inside gives the same few results again and again: each
+/// result is worked out once, and the picture is the same pixel for pixel.
+class GlyphBlender {
+public:
+    explicit GlyphBlender(qv::Vec4 color) : _color(color), _slots(kSlots) {}
+
+    void Blend(uint8_t* dst, uint8_t coverage) {
+        if (coverage == 0) return;
+        uint32_t before;
+        std::memcpy(&before, dst, sizeof before);
+        Slot& slot = _slots[((before * 2654435761u) ^ (coverage * 40503u)) % kSlots];
+        if (!slot.filled || slot.before != before || slot.coverage != coverage) {
+            Game::Blend(dst, _color, coverage / 255.0f);
+            std::memcpy(&slot.after, dst, sizeof slot.after);
+            slot.before = before, slot.coverage = coverage, slot.filled = true;
+            return;
+        }
+        std::memcpy(dst, &slot.after, sizeof slot.after);
+    }
+
+private:
+    static constexpr size_t kSlots = 4093;  // prime: spreads the keys of neighbouring pixels
+    struct Slot {
+        uint32_t before = 0, after = 0;
+        uint8_t coverage = 0;
+        bool filled = false;
+    };
+    qv::Vec4 _color;
+    std::vector<Slot> _slots;
+};
+
+void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int top, GlyphBlender& blender) {
     if (!glyph.page) return;
     const qv::Image& page = *glyph.page;
     const int sx = static_cast<int>(std::lround(glyph.uvMin.x * page.Width()));
@@ -63,16 +96,20 @@ void DrawGlyph(qv::Image& into, const qv::ui::AtlasGlyph& glyph, int left, int t
             const int dx = left + x, dy = top + y;
             if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
             if (sx + x >= page.Width() || sy + y >= page.Height()) continue;
-            Blend(into.PixelAt(dx, dy), color, page.AlphaAt(sx + x, sy + y) / 255.0f);
+            blender.Blend(into.PixelAt(dx, dy), page.AlphaAt(sx + x, sy + y));
         }
 }
 
-void DrawIcon(qv::Image& into, const qv::Image& icon, int left, int top, int size) {
-    if (icon.Empty() || size <= 0) return;
+/// An icon box-filtered down to `size` pixels a side: by pixel, its colour and its coverage.
+struct ScaledIcon {
+    std::vector<qv::Vec4> colors;
+    std::vector<float> coverage;  // 0 where no source pixel is inked
+};
+
+ScaledIcon ScaleIcon(const qv::Image& icon, int size) {
+    ScaledIcon out{std::vector<qv::Vec4>(static_cast<size_t>(size) * size), std::vector<float>(static_cast<size_t>(size) * size)};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const int dx = left + x, dy = top + y;
-            if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
             // Box filter over the source pixels this target pixel covers.
             const int x0 = x * icon.Width() / size, x1 = std::max(x0 + 1, (x + 1) * icon.Width() / size);
             const int y0 = y * icon.Height() / size, y1 = std::max(y0 + 1, (y + 1) * icon.Height() / size);
@@ -87,8 +124,37 @@ void DrawIcon(qv::Image& into, const qv::Image& icon, int left, int top, int siz
                     ++n;
                 }
             if (n == 0 || sum[3] <= 0) continue;
-            const qv::Vec4 color{sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], 1};
-            Blend(into.PixelAt(dx, dy), color, sum[3] / static_cast<float>(n));
+            const size_t i = static_cast<size_t>(y) * size + x;
+            out.colors[i] = {sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], 1};
+            out.coverage[i] = sum[3] / static_cast<float>(n);
+        }
+    return out;
+}
+
+void DrawIcon(qv::Image& into, const qv::ImagePtr& icon, int left, int top, int size) {
+    if (icon->Empty() || size <= 0) return;
+    // Icons are few, and every label of a kind shows its icon at one size: each is filtered once, not for every
+    // count a gate prints. An entry holds its icon, so no other image can take its address.
+    struct Scaled {
+        qv::ImagePtr icon;
+        ScaledIcon pixels;
+    };
+    static std::map<std::tuple<const qv::Image*, uint64_t, int>, Scaled> scaled;
+    constexpr size_t kKeptIcons = 32;
+    const auto key = std::make_tuple(icon.get(), static_cast<uint64_t>(icon->Version()), size);
+    auto found = scaled.find(key);
+    if (found == scaled.end()) {
+        if (scaled.size() >= kKeptIcons) scaled.clear();
+        found = scaled.emplace(key, Scaled{icon, ScaleIcon(*icon, size)}).first;
+    }
+    const ScaledIcon& s = found->second.pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int dx = left + x, dy = top + y;
+            if (dx < 0 || dy < 0 || dx >= into.Width() || dy >= into.Height()) continue;
+            const size_t i = static_cast<size_t>(y) * size + x;
+            if (s.coverage[i] <= 0) continue;
+            Blend(into.PixelAt(dx, dy), s.colors[i], s.coverage[i]);
         }
 }
 
@@ -112,24 +178,31 @@ Picture Render(const std::u32string& text, const qv::ImagePtr& icon, const GateL
     const int h = static_cast<int>(std::ceil(ascent + descent)) + 2 * pad;
     auto image = std::make_shared<qv::Image>(w, h, 0u);
     const float baseline = pad + ascent;
-    if (icon) DrawIcon(*image, *icon, pad, static_cast<int>(std::lround(baseline - ascent * 0.9f)), iconSize);
+    if (icon) DrawIcon(*image, icon, pad, static_cast<int>(std::lround(baseline - ascent * 0.9f)), iconSize);
     // Outlines first, then fills, so a letter's outline never covers its neighbour's face.
     for (int pass = 0; pass < 2; ++pass) {
+        GlyphBlender blender(pass == 0 ? style.Outline : style.Fill);
         float pen = static_cast<float>(pad + iconSize) + iconGap;
         for (size_t i = 0; i < text.size(); ++i) {
             const auto& glyph = fonts.Raster(text[i], kPixelSize, pass == 0 ? kOutlinePixels : 0);
             const int left = static_cast<int>(std::lround(pen + glyph.offset.x));
             const int top = static_cast<int>(std::lround(baseline - glyph.offset.y - glyph.size.y));
-            DrawGlyph(*image, glyph, left, top, pass == 0 ? style.Outline : style.Fill);
+            DrawGlyph(*image, glyph, left, top, blender);
             pen += fonts.Glyph(text[i], kPixelSize).advance;
             if (i + 1 < text.size()) pen += fonts.Kerning(text[i], text[i + 1], kPixelSize);
         }
     }
     // The renderer shades in linear light and encodes the result for the screen: store linear values, so
     // that the kit's dark violet outline stays dark.
+    // A byte has 256 values: a table of them spares a power for every channel of every pixel.
+    static const std::array<uint8_t, 256> kToLinear = [] {
+        std::array<uint8_t, 256> table{};
+        for (size_t v = 0; v < table.size(); ++v) table[v] = ToByte(std::pow(static_cast<float>(v) / 255.0f, 2.2f));
+        return table;
+    }();
     auto& pixels = image->MutablePixels();
     for (size_t i = 0; i + 3 < pixels.size(); i += 4)
-        for (size_t k = 0; k < 3; ++k) pixels[i + k] = ToByte(std::pow(pixels[i + k] / 255.0f, 2.2f));
+        for (size_t k = 0; k < 3; ++k) pixels[i + k] = kToLinear[pixels[i + k]];
     image->name = "label";
     auto material = std::make_shared<qv::Material>();
     material->name = "gates/label";

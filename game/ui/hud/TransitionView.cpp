@@ -23,6 +23,9 @@ TransitionView& BuildTransitionView(qv::Scene& scene, qv::GameObject* parent) {
     canvas.Owner().GetComponent<qv::ui::RectTransform>()->Stretch();
     auto& image = canvas.Owner().AddComponent<qv::ui::Image>();
     image.SetRaycastTarget(false);
+    // The cover hides the world as a popup's dimmer does: behind it, the world is drawn at the cost such a
+    // dimmer allows (the level's first pictures come up under it as the cover fades).
+    image.SetBackdrop(true);
     auto& view = canvas.Owner().AddComponent<TransitionView>();
     view.SetImage(&image);
     return view;

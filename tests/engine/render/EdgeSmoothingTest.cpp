@@ -108,3 +108,62 @@ TEST(EdgeSmoothing, ThePassBlendsTheWorldsEdgesAndLeavesTheInterfaceCrisp) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<Material> Unlit(const char* name, Vec4 color) {
+    auto material = std::make_shared<Material>();
+    material->name = name;
+    material->unlit = true;
+    material->color = color;
+    return material;
+}
+
+}  // namespace
+
+TEST(EdgeSmoothing, InterfaceModelsTestDepthAmongThemselvesAndNotAgainstTheWorld) {
+    // Behind the edge pass the interface's models use the depth the world was drawn with, cleared for them: a
+    // model behind the world's box still shows in front of it, and of two models the nearer covers the other
+    // whichever is drawn first. Drawn twice, so that the second picture starts from what the first left.
+    Display display({.size = kSize, .smoothing = EdgeSmoothing::EdgePass});
+    ASSERT_EQ(display.Smoothing(), EdgeSmoothing::EdgePass);
+    Renderer renderer(display);
+    World world(3);
+    Scene& scene = world.CreateScene("Models");
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.SetPosition({0, 0, -6});
+    Camera& camera = cam.AddComponent<Camera>();
+    camera.clear = CameraClear::Color;
+    camera.clearColor = {1, 1, 1, 1};
+    auto box = [&](const char* name, Vec3 at, float side, Vec4 color) -> GameObject& {
+        GameObject& object = scene.CreateObject(name);
+        object.SetPosition(at);
+        object.AddComponent<MeshRenderer>(std::make_shared<const MeshData>(MeshShapes::Box(Vec3(side), Vec4(1))),
+                                          Unlit(name, color));
+        return object;
+    };
+    box("World", {0, 0, 0}, 2.5f, {0, 0, 0, 1});
+    GameObject& far = box("Far", {0, 0, 3}, 1.0f, {0, 1, 0, 1});
+    GameObject& near = box("Near", {0.5f, 0, 2}, 1.0f, {1, 0, 0, 1});
+    UiDrawList ui;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 corner[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    ui.AddQuad(nullptr, corner, uv, {0, 0, 1, 1});  // the models are drawn over this batch
+    ui.models.push_back({&near, 1});
+    ui.models.push_back({&far, 1});
+    for (int picture = 0; picture < 2; ++picture) {
+        world.Tick();
+        renderer.Draw(world, &ui);
+        Image image;
+        display.ReadPixels(image);
+        const int cx = kSize.x / 2, cy = kSize.y / 2;
+        const uint8_t* middle = image.PixelAt(cx, cy);        // both models: the nearer, red
+        EXPECT_GT(middle[0], 200) << "picture " << picture;
+        EXPECT_LT(middle[1], 60) << "picture " << picture;
+        const uint8_t* left = image.PixelAt(cx - 36, cy);     // the far model alone, over the world's box
+        EXPECT_LT(left[0], 60) << "picture " << picture;
+        EXPECT_GT(left[1], 200) << "picture " << picture;
+        const uint8_t* aside = image.PixelAt(cx - 70, cy);    // the world's box
+        EXPECT_LT(aside[0] + aside[1] + aside[2], 90) << "picture " << picture;
+    }
+}

@@ -183,6 +183,23 @@ TEST(CampaignTest, MemoryIsMeasuredFromTheGivenLevelToTheLast) {
     EXPECT_NE(verdict.summary[2].find("200.0 MiB after level 10, 200.0 MiB after level 19"), std::string::npos) << verdict.summary[2];
 }
 
+TEST(CampaignTest, APeakBetweenTheLinesPassesTheCeilingAndIsNamed) {
+    // Every line reads 190 MiB, flat; one level's load peaked at 204 in between.
+    Campaign skilled = Played("skilled", 20, {}, 190, 0);
+    for (CampaignLevel& level : skilled.levels) level.rssPeakMiB = 195;
+    skilled.levels[13].rssPeakMiB = 204;
+    const CampaignVerdict under = JudgeCampaigns({skilled}, {.skilledLevels = 20, .memoryCeilingMiB = 205});
+    EXPECT_TRUE(under.misses.empty());
+    // The bot's line, its economy, its memory, its peak.
+    ASSERT_EQ(under.summary.size(), 4u);
+    EXPECT_NE(under.summary[3].find("highest 204.0 MiB, while level 13"), std::string::npos) << under.summary[3];
+    const CampaignVerdict over = JudgeCampaigns({skilled}, {.skilledLevels = 20, .memoryCeilingMiB = 200});
+    ASSERT_EQ(over.misses.size(), 1u);
+    EXPECT_NE(over.misses[0].find("204.0 MiB while level 13"), std::string::npos) << over.misses[0];
+    // No ceiling, no miss.
+    EXPECT_TRUE(JudgeCampaigns({skilled}, {.skilledLevels = 20}).misses.empty());
+}
+
 TEST(CampaignTest, StepsAreRound) {
     struct Case {
         double top;

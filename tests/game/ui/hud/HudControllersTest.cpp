@@ -1,5 +1,6 @@
 #include "tests/game/ui/hud/HudFixture.h"
 
+#include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 
 #include <gmock/gmock.h>
@@ -219,6 +220,20 @@ TEST_F(TransitionTest, TheCoverHidesTheStartAndFadesInRealTimeOnceALevelIsLoaded
     EXPECT_EQ(views.Transition->Alpha(), 1);
     Ticks(40);
     EXPECT_FALSE(views.Transition->Owner().ActiveSelf());
+}
+
+// The renderer may draw the world behind the cover as cheaply as behind a popup's dimmer: the level's first
+// picture comes up under it.
+TEST_F(TransitionTest, TheCoverHidesTheWorldByItsAlpha) {
+    qv::UiDrawList list;
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_FLOAT_EQ(list.worldCover, 1);
+    views.Transition->SetAlpha(0.4f);
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_FLOAT_EQ(list.worldCover, 0.4f);
+    views.Transition->Owner().SetActive(false);
+    ui.BuildDrawList(list, {1080, 1920});
+    EXPECT_FLOAT_EQ(list.worldCover, 0);
 }
 
 }  // namespace
