@@ -1,24 +1,34 @@
 #pragma once
 // Coarser copies of a mesh for drawing it small on screen or into the shadow map.
 //
-//     MeshData far = MeshSimplifier::Cluster(body, 0.05f);   // vertices merged on a 5 cm grid
+//     auto far = MeshSimplifier::Collapse(body, body.TriangleCount() / 2);  // about half the triangles
+//     // far.mesh strays from body's surface by about far.error metres
 //
-// Vertices that fall into the same cube of a grid are merged into one: its position, normal and colour are
-// the members' mean, its uv, joints and weights those of its first member (a mean would smear across uv
-// seams and mix unrelated joints). Triangles whose corners merged away, or that turned over, are dropped.
-// Every vertex moves by at most one cell diagonal, so a cell well under a pixel (or shadow texel) on screen
-// leaves the picture as it was. Sharp corners round off by up to half a cell; thin parts thinner than a cell
-// collapse, so a cell is best kept to a small fraction of the mesh's size.
+// Edges are collapsed where that moves the surface least, until the target is reached or nothing more can
+// go. A copy keeps a subset of the source's vertices, each exactly as it was: positions, normals, colours,
+// uvs, joints and weights are never averaged, so colour edges stay crisp and skinning follows the same joints.
+// Vertices that share a position but differ otherwise (a colour or uv seam) collapse together, so a seam never
+// opens. The error measures how far the copy's surface strays from the source's, in the mesh's own space: it is
+// the collapses' quadric error, a distance weighted over the surface, and the furthest points (the middles of
+// the largest new triangles) stray up to about three times as far. A copy whose error covers about a pixel on
+// screen looks as the source does.
 #include "engine/render/MeshData.h"
+
+#include <cstddef>
 
 namespace qv {
 
 class MeshSimplifier {
 public:
-    /// The mesh with its vertices merged on a grid of `cellSize` metres (in the mesh's own space). Throws
-    /// std::invalid_argument naming the mesh if `cellSize` is not a positive finite number, or if an index
-    /// points past the vertices. The result's bounds are the source's, so effects that fill by height agree.
-    static MeshData Cluster(const MeshData& mesh, float cellSize);
+    struct Simplified {
+        MeshData mesh;
+        float error = 0;  // metres in the mesh's own space that its surface strays from the source's, as measured above
+    };
+
+    /// The mesh with edges collapsed down to about `targetTriangles` (never more than it has). Throws
+    /// std::invalid_argument naming the mesh if an index points past the vertices or the triangle list is cut
+    /// short. The result's bounds are the source's, so effects that fill by height agree; it holds no spare room.
+    static Simplified Collapse(const MeshData& mesh, size_t targetTriangles);
 };
 
 }  // namespace qv

@@ -56,10 +56,17 @@ constexpr size_t kIdleTextureBytes = size_t(8) << 20;
 // and is a whole number of 256-byte steps, so consecutive chunks stay aligned for binding.
 constexpr int kInstancesPerDraw = 96;
 constexpr int kDrawsPerFlush = 48;  // on a software rasteriser; see CountDraw
-// Level of detail: a dense mesh gets coarser copies (see DetailLevels). An item draws the coarsest level whose
-// cell covers at most kLodPixels pixels (shadow texels in the shadow pass). Above ~3 sharp corners visibly
-// round off; below ~1 little is saved, as most detail is already finer than a pixel where characters are small.
-constexpr float kLodPixels = 4.0f;
+// Level of detail: a dense mesh gets coarser copies (see DetailLevels), each knowing how far its surface may
+// stray from the full mesh's. An item draws the coarsest copy whose error covers at most kLodPixels on screen.
+// At 2 the gloss on the creatures' rounded parts visibly changes shape; at 1 the picture is the full meshes'
+// within the edge pass's noise, at about half their triangles where the squad stands in an arena.
+constexpr float kLodPixels = 1.0f;
+// The outline shows only where its hull reaches past the silhouette, a line under 2 pixels wide: a hull that
+// strays by up to this much thins or thickens it by a fraction of a pixel along the way. The outline pass drew
+// as many triangles as the surfaces of the squad close up; at this error it draws about half of them.
+constexpr float kOutlineLodPixels = 2.0f;
+// Shadow texels a caster's copy may stray by: each shadow is filtered over 3 x 3 texels and soft.
+constexpr float kShadowLodTexels = 2.0f;
 // Screens whose longer side is at most this show reference-scale images at half size or less.
 constexpr int kHalfScreenLongSide = 1008;
 // The conversion buffer keeps at most this many bytes between uploads; a larger one is freed after its upload.
@@ -119,7 +126,7 @@ struct GpuLevel {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the index traffic
-    float cellSize = 0;                  // metres in the mesh's space that vertices were merged over; 0: full detail
+    float error = 0;                     // metres in the mesh's space its surface may stray from the full mesh's
     size_t bytes = 0;                    // of its vertex and index buffers
 
     void Release() {
@@ -151,11 +158,11 @@ struct GpuMesh {
         return bytes;
     }
 
-    /// The coarsest level whose merge cell spans at most kLodPixels at `pixelsPerMetre` (of the mesh's space).
-    const GpuLevel* LevelFor(float pixelsPerMetre) const {
+    /// The coarsest level whose error spans at most `limit` pixels at `pixelsPerMetre` (of the mesh's space).
+    const GpuLevel* LevelFor(float pixelsPerMetre, float limit) const {
         const GpuLevel* best = &levels.front();
         for (const GpuLevel& level : levels)
-            if (level.cellSize * pixelsPerMetre <= kLodPixels) best = &level;
+            if (level.error * pixelsPerMetre <= limit) best = &level;
         return best;
     }
 };
@@ -222,6 +229,7 @@ struct Item {
     Mat4 model;
     const SkinPose* pose;  // valid pose of a skinned renderer, or null
     float depth;           // view-space distance, for sorting transparent items
+    float pixelsPerMetre = 0;  // on screen, of the mesh's space at its nearest point: for its level of detail
 };
 
 struct Group {
@@ -498,7 +506,7 @@ struct Renderer::Impl {
 
     /// Uploads one level's vertices and its checked `indices`.
     static GpuLevel UploadLevel(const MeshData& data, const std::vector<uint32_t>& indices, bool skinned,
-                                float cellSize) {
+                                float error) {
         const size_t n = data.positions.size();
         auto fill = [&](GpuVertex& v, size_t i) {
             std::memcpy(v.position, &data.positions[i], sizeof v.position);
@@ -526,7 +534,7 @@ struct Renderer::Impl {
             for (size_t i = 0; i < n; ++i) fill(plain[i], i);
         }
         GpuLevel level;
-        level.cellSize = cellSize;
+        level.error = error;
         level.indexCount = static_cast<GLsizei>(indices.size());
         glGenVertexArrays(1, &level.vao);
         glBindVertexArray(level.vao);
@@ -663,7 +671,7 @@ struct Renderer::Impl {
         mesh.coarserPending = false;
         if (!done->error.empty()) Log::Warning("mesh '{}': drawn at full detail only: {}", source->name, done->error);
         for (const DetailLevels::Level& level : done->levels)
-            mesh.levels.push_back(UploadLevel(level.mesh, level.mesh.indices, source->IsSkinned(), level.cellSize));
+            mesh.levels.push_back(UploadLevel(level.mesh, level.mesh.indices, source->IsSkinned(), level.error));
     }
 
     /// Frees the GPU copies of what is gone, and bounds what is kept of what is alive but no longer drawn.
@@ -906,6 +914,7 @@ uint64_t Renderer::PicturesDrawn() { return gPicturesDrawn.load(std::memory_orde
 
 void Renderer::Draw(const World& world, const UiDrawList* ui) {
     gPicturesDrawn.fetch_add(1, std::memory_order_relaxed);
+    DetailLevels::Shared().PictureDrawn();
     Impl& d = *_impl;
     ++d.frame;
     d.screenLongSide = std::max(_display.Size().x, _display.Size().y);
@@ -1052,7 +1061,8 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             if (SphereVisible(frustum, center, radius)) {
                 // Sized by the mesh's nearest point, so a large mesh reaching the camera keeps its detail.
                 float nearest = std::max(item.depth - radius, nearClip);
-                item.level = mesh->LevelFor(pixelsAtOneMetre * scale / nearest);
+                item.pixelsPerMetre = pixelsAtOneMetre * scale / nearest;
+                item.level = mesh->LevelFor(item.pixelsPerMetre, kLodPixels);
                 if (item.material->blend == BlendMode::Opaque)
                     d.opaque.push_back(item);
                 else
@@ -1060,7 +1070,7 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
             }
             if (shadowsOn && r->CastsShadows() && item.material->blend != BlendMode::Additive &&
                 SphereVisible(lightFrustum, center, radius)) {
-                item.level = mesh->LevelFor(texelsPerMetre * scale);
+                item.level = mesh->LevelFor(texelsPerMetre * scale, kShadowLodTexels);
                 d.casters.push_back(item);
             }
         }
@@ -1072,7 +1082,10 @@ void Renderer::Draw(const World& world, const UiDrawList* ui) {
         d.outlined.clear();
         if (RenderQuality::FullShading())
             for (const Item& item : d.opaque)
-                if (item.renderer->HasOutline()) d.outlined.push_back(item);
+                if (item.renderer->HasOutline()) {
+                    Item& hull = d.outlined.emplace_back(item);
+                    hull.level = item.mesh->LevelFor(item.pixelsPerMetre, kOutlineLodPixels);
+                }
         d.BuildGroups(d.outlined, d.outlineGroups, false);
         for (auto& [batch, items] : interfaceItems) {
             Impl::InterfaceModels models{batch, d.interfaceGroups.size(), 0, d.interfaceOutlineGroups.size(), 0};

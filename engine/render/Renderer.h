@@ -24,8 +24,8 @@
 // 1920-pixel-tall picture.
 //
 // How it stays fast on slow rasterisers: meshes of many triangles get coarser copies, made on a worker thread
-// from when a renderer is given the mesh (see DetailLevels), and each renderer draws the coarsest copy whose merged detail
-// is a few pixels on screen, or a few texels in the shadow map; skinned meshes are culled by the bounds their
+// from when a renderer is given the mesh (see DetailLevels), and each renderer draws the coarsest copy that strays from
+// the full mesh by at most a pixel on screen (its outline by two, its shadow by two texels of the map); skinned meshes are culled by the bounds their
 // pose gives them; opaque groups are drawn nearest first and the sky after them, so hidden pixels are rejected
 // by depth before they are shaded; on a software rasteriser the picture is handed over in parts of some
 // thousands of triangles, so its threads fill tiles while the next part's vertices are shaded; behind interface

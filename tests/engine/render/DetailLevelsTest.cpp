@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace qv;
 
@@ -15,12 +16,14 @@ TEST(DetailLevels, DenseMeshesGetEverCoarserCopiesAndSparseOnesNone) {
     const auto levels = DetailLevels::Build(dense);
     ASSERT_GE(levels.size(), 3u);
     size_t previous = dense.TriangleCount();
-    float cell = 0;
+    float error = 0;
     for (const auto& level : levels) {
         EXPECT_LE(float(level.mesh.TriangleCount()), DetailLevels::kKeepRatio * float(previous));
-        EXPECT_GT(level.cellSize, cell);
+        EXPECT_GE(level.mesh.TriangleCount(), DetailLevels::kFewestTriangles);
+        EXPECT_GT(level.error, 0.0f);
+        EXPECT_GE(level.error, error) << "a coarser copy claims to stray less";
         previous = level.mesh.TriangleCount();
-        cell = level.cellSize;
+        error = level.error;
     }
     const MeshData sparse = MeshShapes::Box({1, 1, 1}, Vec4(1));
     EXPECT_FALSE(DetailLevels::Wants(sparse));
@@ -29,6 +32,7 @@ TEST(DetailLevels, DenseMeshesGetEverCoarserCopiesAndSparseOnesNone) {
 
 TEST(DetailLevels, RequestedMeshesAreMadeOnTheWorkerAndHandedOverOnce) {
     DetailLevels worker;
+    worker.PictureDrawn();
     auto dense = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
     MeshData broken = MeshShapes::Sphere(0.5f, Vec4(1), 64, 40);
     broken.indices[4] = static_cast<uint32_t>(broken.positions.size());  // points past the vertices
@@ -60,6 +64,7 @@ TEST(DetailLevels, HoldsNoMeshAliveAndStopsWithWorkQueued) {
     auto kept = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96, 64));
     {
         DetailLevels worker;
+        worker.PictureDrawn();
         {
             auto mesh = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96, 64));
             freed = mesh;
@@ -70,6 +75,42 @@ TEST(DetailLevels, HoldsNoMeshAliveAndStopsWithWorkQueued) {
         EXPECT_TRUE(freed.expired());
     }  // joins, whatever is left
     EXPECT_EQ(kept.use_count(), 1);
+}
+
+TEST(DetailLevels, CopiesARendererAskedForOutlastTheBudgetForWaitingOnes) {
+    DetailLevels worker;
+    worker.PictureDrawn();
+    std::vector<std::shared_ptr<const MeshData>> drawn, waiting;
+    for (int i = 0; i < 8; ++i) {
+        drawn.push_back(std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96 + i, 64)));
+        waiting.push_back(std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 96 + i, 64)));
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_FALSE(worker.Take(drawn[i]));  // drawn at full detail until its copies come
+        worker.Request(waiting[i]);           // made, and not yet drawn
+    }
+    worker.WaitIdle();
+    // Eight sets of copies, each of a dense mesh, are well past the budget for copies nobody asked for.
+    int kept = 0;
+    for (const auto& mesh : waiting) kept += worker.Take(mesh) ? 1 : 0;
+    EXPECT_LT(kept, 8) << "the budget should drop the oldest waiting copies";
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(worker.Take(drawn[i])) << "dropped before the renderer came back for it: " << i;
+}
+
+TEST(DetailLevels, NothingIsMadeAheadWhileNoPictureIsDrawn) {
+    DetailLevels worker;
+    auto dense = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
+    worker.Request(dense);  // headless: nothing draws it
+    worker.WaitIdle();
+    EXPECT_FALSE(worker.Take(dense)) << "made with no picture drawn";
+    worker.WaitIdle();
+    EXPECT_TRUE(worker.Take(dense)) << "a renderer that draws it has it made";
+
+    auto ahead = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 48, 32));
+    worker.PictureDrawn();
+    worker.Request(ahead);
+    worker.WaitIdle();
+    EXPECT_TRUE(worker.Take(ahead)) << "asked for ahead while pictures are drawn";
 }
 
 }  // namespace

@@ -114,15 +114,16 @@ TEST_F(RenderFixture, DenseMeshesDrawCoarserAsTheyShrinkOnScreen) {
     auto dense = std::make_shared<const MeshData>(MeshShapes::Sphere(0.5f, Vec4(1), 64, 40));
     MeshRenderer& r = Add(dense, {0, 0, 0});
     int64_t previous = 0;
-    for (float z : {-4.0f, 4.0f, 30.0f, 120.0f}) {
+    // The nearest first, its surface a fifth of a metre from the eye: only the full mesh is within a pixel there.
+    for (float z : {-5.3f, -4.0f, 4.0f, 30.0f, 120.0f}) {
         r.Owner().SetPosition({0, 0, z});
         Image image = Draw();
-        if (z < 0) {
+        if (z < -5) {
             renderer.FinishDetailLevels();
             image = Draw();
         }
         const int64_t drawn = renderer.Stats().triangles - 1;  // less the sky
-        if (z < 0) {
+        if (z < -5) {
             EXPECT_EQ(drawn, int64_t(dense->TriangleCount())) << "close up, every triangle shows";
             // Full detail close up, and still the sphere's colour where its centre is.
             EXPECT_GT(At(image, 90, 160).r, 150);
