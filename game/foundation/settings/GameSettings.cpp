@@ -62,6 +62,7 @@
 #include "game/foundation/settings/SunSettings.h"
 #include "game/foundation/settings/TemplatesSettings.h"
 #include "game/foundation/settings/ThrowingSettings.h"
+#include "game/foundation/settings/TimingRules.h"
 #include "game/foundation/settings/TournamentSettings.h"
 #include "game/foundation/settings/TransitionSettings.h"
 #include "game/foundation/settings/UpgradesSettings.h"
@@ -164,6 +165,7 @@ void ReadGameSettings(SettingsContainer& settings) {
     settings.Read<VideoRecorderSettings>();
 
     CheckEconomyAcrossFiles(settings);
+    CheckTimingAcrossFiles(settings);
 }
 
 }  // namespace Game

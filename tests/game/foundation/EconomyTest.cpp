@@ -1,10 +1,14 @@
 #include "game/foundation/services/MultiplierService.h"
 #include "game/foundation/services/RewardsService.h"
 #include "game/foundation/services/UpgradesService.h"
+#include "game/foundation/settings/BattleSettings.h"
 #include "game/foundation/settings/DailyGiftsSettings.h"
 #include "game/foundation/settings/EconomyRules.h"
+#include "game/foundation/settings/GameLoopSettings.h"
+#include "game/foundation/settings/MonstersSettings.h"
 #include "game/foundation/settings/SettingsContainer.h"
 #include "game/foundation/settings/SkinShopSettings.h"
+#include "game/foundation/settings/TimingRules.h"
 #include "game/foundation/settings/WallsSettings.h"
 #include "game/foundation/utilities/FloatCompareExtensions.h"
 
@@ -191,6 +195,35 @@ TEST(EconomyRulesTest, AcrossFilesTheWallsMatchTheMultipliersAndTheFirstHatAndGi
                 HasSubstr("SkinShopSettings.json: BasePriceMultiplier: gives a first hat price below 1"));
     EXPECT_THAT(check([](SettingsContainer& s) { s.Get<DailyGiftsSettings>().Rewards = {1, 0.001f}; }),
                 HasSubstr("DailyGiftsSettings.json: Rewards[1]: pays less than 1 gem"));
+}
+
+TEST(TimingRulesTest, TheHeroFallsAfterTheShotAndTheSquadTurnsGreyBeforeTheLevelFails) {
+    auto check = [](auto edit) {
+        SettingsContainer settings("settings");
+        auto& battle = settings.Add<BattleSettings>();
+        battle.ShotDelay = 0.2f;
+        battle.ShotDuration = 0.45f;
+        battle.HeroLoosingDelay = 0.9f;
+        auto& monsters = settings.Add<MonstersSettings>();
+        monsters.DesaturateDelay = 0.5f;
+        monsters.DesaturateDuration = 0.6f;
+        auto& loop = settings.Add<GameLoopSettings>();
+        loop.FailDelay = 1.5f;
+        loop.BossFailDelay = 2.0f;
+        edit(settings);
+        try {
+            CheckTimingAcrossFiles(settings);
+            return std::string();
+        } catch (const qv::RecordError& e) {
+            return std::string(e.what());
+        }
+    };
+    EXPECT_EQ(check([](SettingsContainer&) {}), "");
+    EXPECT_THAT(check([](SettingsContainer& s) { s.Get<BattleSettings>().HeroLoosingDelay = 0.65f; }),
+                HasSubstr("BattleSettings.json: HeroLoosingDelay: must outlast the enemies' shot"));
+    EXPECT_THAT(check([](SettingsContainer& s) { s.Get<GameLoopSettings>().BossFailDelay = 1.0f; }),
+                HasSubstr("MonstersSettings.json: DesaturateDuration: DesaturateDelay + DesaturateDuration (1.1 s) must end "
+                          "before BossFailDelay of GameLoopSettings.json (1 s)"));
 }
 
 }  // namespace
