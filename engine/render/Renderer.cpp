@@ -724,8 +724,12 @@ struct Renderer::Impl {
             }
         }
         if (idleTextureBytes > kIdleTextureBytes) {
-            std::stable_sort(idleTextures.begin(), idleTextures.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            // The least lately used go first, but those whose image still holds its pixels before those that
+            // must read and decode their file again to come back (a large picture takes tens of milliseconds).
+            std::stable_sort(idleTextures.begin(), idleTextures.end(), [](const auto& a, const auto& b) {
+                const bool rereadA = a.second->PixelsReleased(), rereadB = b.second->PixelsReleased();
+                return rereadA != rereadB ? !rereadA : a.first < b.first;
+            });
             for (const auto& [lastUsed, key] : idleTextures) {
                 if (idleTextureBytes <= kIdleTextureBytes) break;
                 auto it = textures.find(key);

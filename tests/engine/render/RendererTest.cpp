@@ -527,6 +527,37 @@ TEST_F(RenderFixture, SpritePixelsAreFreedOnceUploadedAndReadBackForAnotherRende
     std::filesystem::remove(file);
 }
 
+TEST_F(RenderFixture, IdleImagesThatStillHoldTheirPixelsGoBeforeThoseThatWouldBeReadAgain) {
+    // A popup's large sprite, drawn once and idle since: over the budget for idle textures, the images that can
+    // go up again from their own pixels are let go first, not the one whose file would be decoded again.
+    const auto file = std::filesystem::temp_directory_path() / "renderer-test-idle-sprite.png";
+    WritePng(*StripedSprite(), file);
+    auto sprite = std::make_shared<Image>(LoadPng(file));
+    sprite->reloadFrom = file.string();
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 at[4] = {{20, 20}, {84, 20}, {84, 84}, {20, 84}};
+    camera->clear = CameraClear::Color;
+    camera->clearColor = {0, 0, 0, 1};
+    UiDrawList popup;
+    popup.AddQuad(sprite, at, uv, Vec4(1));
+    const Vec3 first = At(Draw(&popup), 50, 319 - 50);
+    ASSERT_TRUE(sprite->PixelsReleased());
+
+    std::vector<ImagePtr> held;  // three images of 4 MiB that keep their pixels, used after the sprite
+    UiDrawList others;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_shared<Image>(1024, 1024));
+        others.AddQuad(held.back(), at, uv, Vec4(1));
+    }
+    Draw(&others);
+    for (int picture = 0; picture < 6; ++picture) Draw();  // all idle now, 12 MiB and more of them
+
+    std::filesystem::remove(file);  // were its texture let go, the sprite could not come back
+    Image again;
+    ASSERT_NO_THROW(again = Draw(&popup));
+    EXPECT_EQ(At(again, 50, 319 - 50), first);
+}
+
 TEST_F(RenderFixture, WhatEachLevelUploadedDoesNotPileUpOnTheCardWhileItsOwnersKeepItAlive) {
     // Like the game's model caches and pools: every level's meshes and images stay alive after the level, on
     // objects switched off. Their GPU copies must not add up level after level.
