@@ -170,6 +170,16 @@ TEST(EconomyRulesTest, ShownStepsFollowTheFormatsDecimals) {
     for (const auto& [rule, step] : cases) EXPECT_DOUBLE_EQ(ShownStep(rule), step) << rule.Format;
 }
 
+/// What a check across settings files says of `settings`: empty when it passes.
+std::string ErrorOf(void (*check)(const SettingsContainer&), const SettingsContainer& settings) {
+    try {
+        check(settings);
+        return {};
+    } catch (const qv::RecordError& e) {
+        return e.what();
+    }
+}
+
 TEST(EconomyRulesTest, AcrossFilesTheWallsMatchTheMultipliersAndTheFirstHatAndGiftPay) {
     auto check = [](auto edit) {
         SettingsContainer settings("settings");
@@ -181,12 +191,7 @@ TEST(EconomyRulesTest, AcrossFilesTheWallsMatchTheMultipliersAndTheFirstHatAndGi
         auto& gifts = settings.Add<DailyGiftsSettings>();
         gifts.Rewards = {1, 2};
         edit(settings);
-        try {
-            CheckEconomyAcrossFiles(settings);
-            return std::string();
-        } catch (const qv::RecordError& e) {
-            return std::string(e.what());
-        }
+        return ErrorOf(CheckEconomyAcrossFiles, settings);
     };
     EXPECT_EQ(check([](SettingsContainer&) {}), "");
     EXPECT_THAT(check([](SettingsContainer& s) { s.Get<WallsSettings>().TotalWalls = 9; }),
@@ -211,12 +216,7 @@ TEST(TimingRulesTest, TheHeroFallsAfterTheShotAndTheSquadTurnsGreyBeforeTheLevel
         loop.FailDelay = 1.5f;
         loop.BossFailDelay = 2.0f;
         edit(settings);
-        try {
-            CheckTimingAcrossFiles(settings);
-            return std::string();
-        } catch (const qv::RecordError& e) {
-            return std::string(e.what());
-        }
+        return ErrorOf(CheckTimingAcrossFiles, settings);
     };
     EXPECT_EQ(check([](SettingsContainer&) {}), "");
     EXPECT_THAT(check([](SettingsContainer& s) { s.Get<BattleSettings>().HeroLoosingDelay = 0.65f; }),
